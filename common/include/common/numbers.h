@@ -28,6 +28,7 @@ Reel6 ReelDeChaine(std::string_view text);
 void ApprocheFraction(Reel6 x, bool& trouve, int& numerateur, int& denominateur);
 
 constexpr Reel6 MaxReel(Reel6 a, Reel6 b) { return a >= b ? a : b; }
+constexpr Reel6 MinReel(Reel6 a, Reel6 b) { return a < b ? a : b; }
 
 // The smallest member of the set; 0 for an empty set.
 int TrouvePremierElement(const EnsembleOctets& ensemble);
