@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// File names are Windows-1252 texts; they are converted at the system boundary.
+
+// The file's attributes can be read.
+bool FichierExiste(std::string_view nom);
+
+// The path cut to 80 characters, without everything up to its last '\', ':' or '/', and
+// without everything from its first '.' on.
+std::string NomFichierSansChemin(std::string_view chemin);
+
+// Results of EcritFichierFigure.
+inline constexpr int kFigureEcrite = 0;
+inline constexpr int kErreurEcriture = 1;
+inline constexpr int kPlaceInsuffisante = 2;
+
+// Writes the figure text (up to its first zero byte, at most 60000 characters) and one zero
+// byte. The text goes to a temporary file beside the target, which replaces the target only
+// once all of it is written and closed: on any failure the old file stays as it was.
+int EcritFichierFigure(std::string_view nom, std::string_view texte);
+
+// What EcritFichierFigure asks of the system, so that tests can simulate a full disk or a
+// failing write. A null member means the system's own call.
+struct FigureFileSystem {
+  // Bytes free for the user on the file system of folder; nullopt when unknown.
+  std::optional<std::uint64_t> (*place_libre)(const std::string& dossier) = nullptr;
+  // As write(2).
+  ssize_t (*ecrit)(int fd, const void* data, std::size_t size) = nullptr;
+};
+void FixeFigureFileSystem(const FigureFileSystem& systeme);
+
+}  // namespace common

@@ -1,0 +1,173 @@
+#include "common/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(NomFichierSansChemin, Table) {
+  const struct {
+    std::string chemin;
+    const char* nom;
+  } cases[] = {
+      {"C:\\FIGURES\\CUBE.OFG", "CUBE"},
+      {"CUBE.OFG", "CUBE"},
+      {"A:CUBE", "CUBE"},
+      {"/home/eleve/figures/cube.ofg", "cube"},
+      {"figures.v2\\cube", "cube"},
+      {"figures/cube.tar.ofg", "cube"},
+      {"C:\\FIGURES\\", ""},
+      {"", ""},
+      // The path is cut to 80 characters first.
+      {std::string(79, 'x') + "\\LONG.OFG", ""},
+      {std::string(70, 'x') + "/LONGNOM.OFG", "LONGNOM"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::NomFichierSansChemin(c.chemin), c.nom) << c.chemin;
+}
+
+std::string Contenu(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Ecrit(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class FigureFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = fs::temp_directory_path() /
+               ("figure_file_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_);
+    cible_ = dossier_ / "cube.ofg";
+  }
+  void TearDown() override {
+    common::FixeFigureFileSystem({});
+    fs::permissions(dossier_, fs::perms::owner_all);
+    fs::remove_all(dossier_);
+  }
+  // Nothing but the given files is left in the folder (no temporary file).
+  std::size_t Fichiers() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier_), {}));
+  }
+  int Sauve(std::string_view text) { return common::EcritFichierFigure(cible_.string(), text); }
+
+  fs::path dossier_;
+  fs::path cible_;
+};
+
+TEST_F(FigureFile, WritesTextAndZeroByte) {
+  EXPECT_EQ(Sauve("Figure Orbivale\r\nFin de la figure"), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), std::string("Figure Orbivale\r\nFin de la figure") + '\0');
+  EXPECT_TRUE(common::FichierExiste(cible_.string()));
+  EXPECT_EQ(Fichiers(), 1u);
+}
+
+TEST_F(FigureFile, ReplacesOldFileAndKeepsItsPermissions) {
+  Ecrit(cible_, "ancien texte bien plus long que le nouveau");
+  fs::permissions(cible_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Sauve("neuf"), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), std::string("neuf") + '\0');
+  EXPECT_EQ(fs::status(cible_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Fichiers(), 1u);
+}
+
+TEST_F(FigureFile, StopsAtZeroByteAndAt60000Characters) {
+  EXPECT_EQ(Sauve(std::string_view("avant\0apres", 11)), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), std::string("avant") + '\0');
+  EXPECT_EQ(Sauve(std::string(60005, 'x')), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), std::string(60000, 'x') + '\0');
+}
+
+TEST_F(FigureFile, LinkedTargetIsReplacedBehindTheLink) {
+  const fs::path vraie = dossier_ / "vraie.ofg";
+  Ecrit(vraie, "ancien");
+  fs::create_symlink(vraie, cible_);
+  EXPECT_EQ(Sauve("neuf"), common::kFigureEcrite);
+  EXPECT_TRUE(fs::is_symlink(cible_));
+  EXPECT_EQ(Contenu(vraie), std::string("neuf") + '\0');
+}
+
+TEST_F(FigureFile, MissingFolderIsAWriteError) {
+  cible_ = dossier_ / "absent" / "cube.ofg";
+  EXPECT_EQ(Sauve("texte"), common::kErreurEcriture);
+  EXPECT_EQ(common::EcritFichierFigure("", "texte"), common::kErreurEcriture);
+}
+
+TEST_F(FigureFile, UnwritableFolderKeepsOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  Ecrit(cible_, "ancien");
+  fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(Sauve("neuf"), common::kErreurEcriture);
+  EXPECT_EQ(Contenu(cible_), "ancien");
+}
+
+// Simulated systems: each case leaves the old file exactly as it was, without a temporary file.
+ssize_t EcritEnPanne(int, const void*, std::size_t) {
+  errno = EIO;
+  return -1;
+}
+ssize_t EcritJusquAuDisquePlein(int fd, const void* data, std::size_t size) {
+  static std::size_t total = 0;
+  if (total >= 10) {
+    total = 0;
+    errno = ENOSPC;
+    return -1;
+  }
+  const std::size_t part = std::min<std::size_t>(size, 10 - total);
+  total += part;
+  return ::write(fd, data, part);
+}
+std::optional<std::uint64_t> PresqueRien(const std::string&) { return 4; }
+std::optional<std::uint64_t> Inconnue(const std::string&) { return std::nullopt; }
+
+TEST_F(FigureFile, FailuresKeepOldFile) {
+  const struct {
+    common::FigureFileSystem systeme;
+    int resultat;
+  } cases[] = {
+      {{nullptr, EcritEnPanne}, common::kErreurEcriture},
+      {{nullptr, EcritJusquAuDisquePlein}, common::kPlaceInsuffisante},
+      {{PresqueRien, nullptr}, common::kPlaceInsuffisante},
+  };
+  for (const auto& c : cases) {
+    Ecrit(cible_, "ancien");
+    common::FixeFigureFileSystem(c.systeme);
+    EXPECT_EQ(Sauve("un texte de plus de dix caracteres"), c.resultat);
+    EXPECT_EQ(Contenu(cible_), "ancien");
+    EXPECT_EQ(Fichiers(), 1u);
+  }
+}
+
+TEST_F(FigureFile, RoomExactlyEnoughOrUnknown) {
+  common::FixeFigureFileSystem({PresqueRien, nullptr});
+  EXPECT_EQ(Sauve("abc"), common::kFigureEcrite);  // 3 characters and the zero byte
+  common::FixeFigureFileSystem({Inconnue, nullptr});
+  EXPECT_EQ(Sauve("abcdef"), common::kFigureEcrite);
+}
+
+TEST(FichierExiste, NamesAreWindows1252) {
+  const fs::path path = fs::temp_directory_path() / ("\xC3\xA9t\xC3\xA9_" + std::to_string(::getpid()));
+  Ecrit(path, "x");
+  EXPECT_TRUE(common::FichierExiste(fs::temp_directory_path().string() + "/\xE9t\xE9_" +
+                                    std::to_string(::getpid())));
+  fs::remove(path);
+  EXPECT_FALSE(common::FichierExiste(path.string()));
+  EXPECT_FALSE(common::FichierExiste(""));
+}
+
+}  // namespace
