@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/headless.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -47,6 +49,7 @@ void Ecrit(const fs::path& path, const std::string& text) {
 class FigureFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    platform::headless::Reset();
     dossier_ = fs::temp_directory_path() /
                ("figure_file_test_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -116,6 +119,15 @@ TEST_F(FigureFile, UnwritableFolderKeepsOldFile) {
   EXPECT_EQ(Contenu(cible_), "ancien");
 }
 
+TEST_F(FigureFile, TargetThatCannotBeReplacedStaysAsItWas) {
+  fs::create_directory(cible_);
+  Ecrit(cible_ / "dedans", "x");
+  EXPECT_EQ(Sauve("neuf"), common::kErreurEcriture);
+  EXPECT_TRUE(fs::is_directory(cible_));
+  EXPECT_EQ(Contenu(cible_ / "dedans"), "x");
+  EXPECT_EQ(Fichiers(), 1u);
+}
+
 // Simulated systems: each case leaves the old file exactly as it was, without a temporary file.
 ssize_t EcritEnPanne(int, const void*, std::size_t) {
   errno = EIO;
@@ -151,6 +163,12 @@ TEST_F(FigureFile, FailuresKeepOldFile) {
     EXPECT_EQ(Contenu(cible_), "ancien");
     EXPECT_EQ(Fichiers(), 1u);
   }
+  // Only the disk that filled up during the write is reported by a box, with a title; its text
+  // is the code of the deletion of the partial file (0: deleted).
+  const auto& boxes = platform::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(boxes[0].title.empty());
+  EXPECT_EQ(boxes[0].text, "0");
 }
 
 TEST_F(FigureFile, RoomExactlyEnoughOrUnknown) {
