@@ -4,10 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#if __has_include("common/message_boxes.h")
 #include "common/message_boxes.h"
-#define HAS_MESSAGE_BOXES 1
-#endif
 #include "common/module_strings.h"
 #include "common/text_editing.h"
 #include "model/style_words.h"
@@ -246,16 +243,18 @@ void CompileModelesPhrases() {
 
 void LibereModelesPhrases() { Bloc().reset(); }
 
+void MontreConflitsOrdre(const TPhraseTemplateBlock& block, std::string_view (*texte)(unsigned id)) {
+  for (const ConflitOrdre& c : ConflitsOrdrePhrases(block)) {
+    std::string message(texte(c.anterieur));
+    message += "\r\n";
+    message += texte(c.posterieur);
+    common::AfficheBoite(message, kTitreOrdrePhrases);
+  }
+}
+
 void VerifieOrdrePhrases() {
   if (!Bloc()) return;
-  for (const ConflitOrdre& c : ConflitsOrdrePhrases(*Bloc())) {
-    std::string texte(platform::FindString(common::ModuleStrings(), c.anterieur));
-    texte += "\r\n";
-    texte += platform::FindString(common::ModuleStrings(), c.posterieur);
-#ifdef HAS_MESSAGE_BOXES
-    common::AfficheBoite(texte, kTitreOrdrePhrases);
-#endif
-  }
+  MontreConflitsOrdre(*Bloc(), [](unsigned id) { return platform::FindString(common::ModuleStrings(), id); });
 }
 
 void InitialiseUniteLecture() {

@@ -115,6 +115,9 @@ struct ConflitOrdre {
 // Every pair where an earlier template would capture a later one.
 std::vector<ConflitOrdre> ConflitsOrdrePhrases(const TPhraseTemplateBlock& block);
 
+// A box titled "Ordre des phrases incorrect" for each conflict, with the texts of both.
+void MontreConflitsOrdre(const TPhraseTemplateBlock& block, std::string_view (*texte)(unsigned id));
+
 // The library's block (null before start-up and after release).
 const TPhraseTemplateBlock* BlocModeles();
 // Builds the block from the engine's string table; does nothing when it exists.

@@ -9,7 +9,9 @@
 #include "common/module_strings.h"
 #include "common/text_editing.h"
 #include "model/phrase_templates.h"
+#include "model/style_words.h"
 #include "platform/cp1252.h"
+#include "platform/headless.h"
 #include "platform/string_table.h"
 
 namespace trigonel {
@@ -193,6 +195,37 @@ TEST(OrderCheck, ReportsAnEarlierTemplateThatCapturesALaterOne) {
     EXPECT_EQ(conflits[i].anterieur, attendus[i].first) << i;
     EXPECT_EQ(conflits[i].posterieur, attendus[i].second) << i;
   }
+}
+
+TEST(OrderCheck, ShowsABoxForEachConflict) {
+  static const TexteModele textes[] = {
+      {2000, "Plan #1"}, {2001, "Plan #1 isolé"}, {2002, "Mode trace"}, {2003, "Mode trace #1"}};
+  const auto block = CompileBlocModeles(textes);
+  platform::headless::Reset();
+  MontreConflitsOrdre(*block, [](unsigned id) {
+    for (const TexteModele& t : textes)
+      if (t.id == id) return t.texte;
+    return std::string_view();
+  });
+  const auto& boxes = platform::headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].title, "Ordre des phrases incorrect");
+  EXPECT_EQ(boxes[0].text, "Plan #1\r\nPlan #1 isolé");
+  EXPECT_EQ(boxes[1].text, "Mode trace\r\nMode trace #1");
+}
+
+// The start-up of this unit with the engine's own table: no box, a block, the style words.
+TEST(InitialiseUniteLecture, BuildsEverythingWithoutABox) {
+  platform::headless::Reset();
+  InitialiseUniteLecture();
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+  ASSERT_NE(BlocModeles(), nullptr);
+  EXPECT_EQ(BlocModeles()->Modele(2009).Texte(), "\\POINT LIBRE DANS L'ESPACE");
+  EXPECT_EQ(ChercheMotStyle("ROUGEFONC"), 2315);
+  InitialiseUniteLecture();  // again: a fresh block, still no box
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+  LibereModelesPhrases();
+  EXPECT_EQ(BlocModeles(), nullptr);
 }
 
 }  // namespace
