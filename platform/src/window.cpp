@@ -398,6 +398,26 @@ void NoteFocus(Hwnd window) { detail::ChangeFocus(window, false); }
 
 void NoteWindowRect(Hwnd window, const Rect& rect) { detail::ChangeRect(window, rect, false); }
 
+void NoteVisible(Hwnd window, bool visible) {
+  if (WindowRecord* w = FindWindow(window)) w->visible = visible;
+}
+
+void NoteInvalid(Hwnd window, const Rect& area) {
+  if (WindowRecord* w = FindWindow(window)) {
+    w->invalid = true;
+    w->update = area;
+  }
+}
+
+bool PostMouseMove(Hwnd window, Wparam wParam, Lparam lParam) {
+  auto& queue = Core().queue;
+  if (!queue.empty() && queue.back().hwnd == window && queue.back().message == WM_MOUSEMOVE) {
+    queue.back() = Msg{window, WM_MOUSEMOVE, wParam, lParam, GetTickCount()};
+    return true;
+  }
+  return PostMessage(window, WM_MOUSEMOVE, wParam, lParam);
+}
+
 Hwnd PaintingWindow() { return Core().painting; }
 
 bool DispatchBlocked() { return Core().blockDepth > 0; }

@@ -136,6 +136,7 @@ TEST_F(MessageQueue, SizeAndPaint) {
   UpdateWindow(h);
   EXPECT_EQ(seen, (std::vector<unsigned>{WM_PAINT}));
   EXPECT_FALSE(GetUpdateRect(h, &update));
+  DestroyWindow(h);  // its handler writes to locals of this test
 }
 
 TEST_F(MessageQueue, FocusMessagesNameTheOtherWindow) {

@@ -94,6 +94,12 @@ class PLATFORM_API DispatchBlock {
 // (WM_KILLFOCUS/WM_SETFOCUS, WM_SIZE) without calling the backend back.
 PLATFORM_API void NoteFocus(Hwnd window);
 PLATFORM_API void NoteWindowRect(Hwnd window, const Rect& rect);
+PLATFORM_API void NoteVisible(Hwnd window, bool visible);
+// The toolkit is about to repaint area: make it the window's update rectangle.
+PLATFORM_API void NoteInvalid(Hwnd window, const Rect& area);
+// Posts WM_MOUSEMOVE, replacing one of the same window still waiting at the end of the queue
+// (as Windows keeps only the latest mouse position).
+PLATFORM_API bool PostMouseMove(Hwnd window, Wparam wParam, Lparam lParam);
 // The toolkit saw a key go down or up (for GetKeyState of keys it cannot query).
 PLATFORM_API void NoteKey(int virtualKey, bool down);
 PLATFORM_API std::int16_t NotedKeyState(int virtualKey);
