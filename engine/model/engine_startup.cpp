@@ -1,0 +1,29 @@
+#include "model/engine_startup.h"
+
+#include "model/engine_state.h"
+
+namespace trigonel {
+
+void InitialiseMoteur() {
+  // Modules whose start sets nothing that another reads (the catalogue, the object-entry
+  // accessors, ...) have no step here.
+
+  // Recomputation.
+  Moteur().messageActif = true;
+  VideRegistreFigures();
+
+  // Figure text execution: no figure with a deferred paragraph.
+  Moteur().figureParagrapheDiffere = nullptr;
+
+  // Figure creation.
+  InitialiseUniteCreation();
+}
+
+namespace {
+
+// The engine's state is constant-initialised, so this runs safely at library load.
+[[maybe_unused]] const bool moteurDemarre = (InitialiseMoteur(), true);
+
+}  // namespace
+
+}  // namespace trigonel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace trigonel {
+
+// The library's start: each module's initialisation in a fixed order, a later module
+// relying on the earlier ones. Runs once when the library is loaded; tests call it again
+// to start from the state of a freshly loaded library.
+void InitialiseMoteur();
+
+}  // namespace trigonel

@@ -1,0 +1,70 @@
+#include "model/figure_loading.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "model/engine_state.h"
+#include "model/figure_lifecycle.h"
+#include "platform/cp1252.h"
+
+namespace trigonel {
+
+namespace {
+
+TExecutionTexteFigure executionTexteFigure = nullptr;
+
+// A file's text, at most 60000 characters, ending at its first zero byte; nil when the
+// file cannot be opened.
+std::unique_ptr<TBlocTexteFigure> LitFichierFigure(const std::string& nom) {
+  std::FILE* fichier = std::fopen(platform::Cp1252ToUtf8(nom).c_str(), "rb");
+  if (fichier == nullptr) return nullptr;
+  auto bloc = std::make_unique<TBlocTexteFigure>();
+  const std::size_t lus = std::fread(bloc->data(), 1, kTexteFigureMax, fichier);
+  std::fclose(fichier);
+  (*bloc)[lus] = '\0';
+  return bloc;
+}
+
+}  // namespace
+
+void InstalleExecutionTexteFigure(TExecutionTexteFigure execution) { executionTexteFigure = execution; }
+
+std::string NomSansCheminNiExtension(const std::string& nom) {
+  const std::size_t separateur = nom.find_last_of("\\/:");
+  std::string base = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
+  const std::size_t point = base.rfind('.');
+  if (point != std::string::npos) base.resize(point);
+  return base;
+}
+
+std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
+  InitialiseFigure(figure);
+  figure.nomCourt.affecte(NomSansCheminNiExtension(nomFichier));
+  figure.cheminFichier.affecte(nomFichier);
+  if (nomFichier.empty()) return 0;
+
+  std::unique_ptr<TBlocTexteFigure> texte = LitFichierFigure(nomFichier);
+  if (texte == nullptr) {
+    nomFichier.clear();
+    return 0;
+  }
+  TEtatMoteur& moteur = Moteur();
+  moteur.messageActif = false;
+  const std::uint16_t ligne = executionTexteFigure != nullptr ? executionTexteFigure(figure, texte->data()) : 1;
+  moteur.messageActif = true;
+
+  if (ligne != 0) {
+    ReinitialiseFigure(figure);
+    figure.nomCourt.efface();
+    figure.cheminFichier.efface();
+    figure.texteRefuseGarde = 1;
+    figure.texteRefuse.adopte(std::move(texte));
+    return ligne;
+  }
+  figure.vue.rotationsInitiales = {figure.vue.rotationVerticale, figure.vue.rotationHorizontale,
+                                   figure.vue.rotationFrontale};
+  if (figure.paragrapheDiffere) moteur.figureParagrapheDiffere = &figure;
+  return 0;
+}
+
+}  // namespace trigonel
