@@ -1,5 +1,6 @@
 #include "model/engine_startup.h"
 
+#include "common/random.h"
 #include "model/engine_state.h"
 
 namespace trigonel {
@@ -7,6 +8,9 @@ namespace trigonel {
 void InitialiseMoteur() {
   // Modules whose start sets nothing that another reads (the catalogue, the object-entry
   // accessors, ...) have no step here.
+
+  // Utility module: seeds the random generator from the clock.
+  common::InitialiseUniteUtilitaires();
 
   // Recomputation.
   Moteur().messageActif = true;

@@ -7,6 +7,7 @@
 #include "model/construction_catalogue.h"
 #include "model/engine_state.h"
 #include "model/figure_loading.h"
+#include "platform/timer.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {
@@ -183,16 +184,13 @@ void ReinitialiseDrapeaux(TFigure& f) {
   f.importationRotations = 0;
 }
 
-// Filled in with the platform's timers.
-void TueMinuterie(platform::Hwnd, unsigned) {}
-
 // Timers belong to the figure's window: the clock and those of repeated commands.
 void ArreteMinuteriesFigure(const TFigure& f) {
   if (!f.fenetre) return;
-  if (f.horlogeActive != 0) TueMinuterie(f.fenetre, kTimerHorloge);
+  if (f.horlogeActive != 0) platform::KillTimer(f.fenetre, kTimerHorloge);
   for (unsigned n = 1; n <= f.nbObjets; ++n) {
     const TObjectEntry& e = f.EntreesObjets[n];
-    if (e.construction == constructions::kRepetitionCommandes && e.minuterie != 0) TueMinuterie(f.fenetre, e.minuterie);
+    if (e.construction == constructions::kRepetitionCommandes && e.minuterie != 0) platform::KillTimer(f.fenetre, e.minuterie);
   }
 }
 

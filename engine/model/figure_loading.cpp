@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/files.h"
 #include "model/engine_state.h"
 #include "model/figure_lifecycle.h"
 #include "platform/cp1252.h"
@@ -29,17 +30,9 @@ std::unique_ptr<TBlocTexteFigure> LitFichierFigure(const std::string& nom) {
 
 void InstalleExecutionTexteFigure(TExecutionTexteFigure execution) { executionTexteFigure = execution; }
 
-std::string NomSansCheminNiExtension(const std::string& nom) {
-  const std::size_t separateur = nom.find_last_of("\\/:");
-  std::string base = separateur == std::string::npos ? nom : nom.substr(separateur + 1);
-  const std::size_t point = base.rfind('.');
-  if (point != std::string::npos) base.resize(point);
-  return base;
-}
-
 std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
   InitialiseFigure(figure);
-  figure.nomCourt.affecte(NomSansCheminNiExtension(nomFichier));
+  figure.nomCourt.affecte(common::NomFichierSansChemin(nomFichier));
   figure.cheminFichier.affecte(nomFichier);
   if (nomFichier.empty()) return 0;
 

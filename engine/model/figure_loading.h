@@ -22,7 +22,4 @@ void InstalleExecutionTexteFigure(TExecutionTexteFigure execution);
 // and gives the empty figure. Result: 0, or the failing line of the file's text.
 std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier);
 
-// The file name without drive, directories and extension.
-std::string NomSansCheminNiExtension(const std::string& nom);
-
 }  // namespace trigonel

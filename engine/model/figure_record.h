@@ -5,22 +5,22 @@
 // and reads the object entries through its copies of the accessors of object_accessors.h.
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "common/numbers.h"
 #include "model/owned_block.h"
 #include "model/short_string.h"
 #include "platform/types.h"
 
 namespace trigonel {
 
-using Reel6 = double;
+using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
-using TEnsemble = std::bitset<256>;
+using TEnsemble = common::EnsembleOctets;
 
 using TNumeroObjet = std::uint8_t;
 

@@ -3,17 +3,22 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "model/construction_catalogue.h"
 #include "model/engine_startup.h"
 #include "model/engine_state.h"
 #include "model/figure_lifecycle.h"
 #include "model/figure_loading.h"
 #include "model/figure_record.h"
+#include "platform/headless.h"
+#include "platform/timer.h"
+#include "platform/window.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {
@@ -158,6 +163,62 @@ TEST_F(Registre, DestroyDropsEngineWideReferences) {
   EXPECT_NE(c, nullptr);
   EXPECT_EQ(Moteur().figureADupliquer, b);
   EXPECT_EQ(Moteur().figureParagrapheDiffere, b);
+}
+
+class Minuteries : public Registre {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    Registre::SetUp();
+    fenetre_ = platform::CreateWindow([this](platform::Hwnd h, unsigned m, platform::Wparam wp, platform::Lparam lp) {
+      if (m == platform::WM_TIMER) tops_.push_back(wp);
+      return platform::DefWindowProc(h, m, wp, lp);
+    });
+    ASSERT_TRUE(fenetre_);
+  }
+  void TearDown() override {
+    Registre::TearDown();
+    platform::headless::Reset();
+  }
+  // Timer ids that tick during the next second.
+  std::set<unsigned> TopsDUneSeconde() {
+    tops_.clear();
+    platform::headless::AdvanceClock(1000);
+    return {tops_.begin(), tops_.end()};
+  }
+  platform::Hwnd fenetre_;
+  std::vector<unsigned> tops_;
+};
+
+TEST_F(Minuteries, DestroyStopsTheClockAndTheRepeatedCommandsOfTheWindow) {
+  TFigure* f = Cree({}, fenetre_);
+  f->horlogeActive = 1;
+  f->nbObjets = 15;
+  f->EntreesObjets[14].construction = constructions::kRepetitionCommandes;
+  f->EntreesObjets[14].minuterie = 14;
+  f->EntreesObjets[15].construction = constructions::kRepetitionCommandes;  // not running
+  platform::SetTimer(fenetre_, kTimerHorloge, 100);
+  platform::SetTimer(fenetre_, 14, 50);
+  platform::SetTimer(fenetre_, 99, 10);  // not the figure's
+  ASSERT_EQ(TopsDUneSeconde(), (std::set<unsigned>{14, 99, kTimerHorloge}));
+
+  DETRUITFIGUREVU(crees_[0]);
+  EXPECT_EQ(TopsDUneSeconde(), (std::set<unsigned>{99}));
+}
+
+TEST_F(Minuteries, AFigureWithoutWindowKillsNoTimer) {
+  TFigure* f = Cree();
+  f->horlogeActive = 1;
+  platform::SetTimer(fenetre_, kTimerHorloge, 100);
+  DETRUITFIGUREVU(crees_[0]);
+  EXPECT_EQ(TopsDUneSeconde(), (std::set<unsigned>{kTimerHorloge}));
+}
+
+TEST_F(Minuteries, AStoppedClockIsNotKilled) {
+  Cree({}, fenetre_);  // horlogeActive is 0: the 271 running on the window is not the figure's
+  platform::SetTimer(fenetre_, kTimerHorloge, 100);
+  DETRUITFIGUREVU(crees_[0]);
+  EXPECT_EQ(TopsDUneSeconde(), (std::set<unsigned>{kTimerHorloge}));
 }
 
 // Figure files: what the loader does before and after the text execution.
