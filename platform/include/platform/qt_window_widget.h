@@ -21,7 +21,8 @@ namespace platform::qt {
 //   close             -> WM_CLOSE (posted; DefWindowProc destroys the window)
 //   paint             -> WM_PAINT through the paint hook (platform/qt_backend.h)
 // The platform window's parent is the nearest WindowWidget among the widget's ancestors.
-// DestroyWindow(hwnd()) hides the widget and deletes it later; deleting the widget destroys
+// DestroyWindow(hwnd()) hides the widget and deletes it later (so a widget whose window may be
+// destroyed that way, by WM_CLOSE for one, must be created with new); deleting the widget destroys
 // the platform window (WM_DESTROY reaches the handler from the widget's destructor, so a
 // handler that uses a derived object must call DestroyWindow(hwnd()) in the derived
 // destructor).
