@@ -1,7 +1,9 @@
 #pragma once
 
 // SCRIBANO, the text and formula library: its exports.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,5 +40,75 @@ SCRIBANO_API void SETFONTTAILLE(std::uint8_t taille);
 SCRIBANO_API std::uint8_t GETFONTTAILLE();
 // The type read back from the style flags; a Symbol font reads back as its flags' type.
 SCRIBANO_API std::uint8_t GETFONTTYPE();
+
+// ---- Calculation trees -------------------------------------------------------------------
+
+// One node of a calculation tree; its layout is known inside the library only.
+struct TCalcNode;
+struct TCalcNodeDeleter {
+  SCRIBANO_API void operator()(TCalcNode* node) const;
+};
+// A node owns its children; the root is owned by its context.
+using TCalcNodePtr = std::unique_ptr<TCalcNode, TCalcNodeDeleter>;
+
+inline constexpr int kNombreVariables = 32;
+inline constexpr int kNombreFonctionsUtilisateur = 25;
+// Function indexes of the user functions: 29..53, coded as the bytes 157..181.
+inline constexpr int kPremiereFonctionUtilisateur = 29;
+
+// One expression and what was parsed from it. The caller allocates it, fills texte (a
+// Windows-1252 text of at most 255 characters) and hands it to LIBEREEXT at the end.
+struct TCalcContext {
+  std::string texte;
+  TCalcNodePtr racine;
+  std::array<std::string, kNombreVariables> nomsVariables;
+  std::array<double, kNombreVariables> valeursVariables{};
+  std::array<std::string, kNombreFonctionsUtilisateur> nomsFonctions;
+  std::int16_t erreur = 0;
+};
+
+// Result codes of ARBREDECALCULEXT in erreur (0: the text parsed).
+inline constexpr std::int16_t kErreurParentheses = 1;        // parentheses do not balance
+inline constexpr std::int16_t kErreurExpressionVide = 2;
+inline constexpr std::int16_t kErreurNombreTropLong = 3;     // more than 15 characters
+inline constexpr std::int16_t kErreurDeuxPoints = 4;         // more than one decimal point
+inline constexpr std::int16_t kErreurParentheseFonction = 6; // no '(' after a function name
+inline constexpr std::int16_t kErreurMuSansCondition = 7;
+inline constexpr std::int16_t kErreurVirgule = 8;
+inline constexpr std::int16_t kErreurLimiteVide = 9;          // lim with an empty second argument
+inline constexpr std::int16_t kErreurFinFonction = 10;        // ')' missing after the arguments
+inline constexpr std::int16_t kErreurFinParenthese = 11;      // ')' missing
+inline constexpr std::int16_t kErreurTexteTropLong = 12;      // the coded text passes 255 bytes
+inline constexpr std::int16_t kErreurPileSaturee = 13;        // more than 50 pending operands
+inline constexpr std::int16_t kErreurEnchainement = 14;       // '*' or '/' after '/', a^b^c
+inline constexpr std::int16_t kErreurCaracteresEnTrop = 17;
+inline constexpr std::int16_t kErreurEtOuSansCondition = 28;
+inline constexpr std::int16_t kErreurNonOuPuissance = 29;
+inline constexpr std::int16_t kErreurArgumentCondition = 30;
+inline constexpr std::int16_t kErreurArgumentsCondition = 31;  // min, max, anp, cnp, root
+inline constexpr std::int16_t kErreurTroisiemeCondition = 33;  // sigma, prod, lim
+inline constexpr std::int16_t kErreurIntegraleCondition = 34;
+inline constexpr std::int16_t kErreurNonInfixe = 35;           // 'non' after a complete operand
+inline constexpr std::int16_t kErreurVecteurSansParenthese = 57;
+inline constexpr std::int16_t kErreurOperande = 121;           // cannot start an operand
+inline constexpr std::int16_t kErreurVecteurAuLieuNombre = -1;
+inline constexpr std::int16_t kErreurPuissanceVecteur = -2;
+inline constexpr std::int16_t kErreurProduitVecteurs = -3;
+inline constexpr std::int16_t kErreurMelangeVecteurs = -4;
+
+// Parses contexte.texte: fills the variable and function tables, erreur and, on success,
+// racine. A tree left from an earlier parse is freed first.
+SCRIBANO_API void ARBREDECALCULEXT(TCalcContext& contexte);
+// Frees the tree and the context itself.
+SCRIBANO_API void LIBEREEXT(std::unique_ptr<TCalcContext> contexte);
+// ok: the text parses; affichable: it fails for no other reason than a vector where a number
+// is needed (such a text can still be drawn).
+SCRIBANO_API void CHECKSYNTAX(std::string_view texte, std::uint8_t& ok, std::uint8_t& affichable);
+SCRIBANO_API bool SYNTAX(std::string_view texte);
+
+// Parses and evaluates the text (pi for "pi", 0 for every other variable). valeur and calculOk
+// are left alone when the text does not parse.
+SCRIBANO_API void EVALUATE(std::string_view texte, double& valeur, std::uint8_t& syntaxeOk,
+                           std::uint8_t& calculOk);
 
 }  // namespace scribano
