@@ -213,7 +213,7 @@ Reel6 ArcCosinus(Reel6 x) {
   if (EnErreur()) return 0;
   if (std::fabs(x) < 0.7)
     return AvecCode(kCalculArcCos, [x] { return kPiScribano / 2 - ArcSinus(x); });
-  if (x <= -0.7) return kPiScribano - ArcCosinus(-x);
+  if (x <= -0.7) return AvecCode(kCalculArcCos, [x] { return kPiScribano - ArcCosinus(-x); });
   if (x <= 1) return std::atan(std::sqrt(1 / x / x - 1));
   return Echec(kCalculArcCos);
 }
