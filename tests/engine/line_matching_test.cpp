@@ -366,6 +366,51 @@ TEST(EssaieModele, AgreesWithPlainBacktracking) {
   EXPECT_GT(successes, 200);
 }
 
+// Lines of the engine's own table with random slot texts (brackets, commas, blanks, words of
+// other templates): the first template in id order that the plain matcher accepts is the one
+// found, with the same slot texts.
+TEST(AnalysePhrase, AgreesWithTryingEveryTemplateInOrder) {
+  const TPhraseTemplateBlock& block = EngineBlock();
+  std::vector<unsigned> ids;
+  for (unsigned id = kPremierModele; id <= kDernierModele; ++id)
+    if (!TemplateText(id).empty()) ids.push_back(id);
+  const std::vector<std::string> fragments = {"(", ")", "[", "]", ",", " ", "A", "f(1,2)", ":", "=",
+                                              "de", "(1", "2)", "plan", "droite"};
+  std::mt19937 random(2024);
+  int matched = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::map<unsigned, std::string> samples;
+    for (unsigned n = 1; n <= 9; ++n) {
+      std::string slot;
+      const int count = static_cast<int>(random() % 4);
+      for (int i = 0; i < count; ++i) slot += fragments[random() % fragments.size()];
+      samples[n] = slot;
+    }
+    std::string text = Fill(TemplateText(ids[random() % ids.size()]), samples);
+    if (random() % 4 == 0) text.resize(random() % (text.size() + 1));
+    const TParsedLine line = Analyse(text);
+    unsigned expected = 0;
+    for (std::size_t i = 0; i < kNombreModeles && expected == 0; ++i) {
+      PlainMatcher plain(block.modeles[i], line);
+      if (!plain.Try()) continue;
+      expected = static_cast<unsigned>(kPremierModele + i);
+      ASSERT_EQ(line.modele, expected) << "[" << text << "]";
+      for (std::size_t k = 0; k < block.modeles[i].nbCreneaux; ++k) {
+        const unsigned n = block.modeles[i].numerosCreneaux[k];
+        ASSERT_EQ(line.Creneau(n), plain.Slot(n)) << "[" << text << "] slot " << n;
+      }
+    }
+    if (expected == 0) {
+      ASSERT_EQ(line.resultat, kPhraseIncorrecte) << "[" << text << "] matched " << line.modele;
+    } else {
+      ++matched;
+    }
+  }
+  // Both outcomes are well represented.
+  EXPECT_GT(matched, 300);
+  EXPECT_LT(matched, 2700);
+}
+
 TEST(ParenthesesEquilibrees, RoundAndSquareAreOneKind) {
   EXPECT_TRUE(ParenthesesEquilibrees(""));
   EXPECT_TRUE(ParenthesesEquilibrees("f(1)"));
