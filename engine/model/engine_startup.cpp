@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "model/engine_state.h"
+#include "model/phrase_templates.h"
 
 namespace trigonel {
 
@@ -15,6 +16,9 @@ void InitialiseMoteur() {
   // Recomputation.
   Moteur().messageActif = true;
   VideRegistreFigures();
+
+  // Phrase templates: style words, the compiled block and its order check.
+  InitialiseUniteLecture();
 
   // Figure text execution: no figure with a deferred paragraph.
   Moteur().figureParagrapheDiffere = nullptr;

@@ -453,6 +453,7 @@ TEST(AnalysePhrase, WithoutTheLibraryBlock) {
   line.ligne = "A point libre dans l'espace";
   AnalysePhrase(line);
   EXPECT_EQ(line.resultat, kPhraseIncorrecte);
+  CompileModelesPhrases();  // as the library left it
 }
 
 TEST(AnalysePhrase, LibraryBlockFromTheStringTable) {
@@ -467,6 +468,7 @@ TEST(AnalysePhrase, LibraryBlockFromTheStringTable) {
   EXPECT_EQ(line.modele, 2009);
   LibereModelesPhrases();
   EXPECT_EQ(BlocModeles(), nullptr);
+  CompileModelesPhrases();
 }
 
 }  // namespace

@@ -226,6 +226,13 @@ TEST(InitialiseUniteLecture, BuildsEverythingWithoutABox) {
   EXPECT_TRUE(platform::headless::MessageBoxes().empty());
   LibereModelesPhrases();
   EXPECT_EQ(BlocModeles(), nullptr);
+  CompileModelesPhrases();  // as the library left it
+}
+
+TEST(InitialiseUniteLecture, LibraryStartHasTheBlock) {
+  // The library's start-up ran when the test program loaded.
+  ASSERT_NE(BlocModeles(), nullptr);
+  EXPECT_EQ(ChercheMotStyle("ROUGE"), 2314);
 }
 
 }  // namespace
