@@ -27,10 +27,20 @@ void InitialiseMoteur() {
   InitialiseUniteCreation();
 }
 
+void TermineMoteur() { LibereModelesPhrases(); }
+
 namespace {
 
-// The engine's state is constant-initialised, so this runs safely at library load.
-[[maybe_unused]] const bool moteurDemarre = (InitialiseMoteur(), true);
+// The engine's state is constant-initialised, so the start runs safely at library load.
+// The template block is made during the start, so it still exists when the exit runs.
+struct DemarrageMoteur {
+  DemarrageMoteur() { InitialiseMoteur(); }
+  ~DemarrageMoteur() { TermineMoteur(); }
+  DemarrageMoteur(const DemarrageMoteur&) = delete;
+  DemarrageMoteur& operator=(const DemarrageMoteur&) = delete;
+};
+
+const DemarrageMoteur demarrage;
 
 }  // namespace
 

@@ -7,4 +7,7 @@ namespace trigonel {
 // to start from the state of a freshly loaded library.
 void InitialiseMoteur();
 
+// The library's exit, when it is unloaded: frees the compiled phrase templates.
+void TermineMoteur();
+
 }  // namespace trigonel

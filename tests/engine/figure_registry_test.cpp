@@ -16,6 +16,7 @@
 #include "model/figure_lifecycle.h"
 #include "model/figure_loading.h"
 #include "model/figure_record.h"
+#include "model/phrase_templates.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -46,6 +47,14 @@ class Registre : public ::testing::Test {
 
   std::vector<TFigure*> crees_;
 };
+
+TEST_F(Registre, StartUpCompilesThePhraseTemplatesAndExitFreesThem) {
+  ASSERT_NE(BlocModeles(), nullptr);
+  TermineMoteur();
+  EXPECT_EQ(BlocModeles(), nullptr);
+  InitialiseMoteur();
+  EXPECT_NE(BlocModeles(), nullptr);
+}
 
 TEST_F(Registre, VersionIsExactlyThree) {
   std::string v = "garbage that is longer";
