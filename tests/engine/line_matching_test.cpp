@@ -411,6 +411,29 @@ TEST(AnalysePhrase, AgreesWithTryingEveryTemplateInOrder) {
   EXPECT_LT(matched, 2700);
 }
 
+// Any bytes at all, up to past the record's length: a result, never a fault.
+TEST(AnalysePhrase, ArbitraryBytes) {
+  std::mt19937 random(99);
+  const std::string_view accents = Ansi<"éèàçÈ">();
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 300);
+    for (int i = 0; i < length; ++i) {
+      const unsigned r = random() % 10;
+      text += r < 4   ? static_cast<char>(random() % 256)
+              : r < 7 ? "(),[]#: =\\;"[random() % 12]
+                      : accents[random() % accents.size()];
+    }
+    TParsedLine line = Analyse(text);
+    EXPECT_TRUE(line.resultat == kLigneExecutee || line.resultat == kPhraseIncorrecte);
+    if (line.resultat == kLigneExecutee) {
+      EXPECT_GE(line.modele, kPremierModele);
+      JointCreneaux(line);
+      EXPECT_LE(line.donnees.size(), kLongueurLigne);
+    }
+  }
+}
+
 TEST(ParenthesesEquilibrees, RoundAndSquareAreOneKind) {
   EXPECT_TRUE(ParenthesesEquilibrees(""));
   EXPECT_TRUE(ParenthesesEquilibrees("f(1)"));
