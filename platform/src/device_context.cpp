@@ -159,8 +159,18 @@ bool IsSelectedAnywhere(Hgdiobj object) {
 
 }  // namespace detail
 
+namespace {
+DeviceFactory screen_factory = nullptr;
+}  // namespace
+
+void SetScreenDeviceFactory(DeviceFactory factory) { screen_factory = factory; }
+
+std::unique_ptr<Device> MakeScreenDevice() {
+  return screen_factory ? screen_factory() : MakeNullDevice();
+}
+
 Hdc CreateCompatibleDC(Hdc dc) {
-  if (!dc) return CreateNullDC();
+  if (!dc) return CreateDeviceDC(MakeScreenDevice()->CreateCompatible());
   DeviceContext* c = LookupDC(dc);
   if (!c) return Hdc();
   return CreateDeviceDC(c->device().CreateCompatible());

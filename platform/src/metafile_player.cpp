@@ -367,9 +367,9 @@ Selection Keep(Hdc dc) {
 }
 
 void Put(Hdc dc, const Selection& s) {
-  if (s.pen) SelectObject(dc, s.pen);
-  if (s.brush) SelectObject(dc, s.brush);
-  if (s.font) SelectObject(dc, s.font);
+  if (s.pen && !(GetCurrentObject(dc, OBJ_PEN) == s.pen)) SelectObject(dc, s.pen);
+  if (s.brush && !(GetCurrentObject(dc, OBJ_BRUSH) == s.brush)) SelectObject(dc, s.brush);
+  if (s.font && !(GetCurrentObject(dc, OBJ_FONT) == s.font)) SelectObject(dc, s.font);
 }
 
 }  // namespace
@@ -390,6 +390,26 @@ bool EnumMetaFile(Hdc dc, Hmetafile metafile, const MetaFileEnumProc& proc) {
   Put(dc, before);
   table.DeleteAll();
   return ok;
+}
+
+bool GetMetaFileWindow(Hmetafile metafile, Point* origin, Point* extent) {
+  const auto* stored = detail::MetaFiles().Find(metafile.value);
+  if (!stored) return false;
+  bool has_origin = false, has_extent = false;
+  Point o{}, e{};
+  ForEachRecord(*stored, [&](MetaRecord& r) {
+    if (r.params.size() >= 2 && r.function == META_SETWINDOWORG && !has_origin) {
+      o = {static_cast<std::int16_t>(r.params[1]), static_cast<std::int16_t>(r.params[0])};
+      has_origin = true;
+    } else if (r.params.size() >= 2 && r.function == META_SETWINDOWEXT && !has_extent) {
+      e = {static_cast<std::int16_t>(r.params[1]), static_cast<std::int16_t>(r.params[0])};
+      has_extent = true;
+    }
+    return !(has_origin && has_extent);
+  });
+  if (origin) *origin = o;
+  if (extent) *extent = e;
+  return has_extent;
 }
 
 bool PlayMetaFile(Hdc dc, Hmetafile metafile) {

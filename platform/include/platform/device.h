@@ -120,6 +120,12 @@ PLATFORM_API Hdc CreateDeviceDC(std::unique_ptr<Device> device);
 // The null backend: draws nothing, answers a 96 dpi screen.
 PLATFORM_API std::unique_ptr<Device> MakeNullDevice(DeviceCaps caps = {});
 
+// The device behind memory contexts compatible with the screen (CreateCompatibleDC(0)):
+// the null device unless a backend installs its own.
+using DeviceFactory = std::unique_ptr<Device> (*)();
+PLATFORM_API void SetScreenDeviceFactory(DeviceFactory factory);
+PLATFORM_API std::unique_ptr<Device> MakeScreenDevice();
+
 // Logical descriptions behind object handles, for backends; nullptr when the handle is not one.
 PLATFORM_API const LogPen* LookupPen(Hgdiobj object);
 PLATFORM_API const LogBrush* LookupBrush(Hgdiobj object);

@@ -120,6 +120,9 @@ PLATFORM_API bool PlayMetaFileRecord(Hdc dc, HandleTable& table, const MetaRecor
 using MetaFileEnumProc = std::function<int(Hdc, HandleTable&, MetaRecord&, int object_count)>;
 PLATFORM_API bool EnumMetaFile(Hdc dc, Hmetafile metafile, const MetaFileEnumProc& proc);
 
+// The window origin and extent the metafile sets first (false when it sets none).
+PLATFORM_API bool GetMetaFileWindow(Hmetafile metafile, Point* origin, Point* extent);
+
 // A placeable WMF file (the 22-byte header in front) for other programs, with the bounds in
 // metafile units and their scale in units per inch.
 PLATFORM_API std::vector<std::uint8_t> MakePlaceableWmf(const std::vector<std::uint8_t>& bits,

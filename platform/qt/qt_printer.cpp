@@ -1,0 +1,115 @@
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/device.h"
+#include "platform/printer.h"
+#include "qt_painter_device.h"
+
+namespace platform {
+
+namespace {
+
+// A printer page: the painter exists between StartDoc and EndDoc.
+class PrinterDevice final : public qt::PainterDevice {
+ public:
+  explicit PrinterDevice(std::unique_ptr<QPrinter> printer)
+      : PainterDevice(nullptr, {}), printer_(std::move(printer)) {
+    UpdateCaps();
+  }
+  ~PrinterDevice() override {
+    if (painter_) painter_->end();
+  }
+
+  bool Start(std::string_view title) {
+    if (painter_) return false;
+    printer_->setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+      painter_.reset();
+      return false;
+    }
+    pages_ = 0;
+    UpdateCaps();
+    SetPainter(painter_.get());
+    return true;
+  }
+
+  bool NewPage() {
+    if (!painter_) return false;
+    if (pages_++ > 0 && !printer_->newPage()) return false;
+    StateChanged();
+    return true;
+  }
+
+  bool End(bool abort) {
+    if (!painter_) return false;
+    if (abort) printer_->abort();
+    bool ok = painter_->end();
+    painter_.reset();
+    SetPainter(nullptr);
+    return ok || abort;
+  }
+
+ private:
+  void UpdateCaps() {
+    caps_.technology = DT_RASPRINTER;
+    caps_.width_px = printer_->width();
+    caps_.height_px = printer_->height();
+    caps_.width_mm = printer_->widthMM();
+    caps_.height_mm = printer_->heightMM();
+    caps_.dpi_x = printer_->logicalDpiX();
+    caps_.dpi_y = printer_->logicalDpiY();
+    caps_.bits_pixel = 24;
+  }
+
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  int pages_ = 0;
+};
+
+PrinterDevice* Printer(Hdc dc) {
+  DeviceContext* c = LookupDC(dc);
+  return c ? dynamic_cast<PrinterDevice*>(&c->device()) : nullptr;
+}
+
+}  // namespace
+
+Hdc CreatePrinterDC() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const char* pdf = std::getenv(kPrintToPdfVariable);
+  if (pdf && *pdf) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromLocal8Bit(pdf));
+  } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    return Hdc();
+  }
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  return CreateDeviceDC(std::make_unique<PrinterDevice>(std::move(printer)));
+}
+
+int StartDoc(Hdc dc, std::string_view title) {
+  PrinterDevice* p = Printer(dc);
+  return p && p->Start(title) ? 1 : -1;
+}
+
+int StartPage(Hdc dc) {
+  PrinterDevice* p = Printer(dc);
+  return p && p->NewPage() ? 1 : -1;
+}
+
+int EndPage(Hdc dc) { return Printer(dc) ? 1 : -1; }
+
+int EndDoc(Hdc dc) {
+  PrinterDevice* p = Printer(dc);
+  return p && p->End(false) ? 1 : -1;
+}
+
+int AbortDoc(Hdc dc) {
+  PrinterDevice* p = Printer(dc);
+  return p && p->End(true) ? 1 : -1;
+}
+
+}  // namespace platform

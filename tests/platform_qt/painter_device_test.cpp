@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <random>
+
+#include "platform/gdi.h"
+#include "platform/metafile.h"
+#include "platform/qt_gdi.h"
+#include "reference_scene.h"
+
+using namespace platform;
+
+namespace {
+
+// A white image with a context drawing on it.
+struct Canvas {
+  QImage image;
+  QPainter painter;
+  Hdc dc;
+  explicit Canvas(int w = 100, int h = 60) : image(w, h, QImage::Format_RGB32) {
+    scene::EnsureApplication();
+    image.fill(Qt::white);
+    painter.begin(&image);
+    dc = qt::CreatePainterDC(&painter);
+  }
+  ~Canvas() {
+    DeleteDC(dc);
+    painter.end();
+  }
+  QImage Done() {
+    DeleteDC(dc);
+    dc = Hdc();
+    painter.end();
+    return image;
+  }
+};
+
+bool Dark(const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; }
+
+int DarkInRow(const QImage& im, int y) {
+  int n = 0;
+  for (int x = 0; x < im.width(); ++x) n += Dark(im, x, y);
+  return n;
+}
+
+}  // namespace
+
+TEST(PainterDevice, LinesLeaveOutTheirLastPixelAndRectanglesTheirRightAndBottomEdges) {
+  Canvas c;
+  MoveTo(c.dc, 10, 5);
+  LineTo(c.dc, 20, 5);
+  Rectangle(c.dc, 30, 20, 40, 30);
+  SelectObject(c.dc, GetStockObject(BLACK_BRUSH));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  Rectangle(c.dc, 50, 20, 60, 30);
+  QImage im = c.Done();
+  EXPECT_TRUE(Dark(im, 10, 5));
+  EXPECT_TRUE(Dark(im, 19, 5));
+  EXPECT_FALSE(Dark(im, 20, 5));
+  EXPECT_TRUE(Dark(im, 30, 20));
+  EXPECT_TRUE(Dark(im, 39, 29));
+  EXPECT_FALSE(Dark(im, 40, 25));
+  EXPECT_FALSE(Dark(im, 35, 30));
+  EXPECT_FALSE(Dark(im, 35, 25)) << "the white stock brush fills the inside";
+  // With the null pen the filled area is one pixel smaller on each axis.
+  EXPECT_TRUE(Dark(im, 50, 20));
+  EXPECT_TRUE(Dark(im, 58, 28));
+  EXPECT_FALSE(Dark(im, 59, 25));
+  EXPECT_FALSE(Dark(im, 55, 29));
+}
+
+TEST(PainterDevice, ZeroLengthLinesAreDotsOfThePenWidth) {
+  Canvas c;
+  MoveTo(c.dc, 10, 10);
+  LineTo(c.dc, 10, 10);
+  Hpen wide = CreatePen(PS_SOLID, 6, 0);
+  SelectObject(c.dc, wide);
+  MoveTo(c.dc, 40, 30);
+  LineTo(c.dc, 40, 30);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(wide);
+  QImage im = c.Done();
+  EXPECT_TRUE(Dark(im, 10, 10));
+  EXPECT_EQ(DarkInRow(im, 10), 1);
+  EXPECT_TRUE(Dark(im, 40, 30));
+  EXPECT_GE(DarkInRow(im, 30), 4);
+  EXPECT_LE(DarkInRow(im, 30), 7);
+}
+
+TEST(PainterDevice, WideDashedAndDottedPensDrawGaps) {
+  for (int style : {PS_DASH, PS_DOT, PS_DASHDOT}) {
+    for (int width : {1, 2, 4}) {
+      Canvas c(220, 20);
+      Hpen pen = CreatePen(style, width, 0);
+      SelectObject(c.dc, pen);
+      MoveTo(c.dc, 5, 10);
+      LineTo(c.dc, 205, 10);
+      SelectObject(c.dc, GetStockObject(BLACK_PEN));
+      DeleteObject(pen);
+      QImage im = c.Done();
+      int dark = DarkInRow(im, 10);
+      EXPECT_GT(dark, 40) << style << " " << width;
+      EXPECT_LT(dark, 180) << "gaps: style " << style << " width " << width;
+    }
+  }
+}
+
+TEST(PainterDevice, OpaqueBackgroundFillsTheGapsOfStyledLines) {
+  Canvas c(120, 10);
+  SetBkMode(c.dc, OPAQUE);
+  SetBkColor(c.dc, Rgb(255, 0, 0));
+  Hpen pen = CreatePen(PS_DOT, 1, 0);
+  SelectObject(c.dc, pen);
+  MoveTo(c.dc, 0, 5);
+  LineTo(c.dc, 100, 5);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+  QImage im = c.Done();
+  int red = 0, black = 0;
+  for (int x = 0; x < 100; ++x) {
+    QRgb p = im.pixel(x, 5);
+    red += p == qRgb(255, 0, 0);
+    black += p == qRgb(0, 0, 0);
+  }
+  EXPECT_GT(black, 30);
+  EXPECT_GT(red, 30);
+}
+
+TEST(PainterDevice, XorPenInvertsTwiceBackToTheOriginal) {
+  Canvas c(40, 20);
+  Hbrush grey = CreateSolidBrush(Rgb(100, 150, 200));
+  FillRect(c.dc, Rect{0, 0, 40, 20}, grey);
+  DeleteObject(grey);
+  SetROP2(c.dc, R2_NOT);
+  for (int i = 0; i < 2; ++i) {
+    MoveTo(c.dc, 0, 10);
+    LineTo(c.dc, 40, 10);
+  }
+  SetROP2(c.dc, R2_NOP);
+  MoveTo(c.dc, 0, 5);
+  LineTo(c.dc, 40, 5);
+  QImage im = c.Done();
+  EXPECT_EQ(im.pixel(20, 10), qRgb(100, 150, 200));
+  EXPECT_EQ(im.pixel(20, 5), qRgb(100, 150, 200));
+}
+
+TEST(PainterDevice, MemoryBitmapsCopyWithBitBlt) {
+  Canvas c(50, 50);
+  Hdc mem = CreateCompatibleDC(c.dc);
+  Hbitmap bmp = CreateCompatibleBitmap(c.dc, 20, 20);
+  Hgdiobj old = SelectObject(mem, bmp);
+  ASSERT_TRUE(old == Hgdiobj() || GetObjectType(bmp) == OBJ_BITMAP);
+  Hbrush red = CreateSolidBrush(Rgb(255, 0, 0));
+  FillRect(mem, Rect{0, 0, 20, 20}, red);
+  SetPixel(mem, 3, 4, Rgb(0, 0, 255));
+  ASSERT_TRUE(BitBlt(c.dc, 10, 10, 20, 20, mem, 0, 0, SRCCOPY));
+  DeleteDC(mem);
+  DeleteObject(red);
+  QImage im = c.Done();
+  EXPECT_EQ(im.pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(im.pixel(13, 14), qRgb(0, 0, 255));
+  EXPECT_EQ(im.pixel(30, 30), qRgb(255, 255, 255));
+  EXPECT_EQ(qt::BitmapToImage(bmp).pixel(3, 4), qRgb(0, 0, 255));
+  EXPECT_TRUE(DeleteObject(bmp)) << "free once its context is gone";
+}
+
+TEST(PainterDevice, FontsHonourTheAverageWidthAndMapToLiberationFaces) {
+  scene::EnsureApplication();
+  struct Case {
+    int size;
+    int cell;  // the text library's cell width
+  };
+  for (Case k : {Case{1, 7}, Case{2, 8}, Case{3, 14}}) {
+    Canvas c(400, 40);
+    Hfont f = CreateFontIndirect(scene::TextFont(k.size, 0));
+    SelectObject(c.dc, f);
+    SetBkMode(c.dc, TRANSPARENT);
+    TextOut(c.dc, 0, 5, "MMMMMMMMMMMMMMMMMMMM");
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+    QImage im = c.Done();
+    int right = 0;
+    for (int x = 0; x < im.width(); ++x)
+      for (int y = 0; y < im.height(); ++y)
+        if (Dark(im, x, y)) right = std::max(right, x);
+    EXPECT_NEAR(right, 20 * k.cell, 1 + k.cell) << "size " << k.size;
+  }
+}
+
+TEST(PainterDevice, WindowsFacesDrawAsTheirLiberationTwins) {
+  scene::EnsureApplication();
+  auto draw = [](std::string_view face) {
+    Canvas c(200, 40);
+    LogFont lf = scene::TextFont(0, 0);
+    SetFaceName(lf, face);
+    Hfont f = CreateFontIndirect(lf);
+    SelectObject(c.dc, f);
+    TextOut(c.dc, 5, 5, "Rag Qj");
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+    return c.Done();
+  };
+  EXPECT_EQ(scene::DifferentPixels(draw("Courier New"), draw("Liberation Mono")), 0);
+  EXPECT_EQ(scene::DifferentPixels(draw("Arial"), draw("Liberation Sans")), 0);
+  EXPECT_EQ(scene::DifferentPixels(draw("Times New Roman"), draw("Liberation Serif")), 0);
+  EXPECT_GT(scene::DifferentPixels(draw("Arial"), draw("Times New Roman")), 20);
+}
+
+TEST(PainterDevice, SymbolCharactersDrawTheirUnicodeSigns) {
+  scene::EnsureApplication();
+  auto draw = [](std::string_view face, std::string_view text) {
+    Canvas c(60, 40);
+    LogFont lf = scene::TextFont(2, 0);
+    SetFaceName(lf, face);
+    Hfont f = CreateFontIndirect(lf);
+    SelectObject(c.dc, f);
+    TextOut(c.dc, 5, 5, text);
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+    return c.Done();
+  };
+  QImage pi = draw("Symbol", "p");
+  QImage p = draw("Courier New", "p");
+  EXPECT_GT(scene::DifferentPixels(pi, p), 10) << "Symbol p is pi, not the letter";
+  QImage in = draw("Symbol", "\xCE");
+  QImage blank = draw("Symbol", " ");
+  EXPECT_GT(scene::DifferentPixels(in, blank), 10) << "the membership sign has a glyph";
+}
+
+TEST(PainterDevice, DamagedAndMutatedMetafilesPlayIntoARasterContext) {
+  scene::EnsureApplication();
+  Hdc meta = CreateMetaFile();
+  scene::Draw(meta);
+  const std::vector<std::uint8_t> good = GetMetaFileBits(CloseMetaFile(meta));
+  std::mt19937 random(77);
+  QImage image(200, 150, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::uint8_t> b = good;
+    for (int e = 0; e < 4; ++e) {
+      std::size_t at = 18 + random() % (b.size() - 18);
+      if (random() % 8 == 0)
+        b.resize(at);
+      else
+        b[at] = static_cast<std::uint8_t>(random());
+      if (b.size() <= 18) break;
+    }
+    b.shrink_to_fit();
+    Hmetafile m = SetMetaFileBits(b);
+    Hdc dc = qt::CreatePainterDC(&painter);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExt(dc, scene::kWidth, scene::kHeight);
+    SetViewportExt(dc, 200, 150);
+    if (m) PlayMetaFile(dc, m);
+    DeleteDC(dc);
+    DeleteMetaFile(m);
+  }
+  painter.end();
+  SUCCEED();
+}
