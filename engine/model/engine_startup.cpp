@@ -1,6 +1,7 @@
 #include "model/engine_startup.h"
 
 #include "common/random.h"
+#include "compute/expression_compiler.h"
 #include "model/engine_state.h"
 #include "model/phrase_templates.h"
 
@@ -16,6 +17,9 @@ void InitialiseMoteur() {
   // Recomputation.
   Moteur().messageActif = true;
   VideRegistreFigures();
+
+  // Expression compiler: its own switches.
+  InitialiseCompilateur();
 
   // Phrase templates: style words, the compiled block and its order check.
   InitialiseUniteLecture();

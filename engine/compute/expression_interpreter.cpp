@@ -1,0 +1,449 @@
+#include "compute/expression_interpreter.h"
+
+#include <cmath>
+
+#include "compute/expression_messages.h"
+#include "compute/function_library.h"
+#include "compute/vector_algebra.h"
+#include "model/construction_catalogue.h"
+#include "model/object_entries.h"
+
+namespace trigonel {
+
+namespace {
+
+using Octet = std::uint8_t;
+namespace tv = type_valeur;
+namespace op = operation;
+
+constexpr int kValeursSuite = 8;
+
+// Values of object n from value 1 on, or nullptr when its run lies outside the table.
+const Reel6* ValeursDe(const TFigure& figure, TNumeroObjet n, int nombre) {
+  const std::size_t debut = figure.EntreesObjets[n].indiceReels;
+  if (debut < 1 || debut + static_cast<std::size_t>(nombre) - 1 > kReelsMax) return nullptr;
+  return &figure.ValeursObjets[debut];
+}
+Reel6* ValeursDe(TFigure& figure, TNumeroObjet n, int nombre) {
+  return const_cast<Reel6*>(ValeursDe(static_cast<const TFigure&>(figure), n, nombre));
+}
+
+int CreneauxVariable(Octet genre) {
+  if (genre == tv::kPoint || genre == tv::kVecteur) return 3;
+  if (genre == tv::kFonction || genre == tv::kSuite) return 0;
+  return 1;
+}
+
+bool EstRecurrence(Octet construction) {
+  return construction == constructions::kSuiteRecurrenteOrdre1 || construction == constructions::kSuiteRecurrenteOrdre2;
+}
+
+void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec);
+
+// Runs the operations of a code (byte k of the code at code[k - 1]) from the 0-based index
+// `debut` on the value slots v, with u the unit of length.
+void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longueur, Reel6* v, Reel6 u,
+                       bool& erreur) {
+  int i = debut;
+  while (!erreur && i < longueur) {
+    const Octet o = code[i];
+    const Octet r = code[i + 1];
+    const Octet a = code[i + 2];
+    // Only binary operations have a second operand byte; the code may end just before it.
+    const Octet b = DonneArite(o) == 2 ? code[i + 3] : 0;
+    if (o >= 1 && o <= 30) {
+      AppliqueFonctionUnaire(o, v[a], v[r], erreur);
+      i += 3;
+      continue;
+    }
+    if (o >= 31 && o <= 50) {
+      AppliqueFonctionBinaire(o, v[a], v[b], v[r], erreur);
+      i += 4;
+      continue;
+    }
+    if (o >= op::kPremierAppel && o <= op::kDernierAppel) {
+      const int j = o - (op::kPremierAppel - 1);
+      const TNumeroObjet objet = code[2 + j];
+      const int nbArguments = a;
+      Reel6 arguments[10] = {};
+      for (int k = 0; k < nbArguments && k < 10; ++k) arguments[k] = v[code[i + 3 + k]];
+      Reel6 x = 0;
+      bool echec = false;
+      Appelle(figure, objet, std::span<const Reel6>(arguments, static_cast<std::size_t>(nbArguments < 10 ? nbArguments : 10)), x, echec);
+      if (echec)
+        erreur = true;
+      else
+        v[r] = x;
+      i += nbArguments + 3;
+      continue;
+    }
+    Reel6 rx = 0, ry = 0, rz = 0;
+    switch (o) {
+      case op::kVecteurOppose:
+        rx = v[a] == 0 ? 0 : -v[a];
+        ry = v[a + 1] == 0 ? 0 : -v[a + 1];
+        rz = v[a + 2] == 0 ? 0 : -v[a + 2];
+        break;
+      case op::kSommeVecteurs:
+        rx = v[a] + v[b], ry = v[a + 1] + v[b + 1], rz = v[a + 2] + v[b + 2];
+        break;
+      case op::kDifferenceVecteurs:
+        rx = v[a] - v[b], ry = v[a + 1] - v[b + 1], rz = v[a + 2] - v[b + 2];
+        break;
+      case op::kVecteurDeuxPoints:
+        rx = v[b] - v[a], ry = v[b + 1] - v[a + 1], rz = v[b + 2] - v[a + 2];
+        break;
+      case op::kProduitVectoriel:
+        if (std::fabs(u) < SeuilNul) {
+          erreur = true;
+          continue;
+        }
+        CalculeProduitVectoriel(v[a], v[a + 1], v[a + 2], v[b], v[b + 1], v[b + 2], rx, ry, rz);
+        rx /= u, ry /= u, rz /= u;
+        break;
+      case op::kNombreFoisVecteur:
+        rx = v[a] * v[b], ry = v[a] * v[b + 1], rz = v[a] * v[b + 2];
+        break;
+      case op::kVecteurParNombre:
+        if (std::fabs(v[b]) < SeuilNul) {
+          erreur = true;
+          continue;
+        }
+        rx = v[a] / v[b], ry = v[a + 1] / v[b], rz = v[a + 2] / v[b];
+        break;
+      // Vector relations compare all three components.
+      case op::kVecteursEgaux:
+      case op::kVecteursDifferents: {
+        const bool egaux = v[a] == v[b] && v[a + 1] == v[b + 1] && v[a + 2] == v[b + 2];
+        v[r] = (egaux == (o == op::kVecteursEgaux)) ? 1 : 0;
+        i += 4;
+        continue;
+      }
+      case op::kProduitScalaire:
+      case op::kDistance:
+      case op::kNorme:
+      case op::kCarreNorme: {
+        if (std::fabs(u) < SeuilNul) {
+          erreur = true;
+          continue;
+        }
+        Reel6 valeur = 0;
+        if (o == op::kProduitScalaire)
+          valeur = CalculeProduitScalaire(v[a], v[a + 1], v[a + 2], v[b], v[b + 1], v[b + 2]) / (u * u);
+        else if (o == op::kDistance)
+          valeur = CalculeNorme(v[b] - v[a], v[b + 1] - v[a + 1], v[b + 2] - v[a + 2]) / u;
+        else if (o == op::kNorme)
+          valeur = CalculeNorme(v[a], v[a + 1], v[a + 2]) / u;
+        else
+          valeur = CalculeProduitScalaire(v[a], v[a + 1], v[a + 2], v[a], v[a + 1], v[a + 2]) / (u * u);
+        v[r] = valeur;
+        i += DonneArite(o) + 2;
+        continue;
+      }
+      default:
+        // No compiler writes any other code: stop rather than misread the rest.
+        erreur = true;
+        continue;
+    }
+    v[r] = rx;
+    v[r + 1] = ry;
+    v[r + 2] = rz;
+    i += DonneArite(o) + 2;
+  }
+}
+
+void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec) {
+  const TObjectEntry& e = figure.EntreesObjets[objet];
+  Reel6 y = 0, z = 0;
+  if (e.genre == tv::kSuite) {
+    EvalueDefinition(figure, objet, static_cast<std::uint16_t>(e.indiceParametres + 1), objet, arguments, x, y, z,
+                     echec);
+    return;
+  }
+  if (e.indiceParametres < 1 || e.indiceParametres > kCreneauxMax) {
+    echec = true;
+    return;
+  }
+  if (figure.CreneauxParametres[e.indiceParametres].constante) {
+    const Reel6* valeurs = ValeursDe(figure, objet, 1);
+    echec = valeurs == nullptr;
+    if (!echec) x = valeurs[0];
+    return;
+  }
+  EvalueDefinition(figure, objet, e.indiceParametres, 0, arguments, x, y, z, echec);
+}
+
+}  // namespace
+
+void PrepareBlocEvaluation(const TFigure& figure, const TCompiledExpression& record,
+                           std::unique_ptr<TEvaluationBlock>& bloc) {
+  bloc = std::make_unique<TEvaluationBlock>();
+  TEvaluationBlock& b = *bloc;
+  const std::size_t longueur = record.longueurCode <= kOctetsCodeBloc ? record.longueurCode : kOctetsCodeBloc;
+  for (std::size_t k = 0; k < longueur; ++k) b.code[k] = record.code[k];
+  b.longueurCode = static_cast<Octet>(longueur);
+  for (int s = creneau::kPremiereConstante; s <= record.nbConstantes; ++s)
+    b.valeurs[static_cast<std::size_t>(s)] = record.constantes[static_cast<std::size_t>(s - creneau::kPremiereConstante)];
+  for (int j = 0; j < record.nbObjets; ++j) {
+    const TNumeroObjet objet = record.objets[static_cast<std::size_t>(j)];
+    const Octet genre = figure.EntreesObjets[objet].genre;
+    const int nombre = CreneauxVariable(genre);
+    const Reel6* valeurs = nombre > 0 ? ValeursDe(figure, objet, nombre) : nullptr;
+    if (valeurs == nullptr) continue;
+    const int premier = record.premierCreneau[static_cast<std::size_t>(record.nbLettresMuettes + j)];
+    for (int k = 0; k < nombre; ++k) b.valeurs[static_cast<std::size_t>(premier + k)] = valeurs[k];
+  }
+  b.nbVariables = record.nbObjets;
+  b.nbMuettes = record.nbLettresMuettes;
+  b.debutOperations = static_cast<Octet>(record.nbObjets + record.nbLettresMuettes + 4);
+  const Reel6* unite = ValeursDe(figure, figure.uniteParDefaut, 1);
+  b.valeurs[creneau::kUnite] = unite != nullptr ? unite[0] : 1.0;
+  // A constant or a lone variable has its result at once; a lone dummy is its own result.
+  b.creneauParametre = creneau::kPremiereMuette;
+  if (record.constante) {
+    b.valeurs[creneau::kResultat] = record.constantes[0];
+    b.resultatPret = true;
+  } else if (record.longueurCode == 4 && record.code[1] == 1) {
+    const int premier = record.premierCreneau[record.nbLettresMuettes];
+    for (int k = 0; k < 3; ++k)
+      b.valeurs[static_cast<std::size_t>(creneau::kResultat + k)] = b.valeurs[static_cast<std::size_t>(premier + k)];
+    b.resultatPret = true;
+  } else if (record.longueurCode == 4) {
+    b.creneauParametre = creneau::kResultat;
+    b.resultatPret = true;
+  }
+}
+
+void EvalueCode(TFigure& figure, TEvaluationBlock& bloc) {
+  if (bloc.resultatPret) return;
+  bloc.erreur = false;
+  bloc.position = bloc.debutOperations;
+  ExecuteOperations(figure, bloc.code.data(), bloc.debutOperations - 1, bloc.longueurCode, bloc.valeurs.data(),
+                    bloc.valeurs[creneau::kUnite], bloc.erreur);
+  bloc.position = bloc.longueurCode;
+}
+
+void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
+                      bool& echec) {
+  echec = false;
+  if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
+    echec = true;
+    return;
+  }
+  const TParameterSlot& p = figure.CreneauxParametres[creneauParametre];
+  auto argument = [&](std::size_t k) { return k < arguments.size() ? arguments[k] : 0.0; };
+
+  Reel6* sv = nullptr;  // the sequence's eight values
+  bool recurrence = false;
+  bool ordre2 = false;
+  Reel6 indice = 0;
+  Reel6 i0 = 0;
+  if (suite != 0) {
+    sv = ValeursDe(figure, suite, kValeursSuite);
+    if (sv == nullptr) {
+      echec = true;
+      return;
+    }
+    const Octet construction = figure.EntreesObjets[suite].construction;
+    recurrence = EstRecurrence(construction);
+    ordre2 = construction == constructions::kSuiteRecurrenteOrdre2;
+    indice = argument(0);
+    i0 = Round(sv[0]);
+    // Integer arguments are taken within 1e-6.
+    if (!(indice >= 0 && indice <= 30000) || std::fabs(indice - Round(indice)) > 1e-6) {
+      echec = true;
+      return;
+    }
+    indice = Round(indice);
+    if (indice < i0 || (recurrence && sv[2] > 0 && sv[2] <= indice)) {
+      echec = true;
+      return;
+    }
+    Reel6 terme = 0;
+    bool connu = true;
+    if (recurrence && indice == sv[3])
+      terme = sv[4];
+    else if (ordre2 && indice == sv[3] - 1)
+      terme = sv[7];
+    else if (recurrence && indice == i0)
+      terme = sv[5];
+    else if (ordre2 && indice == i0 + 1)
+      terme = sv[6];
+    else if (p.constante)
+      terme = sv[1];
+    else
+      connu = false;
+    if (connu) {
+      x = terme;
+      return;
+    }
+  } else if (p.constante) {
+    return;
+  }
+
+  if (p.indiceCode < 1 || p.longueurCode < 4 || static_cast<std::size_t>(p.indiceCode) + p.longueurCode - 1 > kOctetsCodeMax) {
+    echec = true;
+    return;
+  }
+  const Octet* code = &figure.CodesExpressions[p.indiceCode];
+  const int nbVariables = code[1];
+  const int nbMuettes = code[2];
+
+  if (p.longueurCode == 4) {
+    if (nbVariables == 1) {
+      const TNumeroObjet objet = code[3];
+      const int nombre = figure.EntreesObjets[objet].genre == tv::kVecteur ? 3 : 1;
+      const Reel6* valeurs = ValeursDe(figure, objet, nombre);
+      if (valeurs == nullptr) {
+        echec = true;
+        return;
+      }
+      x = valeurs[0];
+      if (nombre == 3) y = valeurs[1], z = valeurs[2];
+      return;
+    }
+    const int b = code[3];
+    if (recurrence && b == 2) {
+      x = ordre2 ? sv[6] : sv[5];
+    } else if (recurrence && b == 3) {
+      x = static_cast<long long>(indice - i0) % 2 == 0 ? sv[5] : sv[6];
+    } else {
+      x = argument(static_cast<std::size_t>(b - 1));
+      y = argument(static_cast<std::size_t>(b));
+      z = argument(static_cast<std::size_t>(b + 1));
+    }
+    return;
+  }
+
+  // Each run has its own work area: calls recurse.
+  std::array<Reel6, kCreneauxBloc> v;
+  for (int s = 0; s <= creneau::kDerniereVariable; ++s) v[static_cast<std::size_t>(s)] = 0;
+  const Reel6 u = LitFacteurUnite(proprietaire, figure);
+  v[creneau::kUnite] = u;
+  for (std::size_t k = 0; k < 9; ++k) v[creneau::kPremiereMuette + k] = argument(k);
+  if (p.nbConstantes > 0) {
+    if (p.indiceConstantes < 1 || static_cast<std::size_t>(p.indiceConstantes) + p.nbConstantes - 1 > kConstantesMax ||
+        p.nbConstantes > kConstantesExpression) {
+      echec = true;
+      return;
+    }
+    for (int k = 0; k < p.nbConstantes; ++k)
+      v[static_cast<std::size_t>(creneau::kPremiereConstante + k)] = figure.ConstantesParametres[p.indiceConstantes + static_cast<std::size_t>(k)];
+  }
+  int creneauVariable = creneau::kAvantVariables + 1;
+  for (int j = 0; j < nbVariables; ++j) {
+    const TNumeroObjet objet = code[3 + j];
+    const int nombre = CreneauxVariable(figure.EntreesObjets[objet].genre);
+    if (nombre == 0) continue;
+    const Reel6* valeurs = ValeursDe(figure, objet, nombre);
+    if (valeurs == nullptr || creneauVariable + nombre - 1 > creneau::kDerniereVariable) {
+      echec = true;
+      return;
+    }
+    for (int k = 0; k < nombre; ++k) v[static_cast<std::size_t>(creneauVariable + k)] = valeurs[k];
+    creneauVariable += nombre;
+  }
+  const int debut = 3 + nbVariables + nbMuettes;
+
+  if (!recurrence) {
+    ExecuteOperations(figure, code, debut, p.longueurCode, v.data(), u, echec);
+  } else {
+    // The terms are computed in order from the cache; a smaller index restarts it.
+    if (indice < sv[3]) {
+      if (ordre2) {
+        sv[3] = i0 + 1;
+        sv[4] = sv[6];
+        sv[7] = sv[5];
+      } else {
+        sv[3] = i0;
+        sv[4] = sv[5];
+      }
+    }
+    v[4] = sv[3] + 1;
+    v[5] = sv[4];
+    if (ordre2) v[6] = sv[7];
+    for (;;) {
+      ExecuteOperations(figure, code, debut, p.longueurCode, v.data(), u, echec);
+      if (echec) {
+        sv[2] = v[4];
+        return;
+      }
+      if (v[4] == indice) {
+        sv[3] = indice;
+        sv[4] = v[1];
+        if (ordre2) sv[7] = v[5];
+        break;
+      }
+      v[4] += 1;
+      if (ordre2) v[6] = v[5];
+      v[5] = v[1];
+    }
+  }
+  if (echec) return;
+  x = v[1];
+  y = v[2];
+  z = v[3];
+}
+
+Reel6 EvalueParametreObjet(TFigure& figure, TNumeroObjet n, int k, int s) {
+  TObjectEntry& e = figure.EntreesObjets[n];
+  const auto creneau = static_cast<std::uint16_t>(e.indiceParametres + k - 1);
+  Reel6* valeur = ValeursDe(figure, n, s);
+  if (valeur == nullptr) return 0;
+  valeur += s - 1;
+  if (creneau >= 1 && creneau <= kCreneauxMax && figure.CreneauxParametres[creneau].constante) return *valeur;
+  Reel6 x = *valeur, y = 0, z = 0;
+  bool echec = false;
+  EvalueDefinition(figure, n, creneau, 0, {}, x, y, z, echec);
+  e.nonvalide = echec ? 1 : 0;
+  if (echec) {
+    e.motif = message::kCalculImpossibleMotif;
+    return x;
+  }
+  valeur[0] = x;
+  const TParameterSlot& p = figure.CreneauxParametres[creneau];
+  if (figure.CodesExpressions[p.indiceCode] == tv::kVecteur) {
+    valeur[1] = y;
+    valeur[2] = z;
+  }
+  return x;
+}
+
+void RangeExpressionCreneau(TFigure& figure, const TCompiledExpression& record, std::uint16_t creneau,
+                            std::uint16_t& resultat) {
+  const std::size_t longueurTexte = record.texte.longueur;
+  const std::size_t longueurCode = record.longueurCode;
+  const std::size_t nbConstantes =
+      record.constante ? 0 : static_cast<std::size_t>(record.nbConstantes - (creneau::kPremiereConstante - 1));
+  if (creneau < 1 || creneau > kCreneauxMax || longueurCode > kOctetsCodeBloc ||
+      figure.derniereReference + longueurTexte > kReferencesMax ||
+      figure.dernierOctetCode + longueurCode > kOctetsCodeMax ||
+      figure.derniereConstante + nbConstantes > kConstantesMax) {
+    resultat = message::kStructureSaturee;
+    return;
+  }
+  TParameterSlot& p = figure.CreneauxParametres[creneau];
+  p = TParameterSlot{};
+  p.longueurReference = static_cast<std::uint8_t>(longueurTexte);
+  if (longueurTexte > 0) {
+    p.indiceReference = static_cast<std::uint16_t>(figure.derniereReference + 1);
+    for (std::size_t k = 0; k < longueurTexte; ++k) figure.ObjetsReferences[p.indiceReference + k] = record.texte.caracteres[k];
+    figure.derniereReference = static_cast<std::uint16_t>(figure.derniereReference + longueurTexte);
+  }
+  p.longueurCode = static_cast<std::uint8_t>(longueurCode);
+  if (longueurCode > 0) {
+    p.indiceCode = static_cast<std::uint16_t>(figure.dernierOctetCode + 1);
+    for (std::size_t k = 0; k < longueurCode; ++k) figure.CodesExpressions[p.indiceCode + k] = record.code[k];
+    figure.dernierOctetCode = static_cast<std::uint16_t>(figure.dernierOctetCode + longueurCode);
+  }
+  p.constante = record.constante ? 1 : 0;
+  p.nbConstantes = static_cast<std::uint8_t>(nbConstantes);
+  if (nbConstantes > 0) {
+    p.indiceConstantes = static_cast<std::uint16_t>(figure.derniereConstante + 1);
+    for (std::size_t k = 0; k < nbConstantes; ++k) figure.ConstantesParametres[p.indiceConstantes + k] = record.constantes[k];
+    figure.derniereConstante = static_cast<std::uint16_t>(figure.derniereConstante + nbConstantes);
+  }
+}
+
+}  // namespace trigonel
