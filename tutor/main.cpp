@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
 
+#include "common/message_boxes.h"
+#include "common/random.h"
 #include "framework/program_start.h"
-#include "platform/qt_text.h"
+#include "platform/qt_backend.h"
 #include "scribano/scribano.h"
 #include "trigonel/trigonel.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Velmaris");
+  platform::qt::Install(app);
+
+  common::InitialiseUniteUtilitaires();
 
   auto mismatch = velmaris::DesaccordDeVersion(
       velmaris::VersionProgramme(), [] { return scribano::NUMERODEVERSION(); },
@@ -19,7 +23,7 @@ int main(int argc, char** argv) {
         return v;
       });
   if (mismatch) {
-    QMessageBox::critical(nullptr, velmaris::kTitreErreurFatale, platform::ToQString(*mismatch));
+    common::AfficheBoite(*mismatch, velmaris::kTitreErreurFatale);
     return 0;
   }
 
