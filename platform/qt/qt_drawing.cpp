@@ -11,6 +11,7 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_text.h"
 #include "qt_painter_device.h"
+#include "qt_window_paint.h"
 
 namespace platform::qt {
 
@@ -82,6 +83,7 @@ class QtClipboardSink final : public ClipboardSink {
 void InstallDrawing() {
   SetScreenDeviceFactory(&ScreenDevice);
   SetClipboardSink(std::make_unique<QtClipboardSink>());
+  InstallWindowPainting();
 }
 
 }  // namespace platform::qt

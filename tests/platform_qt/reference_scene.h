@@ -3,7 +3,7 @@
 // A scene that uses every drawing call of the platform, for round trips and renderings.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <memory>
 
@@ -11,13 +11,15 @@
 
 namespace scene {
 
-// The tests draw with Qt: one application object for the program.
+// The tests draw with Qt: one application object for the program (a QApplication, as the
+// window tests of this program need).
 inline void EnsureApplication() {
   if (QCoreApplication::instance()) return;
   static int argc = 1;
   static char name[] = "test_platform_qt";
   static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
 }
 
 constexpr int kWidth = 800;

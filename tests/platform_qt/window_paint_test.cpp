@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include "platform/gdi.h"
+#include "platform/paint.h"
+#include "platform/qt_backend.h"
+#include "platform/qt_drawing.h"
+#include "platform/qt_window_widget.h"
+#include "platform/window.h"
+#include "reference_scene.h"
+
+using namespace platform;
+
+namespace {
+
+Lresult PaintRed(Hwnd window, unsigned message, Wparam wParam, Lparam lParam) {
+  if (message == WM_PAINT) {
+    PaintStruct ps;
+    Hdc dc = BeginPaint(window, &ps);
+    Hbrush red = CreateSolidBrush(Rgb(255, 0, 0));
+    FillRect(dc, Rect{0, 0, 1000, 1000}, red);
+    DeleteObject(red);
+    EndPaint(window, &ps);
+    return 0;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(WindowPainting, BeginPaintDrawsIntoWhatTheWidgetShowsAndGetDcToo) {
+  scene::EnsureApplication();
+  qt::Install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  qt::InstallDrawing();
+  auto* widget = new qt::WindowWidget(&PaintRed);
+  widget->resize(120, 80);
+  widget->show();
+  QImage shown = widget->grab().toImage();
+  EXPECT_EQ(shown.pixel(60, 40), qRgb(255, 0, 0));
+
+  Hdc dc = GetDC(widget->hwnd());
+  ASSERT_TRUE(dc);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 120);
+  Hbrush blue = CreateSolidBrush(Rgb(0, 0, 255));
+  FillRect(dc, Rect{0, 0, 10, 10}, blue);
+  DeleteObject(blue);
+  EXPECT_EQ(ReleaseDC(widget->hwnd(), dc), 1);
+  Hdc screen = GetDC(Hwnd());
+  EXPECT_GT(GetDeviceCaps(screen, LOGPIXELSX), 0);
+  ReleaseDC(Hwnd(), screen);
+  DestroyWindow(widget->hwnd());
+}
