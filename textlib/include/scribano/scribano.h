@@ -41,6 +41,42 @@ SCRIBANO_API std::uint8_t GETFONTTAILLE();
 // The type read back from the style flags; a Symbol font reads back as its flags' type.
 SCRIBANO_API std::uint8_t GETFONTTYPE();
 
+// ---- Styled texts and shapes ------------------------------------------------------------
+// Texts are Windows-1252, at most 255 characters (longer ones are cut). "~c" draws c in the
+// Symbol font; the STYLE exports also read "$" codes (colours, types, "$<" size 1, "$N"
+// normal, "$$" new line). Names ending in G and the shapes take pixels; the others take
+// character cells (column x LARG, row x HAUT). Each character takes one cell.
+
+SCRIBANO_API void EMESSG(platform::Hdc dc, std::string_view texte, double x, double y);
+SCRIBANO_API void EMESS(platform::Hdc dc, std::string_view texte, double colonne, double ligne);
+// The library's size, type and colour are as they were afterwards.
+SCRIBANO_API void EMESSGSTYLE(platform::Hdc dc, std::string_view texte, double x, double y,
+                              std::uint8_t couleur, std::uint8_t type);
+SCRIBANO_API void EMESSSTYLE(platform::Hdc dc, std::string_view texte, double colonne,
+                             double ligne, std::uint8_t couleur, std::uint8_t type);
+// Fills the rectangle with the background colour and centres the styled text in it.
+SCRIBANO_API void EMESSSTYLEPAVE(platform::Hdc dc, std::string_view texte, double x1, double y1,
+                                 double x2, double y2, std::uint8_t couleurTexte,
+                                 std::uint8_t couleurFond, std::uint8_t type);
+SCRIBANO_API void DESSINERECTANGLE(platform::Hdc dc, double x1, double y1, double x2, double y2,
+                                   std::uint8_t epaisseur, std::uint8_t couleur);
+// Corners rounded by a 16 by 16 ellipse.
+SCRIBANO_API void DESSINEROUNDRECTANGLE(platform::Hdc dc, double x1, double y1, double x2,
+                                        double y2, std::uint8_t epaisseur, std::uint8_t couleur);
+SCRIBANO_API void DESSINESEGMENT(platform::Hdc dc, double x1, double y1, double x2, double y2,
+                                 std::uint8_t epaisseur, std::uint8_t couleur);
+// Filled without outline.
+SCRIBANO_API void DESSINEPAVE(platform::Hdc dc, double x1, double y1, double x2, double y2,
+                              std::uint8_t couleur);
+SCRIBANO_API void DESSINEROUNDPAVE(platform::Hdc dc, double x1, double y1, double x2, double y2,
+                                   std::uint8_t couleur);
+// EMESS of the text in a frame half a cell wider all round, as long as the stored text.
+SCRIBANO_API void ENCADRECHAINE(platform::Hdc dc, std::string_view texte, double colonne,
+                                double ligne, std::uint8_t couleur);
+// A curly brace from row to row + hauteur (cells).
+SCRIBANO_API void ACCOLADE(platform::Hdc dc, double colonne, double ligne, double hauteur,
+                           std::uint8_t couleur);
+
 // ---- Calculation trees -------------------------------------------------------------------
 
 // One node of a calculation tree; its layout is known inside the library only.
