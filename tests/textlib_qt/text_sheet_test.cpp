@@ -34,11 +34,13 @@ void DrawSheet(platform::Hdc dc) {
     y += HAUT() + 4;
   }
   SETFONTTAILLEETTYPE(0, 0);
-  // Types 1 to 7 by their codes, and a size 1 line.
+  // Types 1 to 7 by their codes, and two lines in size 1.
   EMESSSTYLE(dc, Ansi<"$iitalique$N $ggras$N $Jgras italique$N $Ssouligné$N $Iit. soul.$N">(), 1, 12, 0, 0);
-  EMESSSTYLE(dc, Ansi<"$Ggras souligné$N $Bbarré$N $<petite taille$$deuxième ligne">(), 1, 13.5, 0, 0);
-  // The sixteen colours, each on a light grey or dark pane where white or yellow would vanish.
-  EMESSSTYLE(dc, "$nn$kk$vv$cc$rr$pp$qq$QQ$YY$VV$RR$KK$CC$PP$yy$bb $Rrouge fonc\xe9", 1, 16, 0, 2);
+  EMESSSTYLE(dc, Ansi<"$Ggras souligné$N $Bbarré">(), 1, 13.4, 0, 0);
+  EMESSSTYLE(dc, Ansi<"$<petite taille, première ligne$$deuxième ligne">(), 30, 13.4, 0, 0);
+  // The sixteen colours; yellow and white on a navy pane.
+  EMESSSTYLE(dc, Ansi<"$nn$kk$vv$cc$rr$pp$qq$QQ$YY$VV$RR$KK$CC$PP $Rrouge foncé">(), 1, 16, 0, 2);
+  EMESSSTYLEPAVE(dc, "$yy$bb", 240, 236, 280, 258, 0, 11, 2);
   // Symbol letters and signs as the tutor writes them.
   EMESSSTYLE(dc, "~a~b~g~d~e~p~q~l~m~s~w  ~\xa5 ~\xc7 ~\xce ~\xcc ~\xde ~\xb3 ~\xa3", 1, 18, 13, 0);
   EMESSSTYLE(dc, "(BAI)~\xc7(BCD)   I~\xce(ACD)   (d)~\xcc(P)", 1, 19.5, 4, 0);
