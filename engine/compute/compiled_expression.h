@@ -94,8 +94,17 @@ inline constexpr std::uint8_t kPremierAppel = 201;
 inline constexpr std::uint8_t kDernierAppel = 226;
 }  // namespace operation
 
-// Operand count of an operation; 0 for calls, whose count is in the code.
-int DonneArite(std::uint8_t code);
+// Operand count of an operation; 0 for calls, whose count is in the code. 73 (two vectors
+// unequal) takes two vectors like its twin 162.
+constexpr int DonneArite(std::uint8_t code) {
+  if ((code >= 1 && code <= 30) || code == operation::kVecteurOppose || code == operation::kNorme ||
+      code == operation::kCarreNorme)
+    return 1;
+  if ((code >= 31 && code <= 50) || code == operation::kVecteursDifferents || (code >= 131 && code <= 134) ||
+      code == operation::kNombreFoisVecteur || code == operation::kVecteurParNombre || (code >= 161 && code <= 164))
+    return 2;
+  return 0;
+}
 
 struct TCompiledExpression {
   // Bytes 1-3: typeResultat, nbVariables, nbMuettes; then objects, dummy types, operations.

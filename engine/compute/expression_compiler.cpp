@@ -856,15 +856,6 @@ TEtatCompilateur& EtatCompilateur() { return etatCompilateur; }
 
 void InitialiseCompilateur() { etatCompilateur = TEtatCompilateur{}; }
 
-int DonneArite(std::uint8_t code) {
-  if ((code >= 1 && code <= 30) || code == op::kVecteurOppose || code == op::kNorme || code == op::kCarreNorme) return 1;
-  // 73 (two vectors unequal) takes two vectors like its twin 162.
-  if ((code >= 31 && code <= 50) || code == op::kVecteursDifferents || (code >= 131 && code <= 134) ||
-      code == op::kNombreFoisVecteur || code == op::kVecteurParNombre || (code >= 161 && code <= 164))
-    return 2;
-  return 0;
-}
-
 std::uint8_t DonneCodeOperation(std::uint8_t j, std::uint8_t typeGauche, std::uint8_t typeResultat) {
   const bool vecteur = typeGauche == tv::kVecteur;
   switch (j) {

@@ -43,7 +43,8 @@ void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> argumen
 // Runs the operations of a code (byte k of the code at code[k - 1]) from the 0-based index
 // `debut` on the value slots v, with u the unit of length.
 void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longueur, Reel6* v, Reel6 u,
-                       bool& erreur) {
+                       bool& erreurRun) {
+  bool erreur = false;
   int i = debut;
   while (!erreur && i < longueur) {
     const Octet o = code[i];
@@ -51,13 +52,37 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
     const Octet a = code[i + 2];
     // Only binary operations have a second operand byte; the code may end just before it.
     const Octet b = DonneArite(o) == 2 ? code[i + 3] : 0;
-    if (o >= 1 && o <= 30) {
-      AppliqueFonctionUnaire(o, v[a], v[r], erreur);
+    // Each number operation is dispatched with its code as a constant, so that the function
+    // library's own switch folds away.
+    switch (o) {
+#define TRIGONEL_UNAIRE(c)                           \
+  case c:                                            \
+    AppliqueFonctionUnaire(c, v[a], v[r], erreur);   \
+    i += 3;                                          \
+    continue;
+#define TRIGONEL_BINAIRE(c)                               \
+  case c:                                                 \
+    AppliqueFonctionBinaire(c, v[a], v[b], v[r], erreur); \
+    i += 4;                                               \
+    continue;
+      TRIGONEL_UNAIRE(1) TRIGONEL_UNAIRE(3) TRIGONEL_UNAIRE(4) TRIGONEL_UNAIRE(5) TRIGONEL_UNAIRE(6)
+      TRIGONEL_UNAIRE(11) TRIGONEL_UNAIRE(12) TRIGONEL_UNAIRE(13) TRIGONEL_UNAIRE(14) TRIGONEL_UNAIRE(15)
+      TRIGONEL_UNAIRE(16) TRIGONEL_UNAIRE(17) TRIGONEL_UNAIRE(18) TRIGONEL_UNAIRE(19) TRIGONEL_UNAIRE(20)
+      TRIGONEL_UNAIRE(21)
+      TRIGONEL_BINAIRE(31) TRIGONEL_BINAIRE(32) TRIGONEL_BINAIRE(33) TRIGONEL_BINAIRE(34) TRIGONEL_BINAIRE(35)
+      TRIGONEL_BINAIRE(36) TRIGONEL_BINAIRE(37) TRIGONEL_BINAIRE(38) TRIGONEL_BINAIRE(39) TRIGONEL_BINAIRE(40)
+      TRIGONEL_BINAIRE(41) TRIGONEL_BINAIRE(42) TRIGONEL_BINAIRE(43) TRIGONEL_BINAIRE(44) TRIGONEL_BINAIRE(45)
+      TRIGONEL_BINAIRE(46) TRIGONEL_BINAIRE(47) TRIGONEL_BINAIRE(48)
+#undef TRIGONEL_UNAIRE
+#undef TRIGONEL_BINAIRE
+      default:
+        break;
+    }
+    if (o >= 1 && o <= 30) {  // codes without a function: nothing is written
       i += 3;
       continue;
     }
     if (o >= 31 && o <= 50) {
-      AppliqueFonctionBinaire(o, v[a], v[b], v[r], erreur);
       i += 4;
       continue;
     }
@@ -150,6 +175,7 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
     v[r + 2] = rz;
     i += DonneArite(o) + 2;
   }
+  if (erreur) erreurRun = true;
 }
 
 void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec) {
@@ -317,8 +343,10 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
   }
 
   // Each run has its own work area: calls recurse.
+  // Slots above 12 are written before any operation reads them (constants, variables,
+  // intermediate results); the result's second and third slots are read for every type.
   std::array<Reel6, kCreneauxBloc> v;
-  for (int s = 0; s <= creneau::kDerniereVariable; ++s) v[static_cast<std::size_t>(s)] = 0;
+  for (int s = 0; s < creneau::kPremiereMuette; ++s) v[static_cast<std::size_t>(s)] = 0;
   const Reel6 u = LitFacteurUnite(proprietaire, figure);
   v[creneau::kUnite] = u;
   for (std::size_t k = 0; k < 9; ++k) v[creneau::kPremiereMuette + k] = argument(k);
