@@ -5,6 +5,7 @@
 #include "common/random.h"
 #include "framework/program_start.h"
 #include "platform/qt_backend.h"
+#include "platform/qt_drawing.h"
 #include "scribano/scribano.h"
 #include "trigonel/trigonel.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Velmaris");
   platform::qt::Install(app);
+  platform::qt::InstallDrawing();
 
   common::InitialiseUniteUtilitaires();
 
