@@ -147,4 +147,20 @@ SCRIBANO_API bool SYNTAX(std::string_view texte);
 SCRIBANO_API void EVALUATE(std::string_view texte, double& valeur, std::uint8_t& syntaxeOk,
                            std::uint8_t& calculOk);
 
+// ---- Measurement of formulas and mixed texts ---------------------------------------------
+// A mixed text: lines separated by CR, formulas between two backslashes, styled text
+// between them. Extents use the current cell (LARG, HAUT): haut and bas are the top and
+// bottom edges relative to the first line's top, largeur the width. ok is false when the
+// (last) formula does not parse; such a formula counts as its stored characters.
+
+SCRIBANO_API void ENCOMBREMENTG(std::string_view formule, std::int16_t& haut, std::int16_t& bas,
+                                std::int16_t& largeur, std::uint8_t& ok);
+// In lines and cells: the pixel answer divided by HAUT and LARG.
+SCRIBANO_API void ENCOMBREMENT(std::string_view formule, double& haut, double& bas,
+                               double& largeur, std::uint8_t& ok);
+SCRIBANO_API void ENCOMBREMENTEXPG(std::string_view texte, std::int16_t& haut, std::int16_t& bas,
+                                   std::int16_t& largeur, std::uint8_t& ok);
+SCRIBANO_API void ENCOMBREMENTEXP(std::string_view texte, double& haut, double& bas,
+                                  double& largeur, std::uint8_t& ok);
+
 }  // namespace scribano
