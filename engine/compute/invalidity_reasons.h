@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+// Reasons why an object is invalid: string ids of the engine's table, 432-509.
+namespace trigonel::motif {
+
+inline constexpr std::uint16_t kPremier = 432;
+inline constexpr std::uint16_t kDernier = 509;
+
+inline constexpr std::uint16_t kNonPrecise = 432;
+// Same words as 454, for the half-lines (codes 11 and 46).
+inline constexpr std::uint16_t kDemiDroiteDegeneree = 433;
+inline constexpr std::uint16_t kPointsConfondus = 434;
+inline constexpr std::uint16_t kPointsAlignes = 435;
+inline constexpr std::uint16_t kPointsNonAlignes = 436;
+inline constexpr std::uint16_t kAntecedentNonValide = 437;
+inline constexpr std::uint16_t kSommeCoefficientsNulle = 438;
+inline constexpr std::uint16_t kRapportNul = 439;
+inline constexpr std::uint16_t kDistanceNegative = 440;
+inline constexpr std::uint16_t kCalculImpossible = 441;
+inline constexpr std::uint16_t kCourbeSansPointValide = 442;
+inline constexpr std::uint16_t kDroiteCercleNonSecants = 446;
+inline constexpr std::uint16_t kCerclesNonSecants = 447;
+inline constexpr std::uint16_t kPointsUtilisesConfondus = 454;
+inline constexpr std::uint16_t kCerclesSecantsEnUnPoint = 456;
+inline constexpr std::uint16_t kDroiteCercleSecantsEnUnPoint = 457;
+inline constexpr std::uint16_t kPremierPointHorsIntersection = 458;
+inline constexpr std::uint16_t kValeurHorsLimites = 468;
+inline constexpr std::uint16_t kRapportIncalculable = 473;
+inline constexpr std::uint16_t kRapportHorsLimites = 474;
+inline constexpr std::uint16_t kPlanNonValide = 476;
+inline constexpr std::uint16_t kDroitesParalleles = 477;
+inline constexpr std::uint16_t kDroitesNonCoplanaires = 479;
+inline constexpr std::uint16_t kPlanDroiteNonSecants = 480;
+inline constexpr std::uint16_t kDroiteParallelePlan = 481;
+inline constexpr std::uint16_t kDroiteSphereNonSecantes = 499;
+
+constexpr bool EstMotif(std::uint16_t code) { return code >= kPremier && code <= kDernier; }
+
+}  // namespace trigonel::motif
