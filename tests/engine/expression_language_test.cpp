@@ -83,6 +83,8 @@ std::string Somme(int n) {
 
 TEST_F(TableExpressions, ValuesAndMessages) {
   const std::string longue(81, 'a');
+  // Short once coded, but its stored text would be cut: refused as well.
+  const std::string blancs = "a" + std::string(40, ' ') + "+" + std::string(40, ' ') + "b";
   const Cas cas[] = {
       // Numbers, folding, signs and priorities.
       {"3+4*2", tv::kNombre, 0, "", {11}},
@@ -134,6 +136,7 @@ TEST_F(TableExpressions, ValuesAndMessages) {
       {"a<b et b<a", tv::kRelation, 0, "", {0}},
       {"a<b ou b<a", tv::kRelation, 0, "", {1}},
       {"non a<b", tv::kRelation, 0, "", {0}},
+      {"non non a<b", tv::kRelation, 0, "", {1}},
       {"a<>b", tv::kRelation, 0, "", {1}},
       {"\xB5(a<b)+1", tv::kNombre, 0, "", {2}},
       {"vec(A,B)=vec(U)", tv::kRelation, 0, "", {1}},
@@ -187,6 +190,7 @@ TEST_F(TableExpressions, ValuesAndMessages) {
       {"a+1", tv::kRelation, message::kPasRelation, "a+1", {}},
       {Somme(29), tv::kNombre, message::kTropDeConstantes, "", {}},
       {longue, tv::kNombre, message::kDonneeIncorrecte, longue.substr(0, 80), {}},
+      {blancs, tv::kNombre, message::kDonneeIncorrecte, blancs.substr(0, 80), {}},
       {"a,", tv::kNombre, message::kSyntaxe, "", {}},
       {"", tv::kNombre, message::kSyntaxe, "", {}},
   };
