@@ -4,6 +4,7 @@
 #include "compute/expression_compiler.h"
 #include "model/engine_state.h"
 #include "model/phrase_templates.h"
+#include "model/rollback_stack.h"
 
 namespace trigonel {
 
@@ -29,6 +30,9 @@ void InitialiseMoteur() {
 
   // Figure creation.
   InitialiseUniteCreation();
+
+  // Creation requests: the rollback stack starts empty.
+  InitialiseUniteDemandes();
 }
 
 void TermineMoteur() { LibereModelesPhrases(); }
