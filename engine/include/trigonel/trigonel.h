@@ -43,4 +43,10 @@ TRIGONEL_API void PREVIENTFONDNOIR(std::uint8_t fondNoir);
 // Announces the figure that the next creation copies.
 TRIGONEL_API void PREVIENTFIGUREADUPLIQUER(TFigure* figure);
 
+// The value of a numeric expression typed in a figure-text line or a creation dialog, at
+// the text's access level: error 0, a message id above 532 from the compiler, or 566 when
+// the value cannot be computed; the value is 0 on any error.
+TRIGONEL_API void CALCULVALEURDONNEE(TFigure* figure, const std::string& texte, std::uint8_t contexte,
+                                     double& valeur, std::uint16_t& erreur);
+
 }  // namespace trigonel
