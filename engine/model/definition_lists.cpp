@@ -236,7 +236,7 @@ void LitListeObjetsOrdonnee(const TFigure& figure, std::string_view texte, std::
                             TListeNumeros& liste, std::uint16_t& resultat) {
   if (EstErreur(resultat)) return;
   LitListeObjetsDistincts(figure, texte, niveau, liste, resultat);
-  if (liste.nombre < 2) return;
+  if (EstErreur(resultat) || liste.nombre < 2) return;
   TEnsemble membres;
   for (unsigned i = 1; i <= liste.nombre; ++i) membres.set(liste[i]);
   liste.nombre = 0;

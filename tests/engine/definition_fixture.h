@@ -136,8 +136,11 @@ inline std::string DumpParNoms(const TFigure& f) {
   o << " isole";
   for (TNumeroObjet x : f.planIsole) o << ' ' << nom(x);
   o << " trace";
+  std::vector<std::string> traces;
   for (unsigned x = 0; x < f.selectionTrace.size(); ++x)
-    if (f.selectionTrace.test(x)) o << ' ' << nom(x);
+    if (f.selectionTrace.test(x)) traces.push_back(nom(x));
+  std::sort(traces.begin(), traces.end());
+  for (const std::string& t : traces) o << ' ' << t;
   o << "\n";
   return o.str();
 }
