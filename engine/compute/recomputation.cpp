@@ -113,6 +113,7 @@ void CalculeObjet(TFigure& figure, TNumeroObjet n) {
 }
 
 void RecalculeObjet(TFigure& figure, TNumeroObjet n) {
+  if (n == 0 || n > figure.nbObjets) return;
   if (figure.EntreesObjets[n].construction != constructions::kLieuPoint) return CalculeObjet(figure, n);
   if (HeriteEtArrete(figure, n)) return;
   ConstruitLieu(figure, n);

@@ -161,6 +161,17 @@ TEST(RecalculeCourbes, TouchesOnlyCurvesAndLoci) {
   EXPECT_EQ(LitReelObjet1(milieu, *f), 9);
 }
 
+TEST(RecalculeObjet, AnEntryAboveTheObjectCountIsNoObject) {
+  FigureDeCalcul f;
+  const auto n = static_cast<TNumeroObjet>(f->nbObjets + 1);
+  f->EntreesObjets[n].genre = genres::kPoint;
+  f->EntreesObjets[n].construction = c::kCentreGravite;
+  const TObjectEntry avant = f->EntreesObjets[n];
+  RecalculeObjet(*f, n);
+  RecalculeObjet(*f, 0);
+  EXPECT_EQ(f->EntreesObjets[n], avant);
+}
+
 TEST(FamilleDeConstruction, EveryCatalogueCodeHasAFamily) {
   for (const TConstruction& cons : kCatalogue) {
     const TFamille famille = FamilleDeConstruction(cons.code);
