@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/text_editing.h"
+#include "compute/display_values.h"
 #include "compute/message_parameters.h"
 #include "compute/vector_algebra.h"
 #include "model/construction_catalogue.h"
@@ -140,6 +141,41 @@ void VerifieChacun(const TFigure& figure, const TListeNumeros& liste, std::uint1
       return;
     }
 }
+
+// Takes the next weighted point "(P, w)" off the front of the text: 0 with the point and
+// the weight, 563 when malformed, 539 when the parentheses hold nothing.
+std::uint16_t ProchainPointPondere(std::string& reste, std::string& point, std::string& poids) {
+  const std::size_t ouvre = reste.find('(');
+  std::size_t ferme = std::string::npos;
+  int profondeur = 0;
+  for (std::size_t i = ouvre; ouvre != std::string::npos && i < reste.size(); ++i) {
+    if (reste[i] == '(') ++profondeur;
+    if (reste[i] == ')' && --profondeur == 0) {
+      ferme = i;
+      break;
+    }
+  }
+  if (ferme == std::string::npos || ouvre != 0) return kSyntaxe;
+  std::string interieur = reste.substr(1, ferme - 1);
+  reste.erase(0, ferme + 1);
+  common::OteBlancsAuxBouts(interieur);
+  if (interieur.empty()) return kDonneeManquante;
+  std::size_t virgule = std::string::npos;
+  profondeur = 0;
+  for (std::size_t i = 0; i < interieur.size() && virgule == std::string::npos; ++i) {
+    if (interieur[i] == '(') ++profondeur;
+    if (interieur[i] == ')') --profondeur;
+    if (interieur[i] == ',' && profondeur == 0) virgule = i;
+  }
+  if (virgule == std::string::npos) return kSyntaxe;
+  point = interieur.substr(0, virgule);
+  poids = interieur.substr(virgule + 1);
+  common::OteBlancsAuxBouts(point);
+  common::OteBlancsAuxBouts(poids);
+  return 0;
+}
+
+std::string BalisePoint(std::string_view nom) { return "\\" + std::string(nom) + ";s:" + std::string(nom) + "\\"; }
 
 void Ajoute(TListeNumeros& liste, TNumeroObjet n) {
   if (liste.nombre < kObjetsMax) liste[++liste.nombre] = n;
@@ -394,42 +430,11 @@ void LitListeBarycentre(TLectureDonnees& l) {
   while (!reste.empty() && r.resultat < kLimiteMotifs) {
     OteSeparateursEnTete(reste);
     if (reste.empty()) break;
-    const std::size_t ouvre = reste.find('(');
-    std::size_t ferme = std::string::npos;
-    int profondeur = 0;
-    for (std::size_t i = ouvre; ouvre != std::string::npos && i < reste.size(); ++i) {
-      if (reste[i] == '(') ++profondeur;
-      if (reste[i] == ')' && --profondeur == 0) {
-        ferme = i;
-        break;
-      }
-    }
-    if (ferme == std::string::npos || ouvre != 0) {
-      r.resultat = kSyntaxe;
+    std::string point, poids;
+    if (const std::uint16_t forme = ProchainPointPondere(reste, point, poids); forme != 0) {
+      r.resultat = forme;
       break;
     }
-    std::string interieur = reste.substr(1, ferme - 1);
-    reste.erase(0, ferme + 1);
-    common::OteBlancsAuxBouts(interieur);
-    if (interieur.empty()) {
-      r.resultat = kDonneeManquante;
-      break;
-    }
-    std::size_t virgule = std::string::npos;
-    profondeur = 0;
-    for (std::size_t i = 0; i < interieur.size() && virgule == std::string::npos; ++i) {
-      if (interieur[i] == '(') ++profondeur;
-      if (interieur[i] == ')') --profondeur;
-      if (interieur[i] == ',' && profondeur == 0) virgule = i;
-    }
-    if (virgule == std::string::npos) {
-      r.resultat = kSyntaxe;
-      break;
-    }
-    std::string point = interieur.substr(0, virgule);
-    std::string poids = interieur.substr(virgule + 1);
-    common::OteBlancsAuxBouts(point);
-    common::OteBlancsAuxBouts(poids);
     if (r.liste.nombre >= kObjetsMax) {
       r.resultat = kDonneeIncorrecte;
       break;
@@ -522,6 +527,101 @@ void LitIntervalle(TLectureDonnees& l, std::string_view texte, unsigned b, unsig
     std::swap(r.expressions[b], r.expressions[b + 1]);
     std::swap(r.reels[c], r.reels[c + 1]);
   }
+}
+
+void LitListeValeurs(TFigure& figure, std::string_view texte, std::uint8_t contexte, TListeValeurs& valeurs,
+                     std::uint16_t& resultat) {
+  if (EstErreur(resultat)) return;
+  valeurs.nombre = 0;
+  std::string reste = NormaliseSeparateurs(texte.substr(0, common::kLongueurTexte));
+  OteSeparateursEnTete(reste);
+  while (!reste.empty()) {
+    const std::string item = ProchainItem(reste, false);
+    if (valeurs.nombre >= kValeursListeMax) {
+      resultat = kTropDExpressions;
+      return;
+    }
+    ++valeurs.nombre;
+    std::uint16_t erreur = 0;
+    CalculeValeurDonnee(figure, item, contexte, valeurs.valeurs[valeurs.nombre], erreur);
+    if (EstErreur(erreur)) {
+      resultat = erreur;
+      return;
+    }
+  }
+}
+
+void BaliseListeBarycentre(TFigure& figure, std::string& texte, std::uint16_t& resultat) {
+  if (EstErreur(resultat)) return;
+  std::string reste = texte;
+  OteSeparateursEnTete(reste);
+  if (reste.empty()) {
+    resultat = kDonneeManquante;
+    return;
+  }
+  std::string balise;
+  while (!reste.empty()) {
+    std::string point, poids;
+    if (const std::uint16_t forme = ProchainPointPondere(reste, point, poids); forme != 0) {
+      resultat = forme;
+      return;
+    }
+    TNumeroObjet n = 0;
+    LitNomPoint(figure, point, niveau::kDialogue, n, resultat);
+    if (EstErreur(resultat)) return;
+    std::uint16_t erreur = 0;
+    ConvertitExpressionEnFormule(figure, poids, erreur);
+    if (EstErreur(erreur)) {
+      resultat = erreur;
+      return;
+    }
+    balise += " (" + BalisePoint(point) + "," + poids + ")";
+    OteSeparateursEnTete(reste);
+  }
+  texte = balise;
+}
+
+namespace {
+
+void BaliseItems(TFigure& figure, std::string& texte, bool points, std::uint16_t& resultat) {
+  if (EstErreur(resultat)) return;
+  std::string reste = NormaliseSeparateursExpressions(texte);
+  OteSeparateursEnTete(reste);
+  if (reste.empty()) {
+    resultat = kDonneeManquante;
+    return;
+  }
+  std::string balise;
+  while (!reste.empty()) {
+    std::string item = ProchainItem(reste, false);
+    if (points) {
+      TNumeroObjet n = 0;
+      std::uint16_t erreurPoint = 0;
+      LitNomPoint(figure, item, niveau::kDialogue, n, erreurPoint);
+      if (!EstErreur(erreurPoint)) {
+        balise += " " + BalisePoint(item);
+        continue;
+      }
+    }
+    std::uint16_t erreur = 0;
+    ConvertitExpressionEnFormule(figure, item, erreur);
+    if (EstErreur(erreur)) {
+      resultat = erreur;
+      return;
+    }
+    balise += " " + item;
+  }
+  texte = balise;
+}
+
+}  // namespace
+
+void BaliseListePointsExpressions(TFigure& figure, std::string& texte, std::uint16_t& resultat) {
+  BaliseItems(figure, texte, true, resultat);
+}
+
+void NormaliseListeExpressions(TFigure& figure, std::string& texte, std::uint16_t& resultat) {
+  BaliseItems(figure, texte, false, resultat);
 }
 
 void BaliseVecteur(std::string& texte, std::uint16_t& resultat) {

@@ -67,6 +67,14 @@ void LitListePointsEtObjets(const TFigure& figure, std::string_view texte, bool 
 void LitListeCouples(const TFigure& figure, std::uint8_t construction, std::string_view texte, std::uint8_t niveau,
                      TListeNumeros& points, std::uint16_t& resultat);
 
+// Numbers: at most 40 values, each item computed at the context (an access level).
+struct TListeValeurs {
+  std::uint8_t nombre = 0;
+  std::array<Reel6, kValeursListeMax + 1> valeurs{};  // 1..40
+};
+void LitListeValeurs(TFigure& figure, std::string_view texte, std::uint8_t contexte, TListeValeurs& valeurs,
+                     std::uint16_t& resultat);
+
 // The weighted points (A, a) (B, b) ... of a barycentre, taken off the request's data.
 void LitListeBarycentre(TLectureDonnees& lecture);
 // The values assigned to the free objects already in the request's list.
@@ -75,8 +83,14 @@ void LitValeursAffectees(TLectureDonnees& lecture);
 // always in increasing order when both are constants.
 void LitIntervalle(TLectureDonnees& lecture, std::string_view texte, unsigned b, unsigned c);
 
-// The display mark-up of a vector name: \vec(X);s:X\ .
+// Display mark-up of the creation dialog. A vector name: \vec(X);s:X\ .
 void BaliseVecteur(std::string& texte, std::uint16_t& resultat);
+// Weighted points: each (P, w) as " (\P;s:P\," and the weight's formula, then ")".
+void BaliseListeBarycentre(TFigure& figure, std::string& texte, std::uint16_t& resultat);
+// Points as " \P;s:P\", other items as their formulas.
+void BaliseListePointsExpressions(TFigure& figure, std::string& texte, std::uint16_t& resultat);
+// Every item as its formula.
+void NormaliseListeExpressions(TFigure& figure, std::string& texte, std::uint16_t& resultat);
 
 // Separators of object lists: commas become blanks, runs of blanks one blank, no leading
 // blank and one blank at the end.

@@ -6,6 +6,7 @@
 
 #include "definition_fixture.h"
 #include "model/datum_messages.h"
+#include "compute/display_values.h"
 #include "model/definition_lists.h"
 
 namespace trigonel {
@@ -419,6 +420,95 @@ TEST(Markup, VectorNames) {
   BaliseVecteur(t, resultat);
   EXPECT_EQ(resultat, 640);
   EXPECT_EQ(t, "vec(uv)");
+}
+
+}  // namespace
+}  // namespace trigonel
+
+namespace trigonel {
+namespace {
+
+std::string Formule(TFigure& f, std::string texte) {
+  std::uint16_t erreur = 0;
+  ConvertitExpressionEnFormule(f, texte, erreur);
+  EXPECT_EQ(erreur, 0) << texte;
+  return texte;
+}
+
+TEST(ValueLists, NumbersUpToForty) {
+  FigureDonnees f;
+  struct Cas {
+    std::string texte;
+    std::uint16_t resultat;
+    std::vector<double> valeurs;
+  };
+  std::string quarante, quaranteEtUn;
+  for (int i = 1; i <= 40; ++i) quarante += std::to_string(i) + ",";
+  quaranteEtUn = quarante + "41";
+  std::vector<double> unAQuarante;
+  for (int i = 1; i <= 40; ++i) unAQuarante.push_back(i);
+  const Cas cas[] = {
+      {"1, 2  3", 0, {1, 2, 3}},
+      {"r*2 -1", 0, {4, -1}},
+      {"", 0, {}},
+      {quarante, 0, unAQuarante},
+      {quaranteEtUn, 635, unAQuarante},
+      {"1 Z9 3", 537, {1, 0}},
+      {"1 A", 571, {1, 0}},
+  };
+  for (const Cas& c : cas) {
+    TListeValeurs v;
+    std::uint16_t resultat = 0;
+    LitListeValeurs(*f, c.texte, 1, v, resultat);
+    EXPECT_EQ(resultat, c.resultat) << c.texte;
+    EXPECT_EQ(std::vector<double>(v.valeurs.begin() + 1, v.valeurs.begin() + 1 + v.nombre), c.valeurs) << c.texte;
+  }
+  TListeValeurs v;
+  std::uint16_t resultat = 0;
+  LitListeValeurs(*f, "F", 2, v, resultat);
+  EXPECT_GE(resultat, 533);
+  resultat = 537;
+  LitListeValeurs(*f, "1 2", 1, v, resultat);
+  EXPECT_EQ(resultat, 537);
+}
+
+TEST(Markup, ListsOfWeightedPointsPointsAndExpressions) {
+  FigureDonnees f;
+  std::string t = "(A, 1) (B, r)";
+  std::uint16_t resultat = 0;
+  BaliseListeBarycentre(*f, t, resultat);
+  EXPECT_EQ(resultat, 0);
+  EXPECT_EQ(t, " (\\A;s:A\\," + Formule(*f, "1") + ") (\\B;s:B\\," + Formule(*f, "r") + ")");
+
+  t = "A, 2*r B";
+  BaliseListePointsExpressions(*f, t, resultat);
+  EXPECT_EQ(resultat, 0);
+  EXPECT_EQ(t, " \\A;s:A\\ " + Formule(*f, "2*r") + " \\B;s:B\\");
+
+  t = "max(1,2), r";
+  NormaliseListeExpressions(*f, t, resultat);
+  EXPECT_EQ(resultat, 0);
+  EXPECT_EQ(t, " " + Formule(*f, "max(1,2)") + " " + Formule(*f, "r"));
+
+  struct Cas {
+    void (*balise)(TFigure&, std::string&, std::uint16_t&);
+    const char* texte;
+    std::uint16_t resultat;
+  };
+  for (const Cas& c : {Cas{BaliseListeBarycentre, "", 539}, Cas{BaliseListeBarycentre, "(A 1)", 563},
+                       Cas{BaliseListeBarycentre, "(Z9, 1)", 537}, Cas{BaliseListeBarycentre, "(A, 1+)", 0},
+                       Cas{BaliseListePointsExpressions, " , ", 539}, Cas{NormaliseListeExpressions, "", 539},
+                       Cas{NormaliseListeExpressions, "1 (2", 665}}) {
+    std::string texte = c.texte;
+    std::uint16_t r = 0;
+    c.balise(*f, texte, r);
+    if (c.resultat == 0) {
+      EXPECT_GE(r, 533) << c.texte;
+    } else {
+      EXPECT_EQ(r, c.resultat) << c.texte;
+    }
+    EXPECT_EQ(texte, c.texte) << "a refused text stays as it was";
+  }
 }
 
 }  // namespace
