@@ -163,4 +163,46 @@ SCRIBANO_API void ENCOMBREMENTEXPG(std::string_view texte, std::int16_t& haut, s
 SCRIBANO_API void ENCOMBREMENTEXP(std::string_view texte, double& haut, double& bas,
                                   double& largeur, std::uint8_t& ok);
 
+// ---- Drawing of mixed texts -------------------------------------------------------------
+// Column and row in cells of the current size; the plain text is drawn in the library's
+// current size, type and colour, the formulas in the given ones. A formula that does not
+// parse is drawn as plain text up to its first ';'. A backslash without a partner is
+// dropped. The library's font and colour are as they were afterwards, but when the text ends
+// with a formula the cell (LARG, HAUT) is that of the formula's size.
+
+SCRIBANO_API void EXPFORMTAILLETYPCOL(platform::Hdc dc, std::string_view texte, double colonne,
+                                      double ligne, std::uint8_t taille, std::uint8_t type,
+                                      std::uint8_t couleur);
+// Formulas in size 0.
+SCRIBANO_API void EXPFORMTYPCOL(platform::Hdc dc, std::string_view texte, double colonne,
+                                double ligne, std::uint8_t type, std::uint8_t couleur);
+// Formulas in size 0 and the current colour.
+SCRIBANO_API void EXPFORMSTYLE(platform::Hdc dc, std::string_view texte, double colonne,
+                               double ligne, std::uint8_t type);
+// Formulas in size 0, type 0 and the current colour.
+SCRIBANO_API void EXPFORM(platform::Hdc dc, std::string_view texte, double colonne, double ligne);
+// Text and formulas in size 0 with their own colours and types. Afterwards the library holds
+// size 0, the text type and the text colour.
+SCRIBANO_API void EXPFORMCOLEXPCOLTXTTYPEXPTYPTXT(platform::Hdc dc, std::string_view texte,
+                                                  double colonne, double ligne,
+                                                  std::uint8_t couleurFormule,
+                                                  std::uint8_t couleurTexte,
+                                                  std::uint8_t typeFormule,
+                                                  std::uint8_t typeTexte);
+// EXPFORM framed, on a filled pane, or both; half a cell around the measured text.
+SCRIBANO_API void EXPFORMCADRE(platform::Hdc dc, std::string_view texte, double colonne,
+                               double ligne, std::uint8_t couleur);
+SCRIBANO_API void EXPFORMPAVE(platform::Hdc dc, std::string_view texte, double colonne,
+                              double ligne, std::uint8_t couleur);
+SCRIBANO_API void EXPFORMCADREPAVE(platform::Hdc dc, std::string_view texte, double colonne,
+                                   double ligne, std::uint8_t couleurCadre,
+                                   std::uint8_t couleurFond);
+SCRIBANO_API void EXPFORMROUNDCADRE(platform::Hdc dc, std::string_view texte, double colonne,
+                                    double ligne, std::uint8_t couleur);
+SCRIBANO_API void EXPFORMROUNDPAVE(platform::Hdc dc, std::string_view texte, double colonne,
+                                   double ligne, std::uint8_t couleur);
+SCRIBANO_API void EXPFORMROUNDCADREPAVE(platform::Hdc dc, std::string_view texte, double colonne,
+                                        double ligne, std::uint8_t couleurCadre,
+                                        std::uint8_t couleurFond);
+
 }  // namespace scribano
