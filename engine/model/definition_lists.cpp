@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/text_editing.h"
+#include "compute/construction_geometry.h"
 #include "compute/display_values.h"
 #include "compute/message_parameters.h"
 #include "compute/vector_algebra.h"
@@ -411,7 +412,7 @@ void LitListeCouples(const TFigure& figure, std::uint8_t construction, std::stri
     const TNumeroObjet a = points[2 * p - 1];
     const TNumeroObjet b = points[2 * p];
     if (figure.EntreesObjets[a].nonvalide == 0 && figure.EntreesObjets[b].nonvalide == 0 &&
-        PointsConfondus(figure, a, b))
+        SontConfondus(figure, a, b))
       resultat = kPointsConfondus;
   }
 }

@@ -1,8 +1,8 @@
 #include "model/geometric_data.h"
 
 #include "common/text_editing.h"
+#include "compute/construction_geometry.h"
 #include "compute/message_parameters.h"
-#include "compute/vector_algebra.h"
 #include "model/construction_catalogue.h"
 #include "model/datum_messages.h"
 #include "model/object_accessors.h"
@@ -71,17 +71,6 @@ void LitPoints(const TFigure& figure, std::string reste, std::string_view datum,
 
 }  // namespace
 
-bool PointsConfondus(const TFigure& figure, TNumeroObjet a, TNumeroObjet b) {
-  return CalculeDistanceObjets(a, b, figure) < SeuilConfondus;
-}
-
-bool PointsAlignes(const TFigure& figure, TNumeroObjet a, TNumeroObjet b, TNumeroObjet c) {
-  Reel6 x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
-  CalculeVecteurObjets(a, b, x1, y1, z1, figure);
-  CalculeVecteurObjets(a, c, x2, y2, z2, figure);
-  return SontColineaires(x1, y1, z1, x2, y2, z2);
-}
-
 void ExtraitNomPoint(std::string& texte, std::string& nom, std::uint16_t& resultat) {
   if (EstErreur(resultat)) return;
   nom.clear();
@@ -128,7 +117,7 @@ void LitDeuxPointsSepares(const TFigure& figure, std::string_view texte, std::ui
                           TNumeroObjet& b, std::uint16_t& resultat) {
   if (EstErreur(resultat)) return;
   LitDeuxPointsDistincts(figure, texte, niveau, a, b, resultat);
-  if (resultat == 0 && niveau > niveau::kFichier && PointsConfondus(figure, a, b))
+  if (resultat == 0 && niveau > niveau::kFichier && SontConfondus(figure, a, b))
     Refuse(Coupe(texte, kTexteCourt), kPointsConfondus, resultat);
 }
 
@@ -159,7 +148,7 @@ void LitAngle(const TFigure& figure, std::string_view texte, std::uint8_t niveau
     resultat = kAngleNonDefini;
     return;
   }
-  if (resultat == 0 && (PointsConfondus(figure, a, b) || PointsConfondus(figure, b, c))) resultat = kAngleConfondus;
+  if (resultat == 0 && (SontConfondus(figure, a, b) || SontConfondus(figure, b, c))) resultat = kAngleConfondus;
 }
 
 void LitTroisPointsDistincts(const TFigure& figure, std::string_view texte, std::uint8_t niveau, TNumeroObjet& a,
@@ -174,7 +163,7 @@ void LitTriangle(const TFigure& figure, std::string_view texte, std::uint8_t niv
                  TNumeroObjet& b, TNumeroObjet& c, std::uint16_t& resultat) {
   if (EstErreur(resultat)) return;
   LitTroisPointsDistincts(figure, texte, niveau, a, b, c, resultat);
-  if (resultat == 0 && niveau > niveau::kFichier && PointsAlignes(figure, a, b, c)) resultat = kPointsAlignes;
+  if (resultat == 0 && niveau > niveau::kFichier && AlignesTroisPoints(figure, a, b, c)) resultat = kPointsAlignes;
 }
 
 void LitDemiDroite(const TFigure& figure, std::string_view texte, std::uint8_t niveau, TNumeroObjet& a,

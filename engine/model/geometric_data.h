@@ -53,9 +53,4 @@ void LitNomTouche(std::string_view nom, std::uint8_t& touche, std::uint16_t& res
 // An object other than `objet` is a command bound to the key.
 bool ToucheDejaUtilisee(const TFigure& figure, std::uint8_t touche, TNumeroObjet objet);
 
-// The two points coincide (within 1e-6); the three points are aligned (cross product
-// components below 1e-8).
-bool PointsConfondus(const TFigure& figure, TNumeroObjet a, TNumeroObjet b);
-bool PointsAlignes(const TFigure& figure, TNumeroObjet a, TNumeroObjet b, TNumeroObjet c);
-
 }  // namespace trigonel

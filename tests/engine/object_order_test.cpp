@@ -7,6 +7,7 @@
 #include "definition_fixture.h"
 #include "model/datum_messages.h"
 #include "model/object_order.h"
+#include "platform/window.h"
 
 namespace trigonel {
 namespace {
@@ -395,7 +396,24 @@ TEST(SmallHelpers, DisplaysAndUnitParameters) {
     EXPECT_EQ(BorneParametreUnitaire(x), c.hors) << c.x;
     EXPECT_EQ(x, c.apres) << c.x;
   }
-  VideMessagesFenetre(*f, 0x0100);  // no window: nothing to do
+  VideMessagesFenetre(*f, platform::WM_TIMER);  // no window: nothing to do
+
+  // Only that message of that window goes.
+  const platform::Hwnd fenetre = platform::CreateWindow(nullptr);
+  const platform::Hwnd autre = platform::CreateWindow(nullptr);
+  f->fenetre = fenetre;
+  platform::PostMessage(fenetre, platform::WM_TIMER, 1, 0);
+  platform::PostMessage(fenetre, platform::WM_KEYDOWN, 2, 0);
+  platform::PostMessage(autre, platform::WM_TIMER, 3, 0);
+  platform::PostMessage(fenetre, platform::WM_TIMER, 4, 0);
+  VideMessagesFenetre(*f, platform::WM_TIMER);
+  platform::Msg msg;
+  EXPECT_FALSE(platform::PeekMessage(&msg, fenetre, platform::WM_TIMER, platform::WM_TIMER, platform::PM_NOREMOVE));
+  EXPECT_TRUE(platform::PeekMessage(&msg, fenetre, platform::WM_KEYDOWN, platform::WM_KEYDOWN, platform::PM_REMOVE));
+  EXPECT_TRUE(platform::PeekMessage(&msg, autre, platform::WM_TIMER, platform::WM_TIMER, platform::PM_REMOVE));
+  f->fenetre = platform::Hwnd{};
+  platform::DestroyWindow(fenetre);
+  platform::DestroyWindow(autre);
 }
 
 }  // namespace
