@@ -80,7 +80,9 @@ PlaceSigne PlaceGrandOperateur(const TTraceNoeud& t) {
   return s;
 }
 
-bool Grand(const TCalcNode* n, Reel6 seuil) { return Hauteur(n) > seuil; }
+// Heights are sums of tenths and twentieths of a line: a margin keeps a node of exactly the
+// threshold on the text side.
+bool Grand(const TCalcNode* n, Reel6 seuil) { return Hauteur(n) > seuil + 1e-9; }
 
 }  // namespace
 
