@@ -153,7 +153,7 @@ TEST_F(FormulaDrawing, SelectsTheFormulaToolsAndPutsTheStateBack) {
 
 TEST_F(FormulaDrawing, BadFormulasAreDrawnAsPlainText) {
   struct Cas {
-    const char* source;
+    std::string source;
     std::string montre;  // the characters drawn, in order
     double largeur;
   };
@@ -164,6 +164,8 @@ TEST_F(FormulaDrawing, BadFormulasAreDrawnAsPlainText) {
            {"x+y;s:x", "x+y", 3},          // an undeclared letter
            {"$4rouge", "rouge", 7},        // its codes act as mark-up, counted as stored
            {"", "", 0},
+           {"1234567890123456", "1234567890123456", 16},  // a number too long
+           {std::string(300, 'x'), std::string(255, 'x'), 255},  // cut as stored
        }) {
     double decalage = 1;
     const Recording r = Record([&](platform::Hdc dc) {
@@ -172,13 +174,13 @@ TEST_F(FormulaDrawing, BadFormulasAreDrawnAsPlainText) {
     });
     std::string montre;
     for (const auto& c : r.chars) montre += c.c;
-    EXPECT_EQ(montre, cas.montre) << cas.source;
-    EXPECT_DOUBLE_EQ(decalage, 1 + cas.largeur) << cas.source;
+    EXPECT_EQ(montre, cas.montre) << cas.source.substr(0, 20);
+    EXPECT_DOUBLE_EQ(decalage, 1 + cas.largeur) << cas.source.substr(0, 20);
     // Drawn in the surrounding text's colour and type (not the formula's bold blue), from
     // the column plus the offset.
     for (const auto& c : r.chars) {
       EXPECT_EQ(c.weight, 400) << cas.source;
-      if (cas.source[0] != '$') {
+      if (!cas.source.starts_with('$')) {
         EXPECT_EQ(testing::Hex(c.colour), "000000") << cas.source;
       }
     }

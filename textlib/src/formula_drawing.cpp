@@ -346,7 +346,8 @@ void DessineFormule(platform::Hdc dc, std::string_view formule, Reel6 colonne, R
     platform::RestoreDC(dc, sauvegarde);
     decalage += contexte->racine->largeur;
   } else {
-    const std::string_view montre = formule.substr(0, formule.find(';'));
+    const std::string_view texte = contexte->texte;
+    const std::string_view montre = texte.substr(0, texte.find(';'));
     EMESSSTYLE(dc, montre, colonne + decalage, rangee, couleurTexte, GETFONTTYPE());
     decalage += static_cast<Reel6>(montre.size());
   }
