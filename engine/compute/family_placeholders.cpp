@@ -14,15 +14,6 @@ void NonConstruit(TFigure& figure, TNumeroObjet n) { MarqueNonValide(figure, n, 
 }  // namespace
 
 void CalculePointPolygone(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeObjetsParticuliers(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculePlan(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeRepereUniteVecteur(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeNombreLibreOuSuite(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeTransformation(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeMesure(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeAffichage(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeCommande(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeSolideObjet(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 void ConstruitLieu(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 
 }  // namespace trigonel
