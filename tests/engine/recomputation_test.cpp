@@ -97,13 +97,14 @@ TEST_F(Invalidite, AFailingParameterGives441AndKeepsTheCoordinates) {
 }
 
 TEST_F(Invalidite, FamiliesNotBuiltYetLeaveTheirObjectInvalidWith432) {
-  const TNumeroObjet droite = f.Ajoute(genres::kDroite, c::kDroiteDeuxPoints, "", {0, 0, 0, 1, 0, 0}, {f.A, f.B});
-  const TNumeroObjet sur = f.Ajoute(genres::kPoint, c::kPointLibreSurDroite, "sur", {0, 0, 0, 0.5, 0.1}, {droite, 0});
-  f.Constantes(sur, 1);
+  // The free point in a polygon waits for the points in polygons.
+  const TNumeroObjet dans = f.Ajoute(genres::kPoint, c::kPointLibreDansPolygone, "dans", {0, 0, 0, 0.5, 0.5, 0.01}, {f.K});
+  f.Constantes(dans, 1);
+  const TNumeroObjet milieu = f.Ajoute(genres::kPoint, c::kMilieu, "mil", {0, 0, 0}, {dans, f.A});
   Tout();
-  EXPECT_EQ(Entree(droite).nonvalide, 1);
-  EXPECT_EQ(Entree(droite).motif, 432);
-  AttendMotif(sur, 437, {0, 0, 0});
+  EXPECT_EQ(Entree(dans).nonvalide, 1);
+  EXPECT_EQ(Entree(dans).motif, 432);
+  AttendMotif(milieu, 437, {0, 0, 0});
 }
 
 TEST_F(Invalidite, SegmentsAndFunctionsAreNeverMadeInvalidByThemselves) {
@@ -154,9 +155,10 @@ TEST(RecalculeCourbes, TouchesOnlyCurvesAndLoci) {
   FigureDeTest vide;
   RecalculeCourbes(*vide);  // 13 objects: nothing to do
   const TNumeroObjet courbe = f.Ajoute(genres::kCourbe, c::kGrapheFonction, "cb", {0, 0, 0, 0, 0}, {1, 0, 0});
+  f.Constantes(courbe, 4);
   const TNumeroObjet milieu = f.Ajoute(genres::kPoint, c::kMilieu, "m", {9, 9, 9}, {f.A, f.B});
   RecalculeCourbes(*f);
-  EXPECT_EQ(f->EntreesObjets[courbe].nonvalide, 1);  // curves are not built yet
+  EXPECT_EQ(f->EntreesObjets[courbe].nonvalide, 1);  // the sampling of curves is not built yet
   EXPECT_EQ(f->EntreesObjets[courbe].motif, 432);
   EXPECT_EQ(LitReelObjet1(milieu, *f), 9);
 }
