@@ -33,6 +33,9 @@ struct TEtatMoteur {
   bool messageActif = true;
   // The figure whose deferred paragraph waits to run.
   TFigure* figureParagrapheDiffere = nullptr;
+  // Off while a figure file, an undo snapshot or a host's replacement text runs: the
+  // "Démarrer" lines then go to the deferred paragraph instead of acting.
+  bool demarrageImmediat = true;
 };
 
 TEtatMoteur& Moteur();

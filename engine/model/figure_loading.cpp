@@ -43,7 +43,9 @@ std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
   }
   TEtatMoteur& moteur = Moteur();
   moteur.messageActif = false;
+  moteur.demarrageImmediat = false;
   const std::uint16_t ligne = executionTexteFigure != nullptr ? executionTexteFigure(figure, texte->data()) : 1;
+  moteur.demarrageImmediat = true;
   moteur.messageActif = true;
 
   if (ligne != 0) {

@@ -1,0 +1,62 @@
+#pragma once
+
+// Services that the figure-text lines call in the drawing, window, deletion, rollback and
+// assignment units. Those units are not in the engine yet; pending_services.cpp holds a
+// stand-in for each, doing what can be done without its unit (state fields, values,
+// recomputation) and nothing that needs it (models, painting, the figure menu). Each
+// stand-in goes away when its unit defines the service.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "compute/reel.h"
+#include "model/figure_record.h"
+
+namespace trigonel {
+
+// Drawing.
+void CalculeVue(TFigure& figure);
+void REDESSINEBRUTAL(TFigure& figure);
+bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
+bool BasculeRepereRxyz(TFigure& figure);
+void DemarreModeTrace(TFigure& figure);
+void DemarreModeTraceALaDemande(TFigure& figure);
+void QuitteModesTrace(TFigure& figure);
+void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
+void IsolePlanDansModeles(TFigure& figure);
+void PREPAREDESSIN(TFigure& figure);
+void PeintFigureDoubleTampon(TFigure& figure);
+void PrepareSolides(TFigure& figure);
+void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
+// Stores the values of the free objects of the set, in set order, then recomputes their
+// dependants (and redraws when asked).
+void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
+
+// Figure window: the figure menu's option paths and the command objects.
+inline constexpr unsigned kOptionRepereRxyz = 128;
+void RetireOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
+void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
+void MarqueObjetsLiesAuPilote(TFigure& figure);
+void ExecuteCommande(TFigure& figure, TNumeroObjet n);
+bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
+
+// Deleting a set of objects with their dependants.
+void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
+
+// The rollback stack around an edit that may fail half-way.
+void EmpileFigure(TFigure& figure);
+void RestaureFigure(TFigure& figure);
+void OublieFigure();
+
+// The name rules over the whole figure after a renaming; 0 or the message id already shown.
+std::uint16_t VerifieNomsFigure(TFigure& figure);
+
+// The values to store for a free object given (x, y, z); erreur 0 or a message id.
+inline constexpr std::size_t kValeursLibresMax = 3;
+void AffecteObjetLibre(TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
+                       std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur);
+
+}  // namespace trigonel
