@@ -4,6 +4,7 @@
 #include "compute/expression_compiler.h"
 #include "model/engine_state.h"
 #include "model/phrase_templates.h"
+#include "model/text_execution.h"
 #include "model/rollback_stack.h"
 
 namespace trigonel {
@@ -25,8 +26,9 @@ void InitialiseMoteur() {
   // Phrase templates: style words, the compiled block and its order check.
   InitialiseUniteLecture();
 
-  // Figure text execution: no figure with a deferred paragraph.
-  Moteur().figureParagrapheDiffere = nullptr;
+  // Figure text execution: immediate start, no figure with a deferred paragraph, and the
+  // figure loader given the execution of texts.
+  InitialiseUniteExecution();
 
   // Figure creation.
   InitialiseUniteCreation();

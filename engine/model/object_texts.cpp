@@ -10,6 +10,7 @@
 #include "model/object_accessors.h"
 #include "model/object_entries.h"
 #include "model/pending_services.h"
+#include "model/rollback_stack.h"
 
 namespace trigonel {
 

@@ -5,8 +5,6 @@
 #include "model/pending_services.h"
 
 #include <cctype>
-#include <memory>
-#include <vector>
 
 #include "compute/recomputation.h"
 #include "model/construction_catalogue.h"
@@ -28,11 +26,6 @@ void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
     objets.set(n);
     RecalculeObjet(figure, numero);
   }
-}
-
-std::vector<std::unique_ptr<TFigure>>& PileSauvegardes() {
-  static std::vector<std::unique_ptr<TFigure>> pile;
-  return pile;
 }
 
 // A menu path: numbers joined by '-'.
@@ -153,22 +146,6 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t) {
 }
 
 void SupprimeObjetsListe(TFigure&, const TEnsemble&) {}
-
-void EmpileFigure(TFigure& figure) { PileSauvegardes().push_back(std::make_unique<TFigure>(figure)); }
-
-void RestaureFigure(TFigure& figure) {
-  auto& pile = PileSauvegardes();
-  if (pile.empty()) return;
-  const platform::Hwnd fenetre = figure.fenetre;
-  figure = *pile.back();
-  figure.fenetre = fenetre;
-  pile.pop_back();
-}
-
-void OublieFigure() {
-  auto& pile = PileSauvegardes();
-  if (!pile.empty()) pile.pop_back();
-}
 
 std::uint16_t VerifieNomsFigure(TFigure&) { return 0; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Services that the figure-text lines call in the drawing, window, deletion, rollback and
+// Services that the figure-text lines call in the drawing, window, deletion, naming and
 // assignment units. Those units are not in the engine yet; pending_services.cpp holds a
 // stand-in for each, doing what can be done without its unit (state fields, values,
 // recomputation) and nothing that needs it (models, painting, the figure menu). Each
@@ -45,11 +45,6 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 
 // Deleting a set of objects with their dependants.
 void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
-
-// The rollback stack around an edit that may fail half-way.
-void EmpileFigure(TFigure& figure);
-void RestaureFigure(TFigure& figure);
-void OublieFigure();
 
 // The name rules over the whole figure after a renaming; 0 or the message id already shown.
 std::uint16_t VerifieNomsFigure(TFigure& figure);

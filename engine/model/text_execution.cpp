@@ -14,9 +14,11 @@
 #include "model/line_support.h"
 #include "model/object_entries.h"
 #include "model/object_line_requests.h"
+#include "model/object_texts.h"
 #include "model/pending_services.h"
 #include "model/text_line_handlers.h"
 #include "platform/timer.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -313,8 +315,16 @@ std::uint16_t ExecutePhrase(TFigure& figure, std::string_view ligne, bool redess
     texte.erase(0, 1);
     if (!texte.empty() && (texte.back() == '"' || texte.back() == '\'')) texte.pop_back();
   }
-  for (std::size_t p = texte.find("''"); p != std::string::npos; p = texte.find("''", p + 1)) texte.replace(p, 2, "\"");
-  line.ligne = std::move(texte);
+  // Two apostrophes in a row stand for a double quote.
+  line.ligne.clear();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\'' && i + 1 < texte.size() && texte[i + 1] == '\'') {
+      line.ligne += '"';
+      ++i;
+    } else {
+      line.ligne += texte[i];
+    }
+  }
   AnalysePhrase(line);
   if (line.resultat != kLigneExecutee) return line.resultat;
   ExecuteModele(figure, line);
@@ -440,6 +450,46 @@ void InitialiseUniteExecution() {
   Moteur().demarrageImmediat = true;
   Moteur().figureParagrapheDiffere = nullptr;
   InstalleExecutionTexteFigure(&ExecutionFichier);
+}
+
+}  // namespace trigonel
+
+// Exports.
+namespace trigonel {
+
+namespace {
+
+std::uint16_t ExecuteLigneHote(TFigure* figure, const std::string& ligne, std::uint8_t niveau, bool redessine) {
+  if (figure == nullptr) return kPhraseIncorrecte;
+  const std::uint16_t resultat = ExecutePhrase(*figure, ligne, redessine, niveau);
+  if (resultat != kLigneExecutee && resultat != kCommentaireAtteint) MontrePhraseIncorrecte(ligne);
+  return resultat;
+}
+
+}  // namespace
+
+std::uint16_t EXECUTELIGNEFIGURE(TFigure* figure, const std::string& ligne, std::uint8_t niveau) {
+  return ExecuteLigneHote(figure, ligne, niveau, false);
+}
+
+std::uint16_t EXECUTELIGNEFIGUREETREDESSINE(TFigure* figure, const std::string& ligne, std::uint8_t niveau) {
+  return ExecuteLigneHote(figure, ligne, niveau, true);
+}
+
+std::uint16_t EXECUTETEXTEFIGURE(TFigure* figure, const char* texte, std::uint8_t niveau) {
+  if (figure == nullptr) return 1;
+  return ExecuteTexteFigure(*figure, texte != nullptr ? std::string_view(texte) : std::string_view(), niveau);
+}
+
+std::uint16_t EXECUTEPARAGRAPHEAEXECUTIONDIFFEREE() { return ExecuteParagrapheDiffere(); }
+
+void AJOUTELIGNECOMMENTAIRE(TFigure* figure, const std::string& ligne) {
+  if (figure != nullptr) AjouteLigneCommentaire(*figure, ligne);
+}
+
+std::uint16_t RENOMMEVU(TFigure* figure, std::uint8_t niveau, const std::string& liste) {
+  if (figure == nullptr) return kPhraseIncorrecte;
+  return RenommeObjetsSauvegarde(*figure, niveau, liste);
 }
 
 }  // namespace trigonel

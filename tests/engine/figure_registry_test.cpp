@@ -262,6 +262,7 @@ TEST_F(ChargementFichier, AFileThatCannotBeOpenedGivesTheEmptyFigureAndAnEmptyNa
 }
 
 TEST_F(ChargementFichier, WithoutTextExecutionTheTextIsKeptForTheHost) {
+  InstalleExecutionTexteFigure(nullptr);
   std::string nom = Ecrit("cube.ofg", std::string("Figure Orbivale\r\nFin de la figure\0trailing", 43));
   TFigure* f = Cree(nom);
   EXPECT_EQ(f->nbObjets, 13);

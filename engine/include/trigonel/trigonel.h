@@ -49,4 +49,20 @@ TRIGONEL_API void PREVIENTFIGUREADUPLIQUER(TFigure* figure);
 TRIGONEL_API void CALCULVALEURDONNEE(TFigure* figure, const std::string& texte, std::uint8_t contexte,
                                      double& valeur, std::uint16_t& erreur);
 
+// One line of figure text at the access level (1 for a host building a figure): 0 done, 99
+// "Commentaire" reached, else the line's result code after a box "Phrase incorrecte." with
+// the line. The line is not drawn; the second form redraws the figure after it.
+TRIGONEL_API std::uint16_t EXECUTELIGNEFIGURE(TFigure* figure, const std::string& ligne, std::uint8_t niveau);
+TRIGONEL_API std::uint16_t EXECUTELIGNEFIGUREETREDESSINE(TFigure* figure, const std::string& ligne,
+                                                         std::uint8_t niveau);
+// A zero-ended figure text: 0 when it ran to its end, else the number of the failing line.
+TRIGONEL_API std::uint16_t EXECUTETEXTEFIGURE(TFigure* figure, const char* texte, std::uint8_t niveau);
+// Runs the deferred start-up lines of the figure loaded last; always 0.
+TRIGONEL_API std::uint16_t EXECUTEPARAGRAPHEAEXECUTIONDIFFEREE();
+// Appends a line to the figure's comment.
+TRIGONEL_API void AJOUTELIGNECOMMENTAIRE(TFigure* figure, const std::string& ligne);
+// Renames objects: the old names, ';', the new names. 0, or the message shown; a refused
+// renaming leaves the figure unchanged.
+TRIGONEL_API std::uint16_t RENOMMEVU(TFigure* figure, std::uint8_t niveau, const std::string& liste);
+
 }  // namespace trigonel

@@ -1,0 +1,164 @@
+// The situation scripts of the exercise modules, run line by line as the tutor runs them:
+// at level 1 in a new figure, every line must succeed without any box. A script whose
+// constructions are not all in the engine yet is listed with what it waits for; the work
+// that brings the last of them removes the script from the list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/engine_startup.h"
+#include "model/figure_record.h"
+#include "model/line_matching.h"
+#include "platform/headless.h"
+#include "trigonel/trigonel.h"
+
+namespace trigonel {
+namespace {
+
+// What each waiting script still needs, beyond the creation of objects from their lines.
+const std::map<std::string, std::string>& ScriptsEnAttente() {
+  static const std::map<std::string, std::string> attente = [] {
+    std::map<std::string, std::string> m;
+    const std::string base = "creation requests; lines, circles and polygons; ";
+    for (int i = 1; i <= 36; ++i) {
+      char nom[32];
+      std::snprintf(nom, sizeof nom, "intersection_%02d", i);
+      m[nom] = base + (i == 34 || i == 35 ? "solids" : "planes; solids");
+    }
+    for (int i : {14, 16, 17}) {
+      char nom[32];
+      std::snprintf(nom, sizeof nom, "intersection_%02d", i);
+      m[nom] += "; frames, units and vectors; transformations";
+    }
+    for (int i : {1, 2, 3, 4, 5, 6, 8}) m["construction_0" + std::to_string(i)] = base + "planes";
+    for (const char* n : {"construction_07", "construction_09", "construction_10", "construction_13",
+                          "construction_14", "construction_17"})
+      m[n] = base + "planes; solids";
+    m["construction_11"] = "creation requests; solids";
+    m["construction_12"] = base + "solids";
+    m["construction_15"] = base.substr(0, base.size() - 2);
+    m["construction_16"] = base + "planes; solids; frames, units and vectors";
+    m["construction_18"] = "creation requests; solids";
+    m["guided_example"] = base + "solids";
+    return m;
+  }();
+  return attente;
+}
+
+std::vector<std::string> NomsScripts() {
+  std::vector<std::string> noms;
+  for (int i = 1; i <= 36; ++i) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "intersection_%02d", i);
+    noms.push_back(nom);
+  }
+  for (int i = 1; i <= 18; ++i) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "construction_%02d", i);
+    noms.push_back(nom);
+  }
+  noms.push_back("guided_example");
+  return noms;
+}
+
+std::string LitFichier(const std::string& nom) {
+  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
+  std::stringstream contenu;
+  contenu << in.rdbuf();
+  return contenu.str();
+}
+
+// The lines of a script file, each ended by CR LF.
+std::vector<std::string> LignesScript(const std::string& nom) {
+  const std::string texte = LitFichier(nom);
+  std::vector<std::string> lignes;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t fin = texte.find("\r\n", i);
+    if (fin == std::string::npos) {
+      ADD_FAILURE() << nom << ": the last line has no CR LF";
+      break;
+    }
+    lignes.push_back(texte.substr(i, fin - i));
+    i = fin + 2;
+  }
+  return lignes;
+}
+
+class ScriptsExercices : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    InitialiseMoteur();
+  }
+  void TearDown() override { platform::headless::Reset(); }
+};
+
+TEST_P(ScriptsExercices, EveryLineIsASentenceOfTheFigureLanguage) {
+  const std::vector<std::string> lignes = LignesScript(GetParam());
+  ASSERT_GE(lignes.size(), 8u);
+  for (const std::string& l : lignes) {
+    EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
+    TParsedLine line;
+    line.ligne = l;
+    AnalysePhrase(line);
+    EXPECT_EQ(line.resultat, 0) << GetParam() << ": " << l;
+  }
+}
+
+TEST_P(ScriptsExercices, BuildsItsFigureWithoutAnyError) {
+  if (const auto attente = ScriptsEnAttente().find(GetParam()); attente != ScriptsEnAttente().end())
+    GTEST_SKIP() << "waits for " << attente->second;
+  std::string nom;
+  TFigure* figure = CREEFIGUREVUSANSFENETRE(nom);
+  ASSERT_NE(figure, nullptr);
+  figure->fondBlanc = 1;
+  unsigned numero = 0;
+  for (const std::string& l : LignesScript(GetParam())) {
+    ++numero;
+    EXPECT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << GetParam() << " line " << numero << ": " << l;
+  }
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty())
+      << platform::headless::MessageBoxes().front().text;
+  DETRUITFIGUREVU(figure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ScriptsExercices, ::testing::ValuesIn(NomsScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(ScriptsExercicesListe, WaitingScriptsAreScriptsThatExist) {
+  const std::vector<std::string> noms = NomsScripts();
+  for (const auto& [nom, raison] : ScriptsEnAttente()) {
+    EXPECT_NE(std::find(noms.begin(), noms.end(), nom), noms.end()) << nom;
+    EXPECT_FALSE(raison.empty());
+  }
+}
+
+// The lines that need no creation run already, in the guided example's script: its view
+// head gives the figure its view.
+TEST(ScriptsExercicesListe, ViewHeadOfTheGuidedExampleRuns) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  std::string nom;
+  TFigure* figure = CREEFIGUREVUSANSFENETRE(nom);
+  const std::vector<std::string> lignes = LignesScript("guided_example");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(EXECUTELIGNEFIGURE(figure, lignes[i], 1), 0) << lignes[i];
+  EXPECT_DOUBLE_EQ(figure->vue.uxyzFenetre, 0.1);
+  EXPECT_NEAR(figure->vue.rotationVerticale, -9.89493665507 * 3.14159265359 / 180, 1e-12);
+  EXPECT_DOUBLE_EQ(figure->vue.positionOrigineX, 0.4949);
+  for (std::size_t i = lignes.size() - 6; i < lignes.size(); ++i)
+    EXPECT_EQ(EXECUTELIGNEFIGURE(figure, lignes[i], 1), 0) << lignes[i];
+  EXPECT_EQ(figure->cacheEnPointille, 1);
+  EXPECT_EQ(figure->nonValidesAutorises, 0);
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+  DETRUITFIGUREVU(figure);
+}
+
+}  // namespace
+}  // namespace trigonel
