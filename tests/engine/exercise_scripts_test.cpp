@@ -22,33 +22,65 @@
 namespace trigonel {
 namespace {
 
-// What each waiting script still needs, beyond the creation of objects from their lines.
+// What each waiting script still needs.
 const std::map<std::string, std::string>& ScriptsEnAttente() {
-  static const std::map<std::string, std::string> attente = [] {
-    std::map<std::string, std::string> m;
-    const std::string base = "creation requests; lines, circles and polygons; ";
-    for (int i = 1; i <= 36; ++i) {
-      char nom[32];
-      std::snprintf(nom, sizeof nom, "intersection_%02d", i);
-      m[nom] = base + (i == 34 || i == 35 ? "solids" : "planes; solids");
-    }
-    for (int i : {14, 16, 17}) {
-      char nom[32];
-      std::snprintf(nom, sizeof nom, "intersection_%02d", i);
-      m[nom] += "; frames, units and vectors; transformations";
-    }
-    for (int i : {1, 2, 3, 4, 5, 6, 8}) m["construction_0" + std::to_string(i)] = base + "planes";
-    for (const char* n : {"construction_07", "construction_09", "construction_10", "construction_13",
-                          "construction_14", "construction_17"})
-      m[n] = base + "planes; solids";
-    m["construction_11"] = "creation requests; solids";
-    m["construction_12"] = base + "solids";
-    m["construction_15"] = base.substr(0, base.size() - 2);
-    m["construction_16"] = base + "planes; solids; frames, units and vectors";
-    m["construction_18"] = "creation requests; solids";
-    m["guided_example"] = base + "solids";
-    return m;
-  }();
+  static const std::map<std::string, std::string> attente = {
+      {"intersection_01", "creation requests; polygon and polyhedron records"},
+      {"intersection_02", "creation requests; polygon and polyhedron records"},
+      {"intersection_03", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_04", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_05", "creation requests; polygon and polyhedron records"},
+      {"intersection_06", "creation requests; polygon and polyhedron records"},
+      {"intersection_07", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_08", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_09", "creation requests; polygon and polyhedron records"},
+      {"intersection_10", "creation requests; polygon and polyhedron records"},
+      {"intersection_11", "creation requests; polygon and polyhedron records"},
+      {"intersection_12", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_13", "creation requests; polygon and polyhedron records"},
+      {"intersection_14", "creation requests; polygon and polyhedron records"},
+      {"intersection_15", "creation requests; polygon and polyhedron records"},
+      {"intersection_16", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_17", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_18", "creation requests; polygon and polyhedron records"},
+      {"intersection_19", "creation requests; polygon and polyhedron records"},
+      {"intersection_20", "creation requests; polygon and polyhedron records"},
+      {"intersection_21", "creation requests; polygon and polyhedron records"},
+      {"intersection_22", "creation requests; polygon and polyhedron records"},
+      {"intersection_23", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_24", "creation requests; polygon and polyhedron records"},
+      {"intersection_25", "creation requests; polygon and polyhedron records"},
+      {"intersection_26", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_27", "creation requests; polygon and polyhedron records"},
+      {"intersection_28", "creation requests; polygon and polyhedron records"},
+      {"intersection_29", "creation requests; polygon and polyhedron records"},
+      {"intersection_30", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_31", "creation requests; polygon and polyhedron records"},
+      {"intersection_32", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_33", "creation requests; polygon and polyhedron records"},
+      {"intersection_34", "creation requests; polygon and polyhedron records"},
+      {"intersection_35", "creation requests; polygon and polyhedron records; points in polygons"},
+      {"intersection_36", "creation requests; polygon and polyhedron records"},
+      {"construction_01", "creation requests; polygon and polyhedron records"},
+      {"construction_02", "creation requests; polygon and polyhedron records"},
+      {"construction_03", "creation requests; polygon and polyhedron records"},
+      {"construction_04", "creation requests; polygon and polyhedron records"},
+      {"construction_05", "creation requests; polygon and polyhedron records"},
+      {"construction_06", "creation requests"},
+      {"construction_07", "creation requests; polygon and polyhedron records"},
+      {"construction_08", "creation requests"},
+      {"construction_09", "creation requests; cone records"},
+      {"construction_10", "creation requests; cone records"},
+      {"construction_11", "creation requests"},
+      {"construction_12", "creation requests"},
+      {"construction_13", "creation requests"},
+      {"construction_14", "creation requests; polygon and polyhedron records"},
+      {"construction_15", "creation requests"},
+      {"construction_16", "creation requests"},
+      {"construction_17", "creation requests"},
+      {"construction_18", "creation requests"},
+      {"guided_example", "creation requests; polygon and polyhedron records"},
+  };
   return attente;
 }
 

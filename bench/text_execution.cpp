@@ -1,0 +1,116 @@
+// Executing figure texts: the largest exercise script sent line by line as the tutor sends
+// it, and a figure text of about 60000 characters over a full figure of 250 objects.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/construction_catalogue.h"
+#include "model/engine_startup.h"
+#include "model/figure_lifecycle.h"
+#include "model/figure_record.h"
+#include "model/text_execution.h"
+#include "platform/cp1252.h"
+#include "platform/headless.h"
+#include "trigonel/trigonel.h"
+
+namespace {
+
+using namespace trigonel;
+
+std::vector<std::string> LignesScript(const std::string& nom) {
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + nom + ".txt", std::ios::binary);
+  std::stringstream contenu;
+  contenu << in.rdbuf();
+  const std::string texte = contenu.str();
+  std::vector<std::string> lignes;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t fin = texte.find("\r\n", i);
+    lignes.push_back(texte.substr(i, fin - i));
+    i = fin == std::string::npos ? texte.size() : fin + 2;
+  }
+  return lignes;
+}
+
+// Every line goes through matching and its line kind; a line that the figure cannot take
+// yet shows its box, recorded by the headless backend and cleared each round.
+void BM_ScriptLePlusLong(benchmark::State& state) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  const std::vector<std::string> lignes = LignesScript("intersection_14");
+  std::string nom;
+  TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
+  for (auto _ : state) {
+    ReinitialiseFigure(*f);
+    for (const std::string& l : lignes) benchmark::DoNotOptimize(EXECUTELIGNEFIGURE(f, l, 1));
+    platform::headless::ClearMessageBoxes();
+  }
+  state.counters["lines"] = static_cast<double>(lignes.size());
+  DETRUITFIGUREVU(f);
+}
+BENCHMARK(BM_ScriptLePlusLong);
+
+// 237 free points P1..P237 written into the tables, so that the text can name them.
+void RemplitFigure(TFigure& f) {
+  while (f.nbObjets < kObjetsMax) {
+    const auto n = static_cast<TNumeroObjet>(f.nbObjets + 1);
+    const std::string nom = "P" + std::to_string(n - kObjetsPredefinis);
+    TObjectEntry& e = f.EntreesObjets[n];
+    e = TObjectEntry{};
+    e.genre = genres::kPoint;
+    e.construction = constructions::kPointLibreEspace;
+    e.debutNom = static_cast<std::uint16_t>(f.dernierCaractereNom + 1);
+    e.longueurNom = static_cast<std::uint8_t>(nom.size());
+    for (char c : nom) f.NomsObjets[++f.dernierCaractereNom] = c;
+    e.nbReels = 4;
+    e.indiceReels = static_cast<std::uint16_t>(f.dernierReel + 1);
+    f.dernierReel = static_cast<std::uint16_t>(f.dernierReel + 4);
+    f.nbObjets = n;
+  }
+}
+
+std::string TexteFigure() {
+  std::string t = "Figure Orbivale\r\nNuméro de version: 3\r\n"
+                  "Uxyz par rapport à la petite dimension de la fenêtre: 0.1\r\n"
+                  "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0\r\n";
+  for (int i = 1; i <= 237; ++i) {
+    const std::string p = "P" + std::to_string(i);
+    const std::string k = std::to_string(i);
+    t += "  Objet libre " + p + ", paramètres: 1.2345678901 + 0.5*cos(" + k + "), -2.3456789012*sin(" + k +
+         "), 3.4567890123/(1 + " + k + ")\r\n";
+    t += "  Dessin de " + p + ": rouge foncé, nom au-dessous, nom à gauche, marque épaisse\r\n";
+    t += "Objets d'accès interdit: " + p + "\r\nAutoriser accès à " + p + "\r\n";
+    if (i % 20 == 0) t += "  A la place de " + p + ", afficher: v\r\n";
+    if (i % 3 == 0) t += "Objets protégés: P" + std::to_string(i - 2) + ", P" + std::to_string(i - 1) + ", " + p + "\r\n";
+  }
+  t += "Parties cachées en pointillé\r\nInterdire la création des objets non valides\r\n"
+       "Commentaire\r\nUne figure de 250 objets.\r\nFin de la figure\r\n";
+  return platform::Utf8ToCp1252(t);
+}
+
+void BM_Texte250Objets(benchmark::State& state) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  const std::string texte = TexteFigure();
+  std::string nom;
+  TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReinitialiseFigure(*f);
+    RemplitFigure(*f);
+    state.ResumeTiming();
+    if (const auto ligne = EXECUTETEXTEFIGURE(f, texte.c_str(), 1); ligne != 0) {
+      state.SkipWithError(("the text stopped at line " + std::to_string(ligne) + ": " +
+                           platform::headless::MessageBoxes().front().text).c_str());
+      break;
+    }
+  }
+  state.counters["characters"] = static_cast<double>(texte.size());
+  if (!platform::headless::MessageBoxes().empty()) state.SkipWithError("a box was shown");
+  DETRUITFIGUREVU(f);
+}
+BENCHMARK(BM_Texte250Objets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
