@@ -4,8 +4,8 @@
 #include "compute/expression_compiler.h"
 #include "model/engine_state.h"
 #include "model/phrase_templates.h"
+#include "model/object_creation.h"
 #include "model/text_execution.h"
-#include "model/rollback_stack.h"
 
 namespace trigonel {
 
@@ -33,7 +33,7 @@ void InitialiseMoteur() {
   // Figure creation.
   InitialiseUniteCreation();
 
-  // Creation requests: the rollback stack starts empty.
+  // Creation requests: engine bytes, random pair and an empty rollback stack.
   InitialiseUniteDemandes();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The two figure-text lines that become creation requests. The creation unit defines them;
-// until it is in the engine, object_line_requests_pending.cpp refuses both.
+// The two figure-text lines that become creation requests, defined by the creation unit
+// (object_creation.cpp).
 
 #include <cstdint>
 #include <string>

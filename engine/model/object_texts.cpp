@@ -8,6 +8,7 @@
 #include "model/definition_lists.h"
 #include "model/line_support.h"
 #include "model/object_accessors.h"
+#include "model/object_creation.h"
 #include "model/object_entries.h"
 #include "model/pending_services.h"
 #include "model/rollback_stack.h"

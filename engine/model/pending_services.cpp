@@ -147,8 +147,6 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t) {
 
 void SupprimeObjetsListe(TFigure&, const TEnsemble&) {}
 
-std::uint16_t VerifieNomsFigure(TFigure&) { return 0; }
-
 void AffecteObjetLibre(TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
                        std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur) {
   erreur = 0;

@@ -46,9 +46,6 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 // Deleting a set of objects with their dependants.
 void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
 
-// The name rules over the whole figure after a renaming; 0 or the message id already shown.
-std::uint16_t VerifieNomsFigure(TFigure& figure);
-
 // The values to store for a free object given (x, y, z); erreur 0 or a message id.
 inline constexpr std::size_t kValeursLibresMax = 3;
 void AffecteObjetLibre(TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,

@@ -13,7 +13,7 @@ constinit std::vector<std::unique_ptr<TFigure>> pileSauvegardes;
 
 }  // namespace
 
-void InitialiseUniteDemandes() { pileSauvegardes.clear(); }
+void VidePileSauvegardes() { pileSauvegardes.clear(); }
 
 std::size_t NombreSauvegardes() { return pileSauvegardes.size(); }
 

@@ -11,8 +11,8 @@
 
 namespace trigonel {
 
-// Empties the stack; the engine's start.
-void InitialiseUniteDemandes();
+// Drops every backup; the start of the creation unit.
+void VidePileSauvegardes();
 
 // Pushes a byte copy of the record with copies of the blocks it owns (locus points, comment,
 // deferred paragraph). The kept text of a failed load is not copied: the backup neither owns

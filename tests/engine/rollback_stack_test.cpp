@@ -12,8 +12,8 @@ namespace {
 
 class RollbackStack : public ::testing::Test {
  protected:
-  void SetUp() override { InitialiseUniteDemandes(); }
-  void TearDown() override { InitialiseUniteDemandes(); }
+  void SetUp() override { VidePileSauvegardes(); }
+  void TearDown() override { VidePileSauvegardes(); }
 
   // An edit touching each kind of storage: a new object, a changed value, locus points,
   // a comment, a view field and a trace selection.
