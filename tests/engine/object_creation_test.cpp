@@ -100,15 +100,15 @@ const std::vector<CasCreation> kCas = {
     {45, "radian;1;1;0;0;Z;X", {{5, 1}, {6, 1}, {7, 0}, {8, 0}}},
     {46, "AC", {}},
     {47, "AC", {}},
-    {48, "U;P;A;2;X", {{11, 2}}},
-    {49, "P;A;B;X", {}},
+    {48, "U;oxy;A;2;X", {{11, 2}}},
+    {49, "oxy;A;B;X", {}},
     {50, "ABC;X", {}},
     {51, "ABC;X", {}},
     {52, "P;X", {{6, 0.1}}, [](const Tirages& t) { return Valeurs{{4, t[2]}, {5, t[3]}}; }},
     {53, "Z;X", {{1, -20 * kPi / 180}, {2, 25 * kPi / 180}, {3, 0}}},
     {54, "W;T;X", {}},
     {55, "AB;C;X", {}},
-    {57, "ox;B;C;X", {}},
+    {57, "ox;Y1;Z1;X", {}},
     {58, "M;N2;50;X", {{1, 50}}},
     {59, "P;5;Z;X", {{4, 5}}},
     {60, "ABC;X", {}, nullptr, 0, 3},
@@ -121,11 +121,15 @@ const std::vector<CasCreation> kCas = {
     {67, "radian;ox;1;X", {{13, 1}}},
     {68, "ox;B;C;X", {}},
     {69, "A;2;X", Diagonale(2)},
-    {70, "A;B;C;X", {{3, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {11, 0}}},
+    {70, "A;F;G;X", {{3, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {11, 0}}},
     {71, "T;T;X", {}},
     {72, "AC;P;X", {}},
     {73, "A;P;X", {}},
-    {74, "1,5;X", {{1, 0}, {2, 1}, {3, 5}, {5, 1}}, [](const Tirages& t) { return Valeurs{{4, t[2]}}; }},
+    // The computation puts the integer nearest to the random start and the start on it.
+    {74, "1,5;X", {{2, 1}, {3, 5}, {5, 1}}, [](const Tirages& t) {
+       const Reel6 m = std::round(1 + 4 * t[2]);
+       return Valeurs{{1, m}, {4, (m - 1) / 4}};
+     }},
     {75, "0,1;X", {{2, 0}, {3, 1}, {5, 0.1}}, [](const Tirages& t) { return Valeurs{{4, t[2]}}; }},
     {76, "U;AB;2;X", Place(2, 1, {{3, 2}})},
     {77, "U;K;X", {}},
@@ -208,16 +212,11 @@ const std::vector<CasCreation> kCas = {
     {210, "bonjour;X", Place(2, 1)},
 };
 
-// Codes whose computation is not in the engine yet: the solids, and the families of lines,
-// curves, circles, polygons, planes, frames and vectors, free numbers in an interval and
-// sequences, transformations, measures, displays, commands, loci and points in polygons.
-// Their objects are created and stored; what their computation gives is left to those units.
-const std::set<unsigned> kCalculAVenir = {
-    12,  25,  26,  34,  38,  39,  40,  41,  42,  43,  44,  45,  46,  48,  49,  50,  51,  54,  55,  57,
-    58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  73,  74,  75,  76,  77,  78,
-    79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  91,  92,  93,  94,  95,  96,  97,  98,  99,
-    111, 117, 118, 120, 121, 122, 149, 150, 151, 152, 173, 176, 177, 178, 179, 181, 182, 183, 184, 185,
-    190, 191, 195, 198, 199, 201, 202, 203, 204, 205, 206, 207, 208, 209};
+// Codes whose computation is not in the engine yet: the solids and polygons (their records),
+// the measures of convex objects, the sampling of curves, the loci and the points in polygons. Their objects are created and stored; what
+// their computation gives is left to those units.
+const std::set<unsigned> kCalculAVenir = {12, 26, 34, 54, 58, 60, 81, 84, 202, 117, 118, 120, 121, 122, 173, 181, 182,
+                                          191, 195, 201, 203, 204, 205, 206, 207, 208, 209};
 
 class Creation : public ::testing::Test {
  protected:
