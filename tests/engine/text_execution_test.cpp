@@ -129,7 +129,8 @@ TEST_F(Textes, EveryLineTheWriterCanBuildReadsBack) {
 }
 
 TEST_F(Textes, ObjectLinesGoToTheCreationRequest) {
-  EXPECT_EQ(Ligne("M point libre dans l'espace"), kCreationEchouee);
+  EXPECT_EQ(Ligne("M point libre dans l'espace"), 0);
+  EXPECT_EQ(TrouveObjetDeGenre("M", genres::kPoint, *f), f->nbObjets);
   // A display text keeps its blanks, and a ';' in it stays inside its datum.
   TParsedLine line;
   line.ligne = "t affichage du texte:a;b  C";
