@@ -25,6 +25,7 @@ inline constexpr std::uint16_t kCoefficientsNuls = 444;
 inline constexpr std::uint16_t kDroiteCercleNonSecants = 446;
 inline constexpr std::uint16_t kCerclesNonSecants = 447;
 inline constexpr std::uint16_t kPointHorsDroite = 448;
+inline constexpr std::uint16_t kNombrePointsIncorrect = 451;
 inline constexpr std::uint16_t kPointSurDroite = 452;
 inline constexpr std::uint16_t kPointsUtilisesConfondus = 454;
 inline constexpr std::uint16_t kVecteursNuls = 455;
@@ -38,6 +39,8 @@ inline constexpr std::uint16_t kVecteurNul = 467;
 inline constexpr std::uint16_t kValeurHorsLimites = 468;
 inline constexpr std::uint16_t kPremierIndiceIncorrect = 469;
 inline constexpr std::uint16_t kAngleRotationNonDefini = 470;
+inline constexpr std::uint16_t kLieuIndependant = 471;
+inline constexpr std::uint16_t kPiloteNonValide = 472;
 inline constexpr std::uint16_t kRapportIncalculable = 473;
 inline constexpr std::uint16_t kRapportHorsLimites = 474;
 inline constexpr std::uint16_t kVecteursRepereCoplanaires = 475;
@@ -59,8 +62,13 @@ inline constexpr std::uint16_t kExtremiteHorsPlan = 490;
 inline constexpr std::uint16_t kHauteurNonPositive = 497;
 inline constexpr std::uint16_t kDroiteSphereNonSecantes = 499;
 inline constexpr std::uint16_t kDroitesConfondues = 500;
+inline constexpr std::uint16_t kSommetsAlignes = 501;
 inline constexpr std::uint16_t kSpheresNonSecantes = 507;
+// A message id that a curve with a bad point count carries as its reason.
+inline constexpr std::uint16_t kDecoupageIncorrect = 557;
 
-constexpr bool EstMotif(std::uint16_t code) { return code >= kPremier && code <= kDernier; }
+constexpr bool EstMotif(std::uint16_t code) {
+  return (code >= kPremier && code <= kDernier) || code == kDecoupageIncorrect;
+}
 
 }  // namespace trigonel::motif

@@ -1,12 +1,11 @@
 // Services that other parts of the engine provide and that are not built yet: the solid
-// records and the sampling of curves. Until each lands, an object that needs it is left
+// records. Until each lands, an object that needs it is left
 // invalid with the reason 432 "Motif de non validité non précisé." rather than given
 // values nothing computed. A circle and a sphere are wholly described by their values, so
 // their records are read from those in the meantime. Each definition goes away when its
 // service lands.
 
 #include "compute/construction_geometry.h"
-#include "compute/curve_computation.h"
 #include "compute/invalidity_reasons.h"
 #include "compute/solid_services.h"
 
@@ -22,6 +21,5 @@ void CalculeSolideSphere(TFigure&, TNumeroObjet) {}
 void CalculeSolideRevolution(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 void CalculePatron(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 void CalculeSolideCalotte(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
-void CalculeCourbe(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 
 }  // namespace trigonel

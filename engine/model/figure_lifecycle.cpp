@@ -228,6 +228,8 @@ void DetruitFigure(TFigure*& figure) {
 void VidePointeursFigure(TFigure& f) {
   f.texteRefuse.libere();
   f.PointsLieux.libere();
+  f.tablePointsPolygone.libere();
+  f.tableSolides.libere();
   f.commentaire.reset();
   f.paragrapheDiffere.reset();
 }
@@ -254,6 +256,8 @@ void ReinitialiseFigure(TFigure& f) {
   f.versionTexte = 1;
   f.texteRefuse.libere();
   f.PointsLieux.cree();
+  f.tablePointsPolygone.cree();
+  f.tableSolides.cree();
   f.commentaire.reset();
   // The Part's record only forgets the pointer here; ours owns the text, so the reset frees it.
   f.paragrapheDiffere.reset();

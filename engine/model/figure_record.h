@@ -11,6 +11,8 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "compute/polygon_point_records.h"
+#include "draw/solid_records.h"
 #include "model/owned_block.h"
 #include "model/short_string.h"
 #include "platform/types.h"
@@ -197,6 +199,9 @@ struct TFigure {
   std::array<char, kReferencesMax + 1> ObjetsReferences{};
   std::array<TParameterSlot, kCreneauxMax + 1> CreneauxParametres{};
   std::array<TObjectEntry, kEntreesObjets> EntreesObjets{};
+  // Re-created at every reset; copied with the record.
+  TBloc<TPointInPolygonTable> tablePointsPolygone;
+  TBloc<TSolidTable> tableSolides;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A

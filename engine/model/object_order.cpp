@@ -1,6 +1,8 @@
 #include "model/object_order.h"
 
 #include "compute/message_parameters.h"
+#include "compute/points_in_polygons.h"
+#include "draw/solid_table.h"
 #include "model/construction_catalogue.h"
 #include "model/datum_messages.h"
 #include "model/object_accessors.h"
@@ -200,8 +202,10 @@ void LibereDonneesObjet(TFigure& f, TNumeroObjet n) {
     e.nbPointsLieu = 0;
     e.minuterie = 0;
   }
-  // The solid and point-in-polygon records live in tables the figure does not hold yet;
-  // the slot number is dropped with the runs.
+  if (e.construction == constructions::kPointLibreDansPolygone)
+    LiberePointPolygone(f, e.solide);
+  else
+    LibereSolide(f, e.solide);
   e.solide = 0;
 }
 

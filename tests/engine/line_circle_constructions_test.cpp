@@ -101,18 +101,19 @@ const std::vector<Cas> kLignes = {
     {"arc ending at another radius", 57, {"o", "Z1", "A", "B"}, {}, {}, {}, 489},
     {"arc about an axis of one point", 57, {"o", "o", "A", "Y1"}, {}, {}, {}, 454},
 
-    // Curves take their bounds and count before they are sampled, which comes later.
+    // Curves take their bounds and count before they are sampled; this figure has no view
+    // (half extent 0), so no sample is kept and none is stored (value 2).
     {"graph: bounds, then count",
      12,
      {"PF", "0", "0"},
      {},
      {{1, "-a"}, {2, "a"}, {3, "a*10"}},
-     {{1, {20}}, {3, {-2, 2}}},
-     432},
+     {{1, {20, 0}}, {3, {-2, 2}}},
+     442},
     {"graph not drawn is not computed", 12, {"PF", "0", "0"}, {}, {{1, "-a"}}, {}, 0, 0, {}, style::kNonDessine},
     {"graph whose bound cannot be computed", 12, {"PF", "0", "0"}, {}, {{1, "1/(a-2)"}}, {}, 441},
-    {"parametric curve: bounds, then count", 26, {"Rxyz"}, {}, {{1, "a"}, {2, "2*a"}, {3, "a*12.5"}}, {{1, {25}}, {3, {2, 4}}},
-     432},
+    {"parametric curve: bounds, then count", 26, {"Rxyz"}, {}, {{1, "a"}, {2, "2*a"}, {3, "a*12.5"}},
+     {{1, {25, 0}}, {3, {2, 4}}}, 442},
 
     // Polygons are built with the solid records, which come later.
     {"regular polygon: its number of sides", 208, {"o", "Z1", "A"}, {}, {{1, "a+2"}}, {{1, {4}}}, 432},

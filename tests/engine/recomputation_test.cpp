@@ -96,8 +96,8 @@ TEST_F(Invalidite, AFailingParameterGives441AndKeepsTheCoordinates) {
   AttendMotif(h, 441, {7, 8, 9});
 }
 
-TEST_F(Invalidite, FamiliesNotBuiltYetLeaveTheirObjectInvalidWith432) {
-  // The free point in a polygon waits for the points in polygons.
+TEST_F(Invalidite, APointInAPolygonWithoutItsRecordsIsInvalidWith432) {
+  // Neither its own record nor a convex record of its parent: nothing to compute it from.
   const TNumeroObjet dans = f.Ajoute(genres::kPoint, c::kPointLibreDansPolygone, "dans", {0, 0, 0, 0.5, 0.5, 0.01}, {f.K});
   f.Constantes(dans, 1);
   const TNumeroObjet milieu = f.Ajoute(genres::kPoint, c::kMilieu, "mil", {0, 0, 0}, {dans, f.A});
@@ -158,8 +158,8 @@ TEST(RecalculeCourbes, TouchesOnlyCurvesAndLoci) {
   f.Constantes(courbe, 4);
   const TNumeroObjet milieu = f.Ajoute(genres::kPoint, c::kMilieu, "m", {9, 9, 9}, {f.A, f.B});
   RecalculeCourbes(*f);
-  EXPECT_EQ(f->EntreesObjets[courbe].nonvalide, 1);  // the sampling of curves is not built yet
-  EXPECT_EQ(f->EntreesObjets[courbe].motif, 432);
+  EXPECT_EQ(f->EntreesObjets[courbe].nonvalide, 1);  // a count of 0 points
+  EXPECT_EQ(f->EntreesObjets[courbe].motif, 557);
   EXPECT_EQ(LitReelObjet1(milieu, *f), 9);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// One object's solid record and the questions the geometric computation asks of it.
+
+#include "model/figure_record.h"
+
+namespace trigonel {
+
+// The record in the object's solid slot; nullptr when it has none.
+const TSolid* LitSolide(const TFigure& figure, TNumeroObjet objet);
+TSolid* LitSolide(TFigure& figure, TNumeroObjet objet);
+// The object's convex record; nullptr when its solid is of another kind or missing.
+const TConvexSolid* LitConvexe(const TFigure& figure, TNumeroObjet objet);
+
+// Frees the record of that slot; nothing for slot 0.
+void LibereSolide(TFigure& figure, unsigned slot);
+
+// The point (figure units) lies on the inner side of every plane, within 1e-6: the faces,
+// and for a polygon its side planes too, so that the point must lie in the polygon's plane.
+bool InterieurConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& solide);
+// The point lies inside the object's solid; false for a kind without an inside and for an
+// object without a record.
+bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y, Reel6 z);
+
+}  // namespace trigonel
