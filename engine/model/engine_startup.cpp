@@ -3,6 +3,8 @@
 #include "common/random.h"
 #include "compute/expression_compiler.h"
 #include "model/engine_state.h"
+#include "model/figure_text_writer.h"
+#include "model/undo_ring.h"
 #include "model/phrase_templates.h"
 #include "model/object_creation.h"
 #include "model/text_execution.h"
@@ -35,6 +37,10 @@ void InitialiseMoteur() {
 
   // Creation requests: engine bytes, random pair and an empty rollback stack.
   InitialiseUniteDemandes();
+
+  // Figure text writer and undo ring: full texts, no snapshot.
+  InitialiseUniteEcriture();
+  InitialiseUniteAnnulation();
 }
 
 void TermineMoteur() { LibereModelesPhrases(); }

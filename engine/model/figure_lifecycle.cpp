@@ -7,6 +7,7 @@
 #include "model/construction_catalogue.h"
 #include "model/engine_state.h"
 #include "model/figure_loading.h"
+#include "model/undo_ring.h"
 #include "platform/timer.h"
 #include "trigonel/trigonel.h"
 
@@ -221,6 +222,7 @@ void DetruitFigure(TFigure*& figure) {
   VidePointeursFigure(*figure);
   RetireFigureRegistre(figure);
   OublieReferencesFigure(figure);
+  OublieInstantanesFigure(figure);
   figuresVivantes.erase(place);
   figure = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "common/files.h"
 #include "model/engine_state.h"
+#include "model/figure_files.h"
 #include "model/figure_lifecycle.h"
 #include "platform/cp1252.h"
 
@@ -34,6 +35,10 @@ std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
   InitialiseFigure(figure);
   figure.nomCourt.affecte(common::NomFichierSansChemin(nomFichier));
   figure.cheminFichier.affecte(nomFichier);
+  if (Moteur().figureADupliquer != nullptr) {
+    DupliqueFigure(figure);
+    return 0;
+  }
   if (nomFichier.empty()) return 0;
 
   std::unique_ptr<TBlocTexteFigure> texte = LitFichierFigure(nomFichier);

@@ -5,17 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "common/resource_texts.h"
-#include "compute/expression_compiler.h"
-#include "compute/expression_interpreter.h"
-#include "compute/expression_messages.h"
+#include "compute/engine_messages.h"
+#include "compute/message_parameters.h"
 #include "model/construction_catalogue.h"
 #include "model/menu_option_services.h"
 #include "model/object_entries.h"
 #include "model/object_phrases.h"
 #include "model/parameter_text.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -123,6 +122,13 @@ constexpr std::array<unsigned, 5> kMotsRemplissage = {id::kOpaque, 2332, 2333, 2
 
 bool modeTexteComplet = true;
 
+template <std::size_t N>
+void CopieZero(std::string_view t, std::array<char, N>& destination) {
+  const std::size_t n = std::min(t.size(), N - 1);
+  std::copy_n(t.begin(), n, destination.begin());
+  destination[n] = '\0';
+}
+
 bool EstCodeSurface(unsigned code, bool avecPatron) {
   switch (code) {
     case c::kSectionPolyedrePlan: case c::kCerclePlanCentreRayon: case c::kCerclePlanCentrePoint:
@@ -150,21 +156,9 @@ std::string Ligne(unsigned modele, const std::vector<std::string>& valeurs, int 
 
 // The value of a datum text, as the host's value requests compute it.
 bool ValeurDonnee(TFigure& figure, const std::string& texte, std::uint8_t contexte, Reel6& valeur) {
-  valeur = 0;
-  std::string t;
-  for (char ch : texte)
-    if (ch != ' ') t += ch;
-  std::unique_ptr<TCompiledExpression> record;
   std::uint16_t erreur = 0;
-  CompileTexte(figure, t, contexte, type_valeur::kNombre, record, erreur);
-  if (record == nullptr || erreur >= message::kPremiereErreurSaisie) return false;
-  std::unique_ptr<TEvaluationBlock> bloc;
-  PrepareBlocEvaluation(figure, *record, bloc);
-  if (bloc == nullptr) return false;
-  if (!bloc->resultatPret) EvalueCode(figure, *bloc);
-  if (bloc->erreur) return false;
-  valeur = bloc->valeurs[creneau::kResultat];
-  return true;
+  CALCULVALEURDONNEE(&figure, texte, contexte, valeur, erreur);
+  return erreur == 0;
 }
 
 class Ecriture {
@@ -440,7 +434,7 @@ void Ecriture::Reglages() {
   RemplitListeOptionsInterdites(f_, options);
   if (options.nbLignes > 0) {
     Vide();
-    for (unsigned k = 0; k < options.nbLignes; ++k) Ajoute(std::string(options.lignes[k].texte()));
+    for (unsigned k = 0; k < options.nbLignes; ++k) Ajoute(std::string(options.lignes[k].data()));
   }
   if (f_.demarrerGrosCaracteres != 0) LigneSeule(id::kGrosCaracteres);
 }
@@ -482,11 +476,8 @@ bool EcritTexteFigure(TFigure& figure, std::string& texte, bool montreMessage) {
   Ecriture ecriture(figure, modeTexteComplet);
   if (ecriture.Ecrit(texte)) return true;
   if (montreMessage) {
-    std::string debut = ecriture.LigneRefusee();
-    std::replace(debut.begin(), debut.end(), ';', static_cast<char>(255));
-    const std::string raison = debut.empty() ? common::ChaineRessource(kMessageTexteTropLong)
-                                             : common::MessageParametre(kMessageLigneTropLongue, debut);
-    common::AfficheBoite(raison, common::ChaineRessource(kTitreEcritureFigure));
+    ParametreMessage1.affecte(ecriture.LigneRefusee());
+    AfficheMessageErreur(ecriture.LigneRefusee().empty() ? kMessageTexteTropLong : kMessageLigneTropLongue);
   }
   return false;
 }
@@ -599,8 +590,7 @@ void RemplitListeOptionsInterdites(const TFigure& figure, TForbiddenOptionsList&
   const auto vide = [&] {
     if (travail.empty()) return;
     if (travail.back() == ',') travail.pop_back();
-    if (liste.nbLignes < liste.lignes.size())
-      liste.lignes[liste.nbLignes++].affecte(Ligne(id::kOptionsInterdites, {travail}, 0));
+    if (liste.nbLignes < liste.lignes.size()) CopieZero(Ligne(id::kOptionsInterdites, {travail}, 0), liste.lignes[liste.nbLignes++]);
     travail.clear();
   };
   for (unsigned k = 0; k < liste.nbOptions; ++k) {
@@ -611,7 +601,7 @@ void RemplitListeOptionsInterdites(const TFigure& figure, TForbiddenOptionsList&
     travail += chemin + ',';
   }
   vide();
-  liste.travail.affecte(travail);
+  CopieZero(travail, liste.travail);
 }
 
 }  // namespace trigonel

@@ -9,6 +9,7 @@
 
 #include "model/figure_record.h"
 #include "model/short_string.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -19,7 +20,6 @@ inline constexpr std::size_t kLigneEcriteMax = 255;
 // Messages of a text that cannot be written whole.
 inline constexpr std::uint16_t kMessageTexteTropLong = 690;
 inline constexpr std::uint16_t kMessageLigneTropLongue = 691;
-inline constexpr std::uint16_t kTitreEcritureFigure = 692;
 
 // Full mode (hosts, files) writes displays and commands in their own sections; snapshot
 // mode (undo) writes every object in the order of its number.
@@ -40,17 +40,7 @@ std::string LignePasPilotage(TFigure& figure, TNumeroObjet n);
 // Degrees of an angle in radians, whole when within 1e-6 of an integer.
 std::string TexteDegres(Reel6 radians);
 
-// The "Options interdites" lines of the figure. Each line is CR LF and one filled line;
-// none is cut.
-inline constexpr std::size_t kLignesOptionsMax = 64;
-inline constexpr std::size_t kLigneOptionsMax = 100;
-struct TForbiddenOptionsList {
-  std::uint8_t nbLignes = 0;
-  std::array<TChaine<kLigneOptionsMax>, kLignesOptionsMax> lignes{};
-  std::uint8_t nbOptions = 0;
-  std::array<std::uint16_t, 250> options{};
-  TChaine<255> travail;
-};
+// The "Options interdites" lines of the figure.
 void RemplitListeOptionsInterdites(const TFigure& figure, TForbiddenOptionsList& liste);
 
 }  // namespace trigonel

@@ -6,9 +6,12 @@
 
 #include "common/resource_texts.h"
 #include "common/text_editing.h"
+#include "compute/display_values.h"
 #include "model/construction_catalogue.h"
 #include "model/object_entries.h"
 #include "model/parameter_text.h"
+#include "scribano/scribano.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -123,7 +126,7 @@ unsigned Chiffre(std::string_view s, std::size_t i) { return i < s.size() ? stat
 
 class Constructeur {
  public:
-  Constructeur(const TFigure& f, TNumeroObjet n, bool balisage, bool analyse)
+  Constructeur(TFigure& f, TNumeroObjet n, bool balisage, bool analyse)
       : f_(f), n_(n), e_(f.EntreesObjets[n]), balisage_(balisage), analyse_(analyse) {}
 
   std::vector<std::string> Construit();
@@ -158,7 +161,7 @@ class Constructeur {
   void AjouteSpeciaux();
   std::string NomPropre() const;
 
-  const TFigure& f_;
+  TFigure& f_;
   TNumeroObjet n_;
   const TObjectEntry& e_;
   bool balisage_;
@@ -330,7 +333,12 @@ void Constructeur::AjouteSpeciaux() {
       Ajoute(Touche());
       break;
     }
-    case constructions::kTexte: Ajoute(LitTexteApresNom(n_, f_)); break;
+    case constructions::kTexte: {
+      std::string texte = LitTexteApresNom(n_, f_);
+      if (balisage_) ConvertitValEnFormules(f_, texte);
+      Ajoute(texte);
+      break;
+    }
     default: break;
   }
 }
@@ -398,12 +406,12 @@ const std::array<RappelPredefini, kObjetsPredefinis> kRappelsPredefinis = {{
 
 }  // namespace
 
-std::vector<std::string> CreneauxPhraseObjet(const TFigure& figure, TNumeroObjet n, bool balisage, bool analyse) {
+std::vector<std::string> CreneauxPhraseObjet(TFigure& figure, TNumeroObjet n, bool balisage, bool analyse) {
   if (n == 0 || n > figure.nbObjets) return {};
   return Constructeur(figure, n, balisage, analyse).Construit();
 }
 
-std::string ConstruitPhraseObjet(const TFigure& figure, TNumeroObjet n, bool balisage, bool analyse) {
+std::string ConstruitPhraseObjet(TFigure& figure, TNumeroObjet n, bool balisage, bool analyse) {
   std::string liste;
   for (const std::string& t : CreneauxPhraseObjet(figure, n, balisage, analyse)) liste += t + ';';
   return liste;
@@ -436,7 +444,7 @@ std::string RemplitModele(unsigned id, const std::vector<std::string>& valeurs) 
   return RemplitModele(common::ChaineRessource(id), valeurs);
 }
 
-std::string EcritPhraseObjet(const TFigure& figure, TNumeroObjet n) {
+std::string EcritPhraseObjet(TFigure& figure, TNumeroObjet n) {
   const TObjectEntry& e = figure.EntreesObjets[n];
   return RemplitModele(LitPhraseConstruction(e.construction, EstPhraseUnite(e)),
                        CreneauxPhraseObjet(figure, n, false, false));
@@ -473,7 +481,7 @@ void PlieRappel(std::string& phrase) {
   }
 }
 
-std::string PhraseObjetSansAttributs(const TFigure& figure, TNumeroObjet n) {
+std::string PhraseObjetSansAttributs(TFigure& figure, TNumeroObjet n) {
   if (n == 0 || n > figure.nbObjets) return {};
   if (n <= kObjetsPredefinis) {
     const RappelPredefini& r = kRappelsPredefinis[n - 1];
@@ -506,13 +514,39 @@ std::string PhraseObjetSansAttributs(const TFigure& figure, TNumeroObjet n) {
   return common::LimiteTexte(phrase);
 }
 
-std::string PhraseObjet(const TFigure& figure, TNumeroObjet n) {
+std::string PhraseObjet(TFigure& figure, TNumeroObjet n) {
   std::string phrase = PhraseObjetSansAttributs(figure, n);
   if (n == 0 || n > figure.nbObjets) return phrase;
   const TObjectEntry& e = figure.EntreesObjets[n];
   if (EstLibreBloque(e)) phrase += " (*)";
   if (e.nonvalide != 0) phrase = "xx " + phrase;
   return common::LimiteTexte(phrase);
+}
+
+std::string PHRASEOBJETSANSATTRIBUTS(TFigure* figure, std::uint8_t objet) {
+  return figure != nullptr ? PhraseObjetSansAttributs(*figure, objet) : std::string{};
+}
+
+std::string PHRASEOBJET(TFigure* figure, std::uint8_t objet) {
+  return figure != nullptr ? PhraseObjet(*figure, objet) : std::string{};
+}
+
+void ANALYSEOBJET(TFigure* figure, std::uint8_t objet, std::string& creneaux) {
+  creneaux = figure != nullptr ? ConstruitPhraseObjet(*figure, objet, false, true) : std::string{};
+}
+
+double HAUTEURRAPPEL(TFigure* figure, std::uint8_t objet) {
+  double haut = 0, bas = 0, largeur = 0;
+  std::uint8_t ok = 0;
+  scribano::ENCOMBREMENTEXP(PHRASEOBJET(figure, objet), haut, bas, largeur, ok);
+  return haut + bas;
+}
+
+void DESSINERAPPEL(platform::Hdc dc, TFigure* figure, std::uint8_t objet, double colonne, double ligne,
+                   std::uint8_t couleurFormule, std::uint8_t couleurTexte, std::uint8_t typeFormule,
+                   std::uint8_t typeTexte) {
+  scribano::EXPFORMCOLEXPCOLTXTTYPEXPTYPTXT(dc, PHRASEOBJET(figure, objet), colonne, ligne, couleurFormule,
+                                            couleurTexte, typeFormule, typeTexte);
 }
 
 }  // namespace trigonel

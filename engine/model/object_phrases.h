@@ -14,10 +14,10 @@ namespace trigonel {
 
 // The texts of slots #1, #2, ... in slot-number order. A ';' inside one text is masked as
 // the character 255. Texts are not cut.
-std::vector<std::string> CreneauxPhraseObjet(const TFigure& figure, TNumeroObjet n, bool balisage, bool analyse);
+std::vector<std::string> CreneauxPhraseObjet(TFigure& figure, TNumeroObjet n, bool balisage, bool analyse);
 
 // The same joined by ';', each text followed by its ';'.
-std::string ConstruitPhraseObjet(const TFigure& figure, TNumeroObjet n, bool balisage, bool analyse);
+std::string ConstruitPhraseObjet(TFigure& figure, TNumeroObjet n, bool balisage, bool analyse);
 
 // Template `id` of the engine's table with its slots "#1".."#9" filled from the texts (a
 // template with a single '#' takes all of them joined by ';'); character 255 becomes ';'.
@@ -26,12 +26,12 @@ std::string RemplitModele(unsigned id, const std::vector<std::string>& valeurs);
 std::string RemplitModele(std::string_view modele, const std::vector<std::string>& valeurs);
 
 // The object's line of the figure text, without its line break and indent; not cut.
-std::string EcritPhraseObjet(const TFigure& figure, TNumeroObjet n);
+std::string EcritPhraseObjet(TFigure& figure, TNumeroObjet n);
 
 // The reminder phrase (names as formula spans), folded past 100 characters.
-std::string PhraseObjetSansAttributs(const TFigure& figure, TNumeroObjet n);
+std::string PhraseObjetSansAttributs(TFigure& figure, TNumeroObjet n);
 // With " (*)" for a blocked free object and "xx " in front of an invalid one.
-std::string PhraseObjet(const TFigure& figure, TNumeroObjet n);
+std::string PhraseObjet(TFigure& figure, TNumeroObjet n);
 
 // Folds a reminder: "\r " at the last blank outside parentheses once the visible column
 // passes 77; formula declarations after ';' up to '\' do not count.

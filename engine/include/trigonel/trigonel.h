@@ -2,6 +2,7 @@
 
 // TRIGONEL, the figure engine: its exports.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -64,5 +65,61 @@ TRIGONEL_API void AJOUTELIGNECOMMENTAIRE(TFigure* figure, const std::string& lig
 // Renames objects: the old names, ';', the new names. 0, or the message shown; a refused
 // renaming leaves the figure unchanged.
 TRIGONEL_API std::uint16_t RENOMMEVU(TFigure* figure, std::uint8_t niveau, const std::string& liste);
+
+// Figure texts are zero-ended texts of at most 60000 characters in buffers of this size.
+inline constexpr std::size_t kTailleTexteFigure = 60001;
+using TTexteFigure = std::array<char, kTailleTexteFigure>;
+
+// Writes the figure as figure text (lines separated by CR LF, "Fin de la figure" last). A
+// text that would pass 60000 characters, or hold a line the reader could not take, is not
+// cut: a box says why, the buffer holds the empty text and the result is false.
+TRIGONEL_API bool REMPLITTEXTEFIGURE(TFigure* figure, TTexteFigure& tampon);
+// Writes the figure text into the file: 0 saved, 1 write error (or a text that cannot be
+// written), 2 not enough room. On any failure the old file stays as it was.
+TRIGONEL_API std::uint16_t SAUVECONSTRUCTION(const std::string& nomFichier, TFigure* figure);
+
+// The "Options interdites" lines: each is CR LF and one filled line, zero-ended; no line is cut.
+inline constexpr std::size_t kLignesOptionsMax = 64;
+inline constexpr std::size_t kLigneOptionsMax = 100;
+struct TForbiddenOptionsList {
+  std::uint8_t nbLignes = 0;
+  std::array<std::array<char, kLigneOptionsMax + 1>, kLignesOptionsMax> lignes{};
+  std::uint8_t nbOptions = 0;
+  std::array<std::uint16_t, 250> options{};
+  std::array<char, 256> travail{};
+};
+TRIGONEL_API void REMPLITLISTEOPTIONSINTERDITES(TFigure* figure, TForbiddenOptionsList& liste);
+// False, text untouched, when every option is allowed; else the lines, each after CR LF.
+TRIGONEL_API bool REMPLITTEXTEOPTIONSINTERDITES(TFigure* figure, std::string& texte);
+
+// The reminder of an object: its phrase with names as formula spans, at most 255 characters.
+TRIGONEL_API std::string PHRASEOBJETSANSATTRIBUTS(TFigure* figure, std::uint8_t objet);
+// The same with " (*)" for a blocked free object and "xx " in front of an invalid one.
+TRIGONEL_API std::string PHRASEOBJET(TFigure* figure, std::uint8_t objet);
+// The slot texts of the object as the creation dialog shows them, joined by ';'.
+TRIGONEL_API void ANALYSEOBJET(TFigure* figure, std::uint8_t objet, std::string& creneaux);
+// The height of the reminder in the text library's cell units.
+TRIGONEL_API double HAUTEURRAPPEL(TFigure* figure, std::uint8_t objet);
+// Draws the reminder at (colonne, ligne) with the text library's mixed-text drawing.
+TRIGONEL_API void DESSINERAPPEL(platform::Hdc dc, TFigure* figure, std::uint8_t objet, double colonne, double ligne,
+                                std::uint8_t couleurFormule, std::uint8_t couleurTexte, std::uint8_t typeFormule,
+                                std::uint8_t typeTexte);
+
+// Stores the state of figure `etat` as an undo snapshot of `figure` (the host passes one
+// figure twice). False when the snapshot could not be stored.
+TRIGONEL_API bool METAUFRIGO(TFigure* figure, TFigure* etat);
+
+// Executes the text in place of the figure after the user's confirmation (asked only when
+// the figure has a window): ligne is the failing line, 0 for success; accepte tells that the
+// figure was replaced. A refused or failing text leaves the figure as it was.
+TRIGONEL_API void RECREEFIGUREDAPRESTEXTE(TFigure* figure, const char* texte, bool& accepte, std::uint16_t& ligne);
+
+// Draws the figure a text describes, in a figure of that logical size, at (x, y).
+TRIGONEL_API void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t largeur,
+                                       std::int16_t hauteur, const char* texte);
+// Draws the figure at (x, y) within largeur x hauteur; in trace mode the size comes back
+// reduced to the drawn size.
+TRIGONEL_API void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t& largeur,
+                                             std::int16_t& hauteur, TFigure* figure);
 
 }  // namespace trigonel
