@@ -8,6 +8,7 @@
 #include "model/figure_lifecycle.h"
 #include "model/figure_text_writer.h"
 #include "model/rollback_stack.h"
+#include "model/text_execution.h"
 #include "platform/timer.h"
 #include "trigonel/trigonel.h"
 
@@ -33,8 +34,18 @@ std::unique_ptr<char[]> AllocationSysteme(std::size_t taille) {
   return std::unique_ptr<char[]>(new (std::nothrow) char[taille]);
 }
 
+// The text execution with the "Démarrer" lines deferred, as for every replayed text.
+std::uint16_t RejeuExecution(TFigure& figure, std::string_view texte, std::uint8_t niveau) {
+  TEtatMoteur& moteur = Moteur();
+  const bool immediat = moteur.demarrageImmediat;
+  moteur.demarrageImmediat = false;
+  const std::uint16_t ligne = ExecuteTexteFigure(figure, texte, niveau);
+  moteur.demarrageImmediat = immediat;
+  return ligne;
+}
+
 TAllocationBloc allocation = AllocationSysteme;
-TRejeuTexte rejeu = nullptr;
+TRejeuTexte rejeu = RejeuExecution;
 
 constexpr std::size_t kAucune = kInstantanesMax;
 
@@ -163,10 +174,10 @@ bool Restaure(TFigure& f, const TEntree& e) {
 
 }  // namespace
 
-void InstalleRejeuTexte(TRejeuTexte r) { rejeu = r; }
+void InstalleRejeuTexte(TRejeuTexte r) { rejeu = r != nullptr ? r : RejeuExecution; }
 
 std::uint16_t RejoueTexte(TFigure& figure, std::string_view texte, std::uint8_t niveau) {
-  return rejeu != nullptr ? rejeu(figure, texte, niveau) : 1;
+  return rejeu(figure, texte, niveau);
 }
 
 void FixeAllocationInstantanes(TAllocationBloc a) { allocation = a != nullptr ? a : AllocationSysteme; }

@@ -17,8 +17,8 @@ namespace trigonel {
 inline constexpr std::size_t kInstantanesMax = 30;
 
 // Runs a figure text in the figure at the level with the immediate start of "Démarrer"
-// lines off; 0 or the failing line. The text execution installs itself here; until it does,
-// every text fails at line 1.
+// lines off; 0 or the failing line. The text execution by default; tests install their own
+// (nil puts the text execution back).
 using TRejeuTexte = std::uint16_t (*)(TFigure& figure, std::string_view texte, std::uint8_t niveau);
 void InstalleRejeuTexte(TRejeuTexte rejeu);
 std::uint16_t RejoueTexte(TFigure& figure, std::string_view texte, std::uint8_t niveau);
