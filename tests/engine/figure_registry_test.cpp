@@ -164,10 +164,11 @@ TEST_F(Registre, DestroyDropsEngineWideReferences) {
   EXPECT_EQ(Moteur().figureADupliquer, nullptr);
   EXPECT_EQ(Moteur().figureParagrapheDiffere, nullptr);
 
-  // References to another figure stay.
+  // References to another figure stay. (The next creation copies an announced figure, so
+  // the announcement is made after c exists.)
+  TFigure* c = Cree();
   PREVIENTFIGUREADUPLIQUER(b);
   Moteur().figureParagrapheDiffere = b;
-  TFigure* c = Cree();
   DETRUITFIGUREVU(crees_.back());
   EXPECT_NE(c, nullptr);
   EXPECT_EQ(Moteur().figureADupliquer, b);

@@ -159,5 +159,22 @@ TEST_F(AllerRetour, ReplacingByAFailingTextKeepsTheFigure) {
   DETRUITFIGUREVU(f);
 }
 
+TEST_F(AllerRetour, DuplicateWritesTheSameTextAndOffersNoUndo) {
+  std::string vide;
+  TFigure* f = CREEFIGUREVUSANSFENETRE(vide);
+  ASSERT_EQ(ExecuteTexteFigure(*f, kTextesEcrits[4], 1), 0);
+  ASSERT_TRUE(METAUFRIGO(f, f));
+  PREVIENTFIGUREADUPLIQUER(f);
+  TFigure* copie = CREEFIGUREVUSANSFENETRE(vide);
+  std::string a, b;
+  ASSERT_TRUE(EcritTexteFigure(*f, a));
+  ASSERT_TRUE(EcritTexteFigure(*copie, b));
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(copie->annulationPossible, 0);
+  EXPECT_EQ(f->annulationPossible, 1);
+  DETRUITFIGUREVU(copie);
+  DETRUITFIGUREVU(f);
+}
+
 }  // namespace
 }  // namespace trigonel
