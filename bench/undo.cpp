@@ -1,13 +1,16 @@
 // One undo: writing the figure's snapshot text and putting the figure back from the ring,
-// on a figure of 237 free points with their style lines.
+// on the largest exercise script and on a figure of 237 free points with their style lines.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "model/construction_catalogue.h"
 #include "model/engine_startup.h"
 #include "model/figure_lifecycle.h"
 #include "model/figure_text_writer.h"
+#include "model/text_execution.h"
 #include "model/undo_ring.h"
 #include "trigonel/trigonel.h"
 
@@ -67,5 +70,31 @@ void BM_AnnuleEtRetablit(benchmark::State& state) {
   DETRUITFIGUREVU(f);
 }
 BENCHMARK(BM_AnnuleEtRetablit);
+
+// The largest situation script of the exercise modules.
+void BM_AnnuleScriptLePlusLong(benchmark::State& state) {
+  InitialiseMoteur();
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/intersection_14.txt", std::ios::binary);
+  std::stringstream contenu;
+  contenu << in.rdbuf();
+  std::string nom;
+  TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
+  if (ExecuteTexteFigure(*f, contenu.str(), 1) != 0) state.SkipWithError("the script does not build");
+  std::string texte;
+  FixeModeTexteComplet(false);
+  EcritTexteFigure(*f, texte);
+  FixeModeTexteComplet(true);
+  state.counters["objets"] = f->nbObjets;
+  state.counters["caracteres"] = static_cast<double>(texte.size());
+  METAUFRIGO(f, f);
+  for (auto _ : state) {
+    // Undo then redo: each writes one snapshot and replays one.
+    benchmark::DoNotOptimize(AnnuleFigure(*f));
+    benchmark::DoNotOptimize(AnnuleAnnulation(*f));
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+  DETRUITFIGUREVU(f);
+}
+BENCHMARK(BM_AnnuleScriptLePlusLong);
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(AllerRetour, ExerciseScripts) {
     SCOPED_TRACE(nom);
     VerifieAllerRetour(source);
   }
+  RecordProperty("scripts_relus", lus);
   if (lus == 0) GTEST_SKIP() << "no script builds yet: waits for the creation of objects from their lines";
 }
 
@@ -107,7 +108,8 @@ TEST_F(AllerRetour, FigureFileReloadsToTheSameText) {
   const std::string nom = ::testing::TempDir() + "aller_retour.ofg";
   std::string vide;
   TFigure* f = CREEFIGUREVUSANSFENETRE(vide);
-  ASSERT_EQ(ExecuteTexteFigure(*f, kTextesEcrits[1], 1), 0);
+  ASSERT_EQ(ExecuteTexteFigure(*f, Script("intersection_14") + kTextesEcrits[1], 1), 0);
+  ASSERT_GT(f->nbObjets, 30);
   std::string ecrit;
   ASSERT_TRUE(EcritTexteFigure(*f, ecrit));
   ASSERT_EQ(SAUVECONSTRUCTION(nom, f), 0);
