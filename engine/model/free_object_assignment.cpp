@@ -272,4 +272,10 @@ void AffecteObjetLibre(const TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, 
   if (resultat != 0) erreur = resultat;
 }
 
+void AffecteObjetLibre(const TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
+                       std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur) {
+  erreur = 0;
+  AffecteObjetLibre(figure, n, x, y, z, valeurs[0], valeurs[1], valeurs[2], erreur);
+}
+
 }  // namespace trigonel

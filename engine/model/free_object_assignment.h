@@ -5,6 +5,8 @@
 // interval, the affine coordinates in a plane or a polygon, the longitude and latitude in
 // degrees on a sphere, the value of a free number. Figure files store these meanings.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/figure_record.h"
@@ -20,5 +22,10 @@ inline constexpr std::uint16_t kAffectationImpossible = 605;  // "L'affectation 
 // changed; message parameter "#1" holds its name afterwards.
 void AffecteObjetLibre(const TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z, Reel6& p1, Reel6& p2,
                        Reel6& p3, std::uint16_t& erreur);
+
+// The same with the parameters in order and erreur first set to 0.
+inline constexpr std::size_t kValeursLibresMax = 3;
+void AffecteObjetLibre(const TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
+                       std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur);
 
 }  // namespace trigonel

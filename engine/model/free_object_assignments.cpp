@@ -7,6 +7,7 @@
 #include "compute/message_parameters.h"
 #include "model/construction_catalogue.h"
 #include "model/line_support.h"
+#include "model/free_object_assignment.h"
 #include "model/object_accessors.h"
 #include "model/object_entries.h"
 #include "model/object_names.h"

@@ -14,6 +14,7 @@
 #include "model/definition_lists.h"
 #include "model/engine_state.h"
 #include "model/free_object_assignments.h"
+#include "model/free_object_assignment.h"
 #include "model/geometric_data.h"
 #include "model/line_support.h"
 #include "model/object_entries.h"

@@ -13,6 +13,7 @@
 #include "compute/engine_messages.h"
 #include "compute/expression_interpreter.h"
 #include "compute/message_parameters.h"
+#include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
 #include "model/construction_catalogue.h"
 #include "model/construction_schemas.h"
@@ -213,8 +214,10 @@ std::string TexteNomFinal(const TCreationRequest& r) {
 // Appends the runs of the image to the shared tables; the room was checked before.
 void RangeDonneesObjet(TFigure& f, TCreationRequest& r, TObjectEntry& image, const TNumeroObjet* parents,
                        std::string_view texteNom) {
-  // Solid records and points in polygons live in tables of the solids and polygons units;
-  // their records are attached by those units.
+  // Solid records live in the solids unit's table and are attached by it. The room for a
+  // point in a polygon was checked before.
+  if (image.construction == kPointLibreDansPolygone)
+    image.solide = static_cast<std::uint8_t>(AjoutePointPolygone(f, kPointLibreDansPolygone));
   image.indiceReels = static_cast<std::uint16_t>(f.dernierReel + 1);
   for (unsigned k = 1; k <= image.nbReels; ++k) f.ValeursObjets[++f.dernierReel] = k <= kReelsRequete ? r.reels[k] : 0;
 

@@ -147,20 +147,4 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t) {
 
 void SupprimeObjetsListe(TFigure&, const TEnsemble&) {}
 
-void AffecteObjetLibre(TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
-                       std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur) {
-  erreur = 0;
-  valeurs = {x, y, z};
-  switch (figure.EntreesObjets[n].construction) {
-    case constructions::kPointLibreEspace:
-    case constructions::kReelLibre:
-      return;
-    case constructions::kEntierLibre:
-      if (!EstEntier(x)) erreur = message_ligne::kAffectationImpossible;
-      return;
-    default:
-      erreur = message_ligne::kAffectationImpossible;
-  }
-}
-
 }  // namespace trigonel

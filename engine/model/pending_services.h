@@ -1,7 +1,7 @@
 #pragma once
 
-// Services that the figure-text lines call in the drawing, window, deletion, naming and
-// assignment units. Those units are not in the engine yet; pending_services.cpp holds a
+// Services that the figure-text lines call in the drawing, window, deletion and naming
+// units. Those units are not in the engine yet; pending_services.cpp holds a
 // stand-in for each, doing what can be done without its unit (state fields, values,
 // recomputation) and nothing that needs it (models, painting, the figure menu). Each
 // stand-in goes away when its unit defines the service.
@@ -45,10 +45,5 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 
 // Deleting a set of objects with their dependants.
 void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
-
-// The values to store for a free object given (x, y, z); erreur 0 or a message id.
-inline constexpr std::size_t kValeursLibresMax = 3;
-void AffecteObjetLibre(TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z,
-                       std::array<Reel6, kValeursLibresMax>& valeurs, std::uint16_t& erreur);
 
 }  // namespace trigonel
