@@ -333,10 +333,10 @@ void LitEquationPlan(Schema& s) {
   if (!s.Ok()) return;
   TCreationRequest& r = s.r();
   const std::string datum = s.DonneeDirecte();
+  TEquationPlan plan;
   if (datum.empty()) {
     r.resultat = lecture::kDonneeManquante;
   } else {
-    TEquationPlan plan;
     std::uint16_t erreur = 0;
     AnalyseEquationPlan(s.f(), datum, r.niveauAcces, true, plan, erreur);
     if (EstErreur(erreur)) {
@@ -349,13 +349,12 @@ void LitEquationPlan(Schema& s) {
         if (plan.constantes[k]) r.reels[5 + k] = plan.valeurs[k];
         if (plan.parties[k].metrique) r.uniteRequise = 1;
       }
-      bool constantes = plan.constantes[0] && plan.constantes[1] && plan.constantes[2];
-      if (constantes && plan.constantes[3] && r.reels[5] == r.reels[8] && r.reels[6] == r.reels[8] &&
-          r.reels[7] == r.reels[8])
-        s.Signale(schema::kCoefficientsNuls, 1);
     }
   }
   AvanceLigneDialogue(s.lecture());
+  const bool constantes = plan.constantes[0] && plan.constantes[1] && plan.constantes[2];
+  if (s.Ok() && constantes && r.reels[5] == r.reels[8] && r.reels[6] == r.reels[8] && r.reels[7] == r.reels[8])
+    s.Signale(schema::kCoefficientsNuls, 1);
 }
 
 // A vertex or hull list, taken straight off the data.

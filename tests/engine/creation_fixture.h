@@ -24,6 +24,7 @@ class FigureDeCreation : public FigureDeCalcul {
     Constantes(M, 1);
     Mi = Nomme("N2", Ajoute(g::kPoint, c::kMilieu, "N2", {0.5, 1, 0}, {A, B}));
     c1 = Nomme("c1", Ajoute(g::kCommande, c::kSortieModeTrace, "c1"));
+    (**this).EntreesObjets[c1].style.mot = 'Y';  // its key
     (**this).largeurLogique = 800;
   }
   TNumeroObjet Q, W, x, M, Mi, c1;
