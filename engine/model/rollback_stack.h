@@ -14,8 +14,8 @@ namespace trigonel {
 // Drops every backup; the start of the creation unit.
 void VidePileSauvegardes();
 
-// Pushes a byte copy of the record with copies of the blocks it owns (locus points, comment,
-// deferred paragraph). The kept text of a failed load is not copied: the backup neither owns
+// Pushes a byte copy of the record with copies of the blocks it owns (locus points, solid
+// and point-in-polygon tables with their records, comment, deferred paragraph). The kept text of a failed load is not copied: the backup neither owns
 // nor follows it. The stack has no fixed depth, so no held backup is ever dropped by a push.
 void EmpileFigure(TFigure& figure);
 // Puts the figure back as it was at the top backup and drops that backup; nothing when the

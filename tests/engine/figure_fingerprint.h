@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "compute/polygon_point_records.h"
+#include "draw/solid_records.h"
 #include "model/figure_record.h"
 
 namespace trigonel::test {
@@ -120,6 +122,13 @@ class EmpreinteFigure {
     Octets("importationRotations", f.importationRotations);
     Bloc("PointsLieux", f.PointsLieux);
     Bloc("texteRefuse", f.texteRefuse);
+    Table("tablePointsPolygone", f.tablePointsPolygone ? &*f.tablePointsPolygone : nullptr);
+    if (f.tableSolides) {
+      Octets("tableSolides.occultants", f.tableSolides->occultants);
+      Table("tableSolides.solides", &f.tableSolides->solides);
+    } else {
+      Table<TSolid, kSolidesMax + 1>("tableSolides.solides", nullptr);
+    }
     Texte("commentaire", f.commentaire);
     Texte("paragrapheDiffere", f.paragrapheDiffere);
   }
@@ -148,6 +157,21 @@ class EmpreinteFigure {
     const auto* p = reinterpret_cast<const unsigned char*>(b.get());
     champs_.back().push_back(1);
     champs_.back().insert(champs_.back().end(), p, p + sizeof(T));
+  }
+  // A table of owned records, slot by slot.
+  template <typename T, std::size_t N>
+  void Table(const char* nom, const std::array<TBloc<T>, N>* table) {
+    noms_.emplace_back(nom);
+    champs_.emplace_back();
+    if (table == nullptr) return;
+    std::vector<unsigned char>& octets = champs_.back();
+    octets.push_back(1);
+    for (const TBloc<T>& b : *table) {
+      octets.push_back(b ? 1 : 0);
+      if (!b) continue;
+      const auto* p = reinterpret_cast<const unsigned char*>(b.get());
+      octets.insert(octets.end(), p, p + sizeof(T));
+    }
   }
   void Texte(const char* nom, const std::optional<std::string>& t) {
     noms_.emplace_back(nom);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "compute/polygon_point_records.h"
+#include "draw/solid_records.h"
 #include "figure_fingerprint.h"
 #include "figure_fixture.h"
 #include "model/construction_catalogue.h"
@@ -26,6 +28,11 @@ class RollbackStack : public ::testing::Test {
     f->commentaire = std::string("commentaire ") + static_cast<char>('a' + k % 26);
     f->vue.rotationFrontale += 0.25;
     f->selectionTrace.set(n);
+    // A solid record and a point-in-polygon record in slots of their own.
+    const auto slot = static_cast<std::size_t>(1 + k % 50);
+    f->tableSolides->solides[slot].cree().convexe.nbSommets = static_cast<std::uint8_t>(k);
+    f->tableSolides->occultants[slot] = 1;
+    f->tablePointsPolygone->at(slot).cree().u = 0.5 * k;
   }
 };
 
@@ -34,6 +41,8 @@ TEST_F(RollbackStack, PushEditRestoreGivesTheRecordBackInItsOwnBlocks) {
   Modifie(f, 1);
   const test::EmpreinteFigure avant(*f);
   const TTablePointsLieux* points = f->PointsLieux.get();
+  const TSolidTable* solides = f->tableSolides.get();
+  const TPointInPolygonTable* pointsPolygone = f->tablePointsPolygone.get();
 
   EmpileFigure(*f);
   Modifie(f, 2);
@@ -44,6 +53,8 @@ TEST_F(RollbackStack, PushEditRestoreGivesTheRecordBackInItsOwnBlocks) {
   const test::EmpreinteFigure apres(*f);
   EXPECT_EQ(apres.PremiereDifference(avant), "");
   EXPECT_EQ(f->PointsLieux.get(), points);
+  EXPECT_EQ(f->tableSolides.get(), solides);
+  EXPECT_EQ(f->tablePointsPolygone.get(), pointsPolygone);
   EXPECT_EQ(NombreSauvegardes(), 0u);
 }
 
