@@ -19,6 +19,9 @@ using namespace lecture;
 // is taken as not orderable rather than looping.
 constexpr unsigned kDeplacementsMax = kObjetsMax * kObjetsMax;
 
+// The first built-in object that is drawn and may have a limiting convex.
+constexpr unsigned kPremierDessinableLimite = 7;
+
 // Removes the run [debut, debut + longueur) of a 1-based table filled up to `dernier`: the
 // elements behind move down and the freed tail is blanked.
 template <typename Table>
@@ -57,6 +60,9 @@ void RenumeroteReferences(TFigure& f, const TRenumerotation& nouveau) {
       if (f.selectionTrace.test(x) && nouveau[x] != 0) selection.set(nouveau[x]);
     f.selectionTrace = selection;
   }
+  // The built-in axes and planes may be limited to a convex too.
+  for (unsigned i = kPremierDessinableLimite; i < kPremierObjetUtilisateur && i <= f.nbObjets; ++i)
+    renumerote(f.EntreesObjets[i].convexe);
   for (unsigned i = kPremierObjetUtilisateur; i <= f.nbObjets; ++i) {
     TObjectEntry& e = f.EntreesObjets[i];
     renumerote(e.convexe);

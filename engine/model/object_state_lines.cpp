@@ -12,6 +12,7 @@
 #include "model/line_support.h"
 #include "model/object_entries.h"
 #include "model/object_names.h"
+#include "model/object_set_commands.h"
 #include "model/object_texts.h"
 #include "model/pending_services.h"
 #include "model/text_line_handlers.h"

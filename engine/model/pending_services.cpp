@@ -5,6 +5,7 @@
 #include "model/pending_services.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "compute/recomputation.h"
 #include "model/construction_catalogue.h"
@@ -58,6 +59,28 @@ bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;
   return true;
 }
+
+void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
+  // The viewer turns the opposite way to the figure it sees turn.
+  const Reel6 c = std::cos(-angle), s = std::sin(-angle);
+  auto tourne = [&](Reel6* v) {
+    const Reel6 px = v[0], py = v[1], pz = v[2];
+    const Reel6 scalaire = x * px + y * py + z * pz;
+    const Reel6 cx = y * pz - z * py, cy = z * px - x * pz, cz = x * py - y * px;
+    v[0] = px * c + cx * s + x * scalaire * (1 - c);
+    v[1] = py * c + cy * s + y * scalaire * (1 - c);
+    v[2] = pz * c + cz * s + z * scalaire * (1 - c);
+  };
+  if (angle != 0) {
+    tourne(&figure.vue.directionsVue[0]);
+    tourne(&figure.vue.directionsVue[3]);
+    tourne(&figure.vue.lignesEcran[0]);
+    tourne(&figure.vue.lignesEcran[3]);
+  }
+  TourneVueEtRepeint(figure, 1, 0, 0, 0);
+}
+
+void EmpileVue(TFigure&) {}
 
 bool BasculeRepereRxyz(TFigure& figure) {
   if (!figure.optionsAutorisees.test(kOptionRepereRxyz)) return false;
@@ -144,7 +167,5 @@ bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t) {
   figure.modifiee = 1;
   return true;
 }
-
-void SupprimeObjetsListe(TFigure&, const TEnsemble&) {}
 
 }  // namespace trigonel

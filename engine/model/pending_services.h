@@ -20,6 +20,12 @@ namespace trigonel {
 void CalculeVue(TFigure& figure);
 void REDESSINEBRUTAL(TFigure& figure);
 bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Turns the view by the angle about the axis and repaints. Until the view is computed from its
+// rotations, the stand-in turns the depth and view directions and the screen rows themselves,
+// taking the axis in figure coordinates.
+void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Stores the present view in the view history.
+void EmpileVue(TFigure& figure);
 // Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
 bool BasculeRepereRxyz(TFigure& figure);
 void DemarreModeTrace(TFigure& figure);
@@ -42,8 +48,5 @@ void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& er
 void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-
-// Deleting a set of objects with their dependants.
-void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
 
 }  // namespace trigonel

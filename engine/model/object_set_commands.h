@@ -1,0 +1,33 @@
+#pragma once
+
+// Deleting and protecting sets of objects: a deleted object takes its dependants with it,
+// its runs leave the shared tables and every object above it moves down one number, so that
+// objects stay numbered 1..nbObjets without gaps.
+
+#include <cstdint>
+
+#include "model/figure_record.h"
+
+namespace trigonel {
+
+inline constexpr std::uint16_t kSuppressionObjetProtege = 573;
+// The figure-window command that switches the isolated plane.
+inline constexpr unsigned kCommandePlanIsole = 193;
+
+// Adds to the set every user object built on it, in one ascending pass; false, with message
+// 573 shown and the set as it was extended so far, when such an object is protected. The
+// objects of the set itself are not checked.
+bool EtendSuppressionAuxDependants(TFigure& figure, TEnsemble& objets);
+
+// The dependants of the set added without any protection check.
+void AjouteDependants(const TFigure& figure, TEnsemble& objets);
+
+// Deletes the single user object n, which no remaining object may depend on: every
+// reference to it is cleared, its runs are released and the objects above it move down.
+void SupprimeObjet(TFigure& figure, TNumeroObjet n);
+
+// The figure-text deletion: the set and its dependants, without protection check, undo
+// snapshot or redraw.
+void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);
+
+}  // namespace trigonel
