@@ -37,6 +37,8 @@ using lecture::EstErreur;
 using lecture::kLimiteMotifs;
 
 constinit TEtatDemandes etatDemandes;
+// Set while a figure-text line guards its whole request with one backup.
+constinit bool demandeGardee = false;
 
 // A backup of the figure that goes back when the guarded step is refused and is dropped
 // otherwise; Garde() drops it early.
@@ -86,6 +88,11 @@ constexpr bool EstImageParTransformation(unsigned code) {
 
 constexpr bool EstDeuxSolutions(unsigned code) {
   return code == kIntersectionDroiteCercle || code == kIntersectionDeuxCercles || code == kIntersectionDroiteSphere;
+}
+
+// Requests that may make several objects, each kept or undone on its own.
+constexpr bool FaitPlusieursObjets(unsigned code) {
+  return EstListeDeCouples(code) || EstImageParTransformation(code) || EstDeuxSolutions(code);
 }
 
 // Constructions whose parents are the request's whole list.
@@ -513,9 +520,10 @@ void ExecuteDemandeCreation(TFigure& f, TCreationRequest& r, TLignesDialogue* di
 
 void CreeObjetGeneral(TFigure& f, TCreationRequest& r, TLignesDialogue* dialogue) {
   const bool couples = EstListeDeCouples(r.entree.construction);
-  // Pairs guard each of their objects themselves.
+  // Pairs guard each of their objects themselves; a one-object request from a figure-text
+  // line is guarded whole by the line.
   std::optional<Retour> retour;
-  if (!couples) retour.emplace(f);
+  if (!couples && (!demandeGardee || FaitPlusieursObjets(r.codeConstruction))) retour.emplace(f);
 
   r.uniteRequise = 0;
   r.uniteLue = 0;
@@ -733,8 +741,13 @@ std::uint16_t PrepareDemandeCreation(TFigure& f, std::string_view donnees, std::
   r.entree.construction = static_cast<std::uint8_t>(codeConstruction & 0xFF);
 
   Retour retour(f);
+  const bool gardeeAvant = demandeGardee;
+  demandeGardee = true;
   ExecuteDemandeCreation(f, r);
+  demandeGardee = gardeeAvant;
   std::uint16_t resultat = r.resultat;
+  // The objects of a list made before its failing one stay; each undid itself.
+  if (resultat != 0 && !FaitPlusieursObjets(codeConstruction)) retour.Restaure();
   if (resultat == 0) {
     resultat = VerifieNomsFigure(f);
     // A figure whose names clash is refused whole, not kept with the clash.
