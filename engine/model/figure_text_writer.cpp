@@ -446,7 +446,15 @@ void Ecriture::Fin() {
   }
   Vide();
   if (f_.commentaire) {
-    texte_ += "\r\n" + Mot(id::kCommentaire) + "\r\n" + *f_.commentaire;
+    // The reader ends the comment before the line breaks ahead of the end line, so trailing
+    // line breaks cannot be kept; a comment of line breaks alone is none.
+    std::string_view commentaire = *f_.commentaire;
+    while (!commentaire.empty() && (commentaire.back() == '\r' || commentaire.back() == '\n'))
+      commentaire.remove_suffix(1);
+    if (!commentaire.empty()) {
+      texte_ += "\r\n" + Mot(id::kCommentaire) + "\r\n";
+      texte_ += commentaire;
+    }
   }
   texte_ += "\r\n" + Mot(id::kFin);
 }

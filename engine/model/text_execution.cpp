@@ -25,7 +25,6 @@ namespace trigonel {
 namespace {
 
 constexpr std::string_view kCleFin = "Fin de la figure";
-constexpr std::string_view kCleCommentaire = "Commentaire";
 
 // Figure commands the executor posts to the figure window.
 namespace commande {
@@ -300,6 +299,37 @@ bool LitLigneDifferee(std::string_view texte, std::size_t& i, std::string_view& 
   }
 }
 
+// "Fin de la figure" ends a text only where it begins a line (after blanks and one quote at
+// most): a display text, a replacement text or a remark may hold the same words.
+bool EstLigneFin(std::string_view texte, std::size_t pos) {
+  const auto blancs = [&] {
+    while (pos > 0 && (texte[pos - 1] == ' ' || texte[pos - 1] == '\t')) --pos;
+  };
+  blancs();
+  if (pos > 0 && (texte[pos - 1] == '"' || texte[pos - 1] == '\'')) --pos;
+  blancs();
+  return pos == 0 || texte[pos - 1] == '\r' || texte[pos - 1] == '\n';
+}
+
+// The first or the last end line of a text; npos when it has none.
+std::size_t ChercheLigneFin(std::string_view texte, bool derniere) {
+  if (derniere) {
+    for (std::size_t p = texte.rfind(kCleFin); p != std::string_view::npos; p = p > 0 ? texte.rfind(kCleFin, p - 1) : std::string_view::npos)
+      if (EstLigneFin(texte, p)) return p;
+  } else {
+    for (std::size_t p = texte.find(kCleFin); p != std::string_view::npos; p = texte.find(kCleFin, p + 1))
+      if (EstLigneFin(texte, p)) return p;
+  }
+  return std::string_view::npos;
+}
+
+// Where the text stops for an end line at `fin`: before the line breaks ahead of it.
+std::size_t CoupureAvant(std::string_view texte, std::size_t fin) {
+  if (fin == std::string_view::npos) return texte.size();
+  while (fin > 0 && (texte[fin - 1] == '\r' || texte[fin - 1] == '\n')) --fin;
+  return fin;
+}
+
 std::uint16_t ExecutionFichier(TFigure& figure, const char* texte) {
   return ExecuteTexteFigure(figure, texte != nullptr ? std::string_view(texte) : std::string_view(), 1);
 }
@@ -357,20 +387,12 @@ void MontrePhraseIncorrecte(std::string_view ligne) {
 }
 
 std::uint16_t ExecuteTexteFigure(TFigure& figure, std::string_view texte, std::uint8_t niveau) {
-  // Cut point: the text stops before the line breaks ahead of "Fin de la figure", and before
-  // an empty comment block.
-  std::size_t coupure = texte.size();
-  if (const std::size_t fin = texte.find(kCleFin); fin != std::string_view::npos) {
-    coupure = fin;
-    while (coupure > 0 && (texte[coupure - 1] == '\r' || texte[coupure - 1] == '\n')) --coupure;
-  }
-  if (const std::size_t c = texte.find(kCleCommentaire);
-      c != std::string_view::npos && c + kCleCommentaire.size() == coupure) {
-    coupure = c;
-    while (coupure > 0 && (texte[coupure - 1] == '\r' || texte[coupure - 1] == '\n' || texte[coupure - 1] == ' '))
-      --coupure;
-  }
-  const std::string_view t = texte.substr(0, coupure);
+  // The executed part stops before the line breaks ahead of the first end line. The comment
+  // block runs to the last one: the writer puts it at the very end, and a comment may hold
+  // the same words as any free text.
+  const std::size_t premiereFin = ChercheLigneFin(texte, false);
+  const std::size_t derniereFin = ChercheLigneFin(texte, true);
+  const std::string_view t = texte.substr(0, CoupureAvant(texte, premiereFin));
 
   std::string differe;
   std::uint16_t compteur = 1;
@@ -404,13 +426,15 @@ std::uint16_t ExecuteTexteFigure(TFigure& figure, std::string_view texte, std::u
       continue;
     }
     if (resultat == kCommentaireAtteint) {
-      // The comment starts after the line break that ends the "Commentaire" line.
+      // The comment starts after the line break that ends the "Commentaire" line. A block
+      // with nothing but line breaks before the end line is empty and dropped.
+      const std::size_t finCommentaire = CoupureAvant(texte, derniereFin);
       std::size_t debutCommentaire = i;
-      if (debutCommentaire < t.size() && t[debutCommentaire] == '\r') ++debutCommentaire;
-      if (debutCommentaire < t.size() && t[debutCommentaire] == '\n') ++debutCommentaire;
-      if (debutCommentaire < t.size())
-        figure.commentaire = std::string(t.substr(debutCommentaire));
-      else
+      if (debutCommentaire < texte.size() && texte[debutCommentaire] == '\r') ++debutCommentaire;
+      if (debutCommentaire < texte.size() && texte[debutCommentaire] == '\n') ++debutCommentaire;
+      if (debutCommentaire < finCommentaire)
+        figure.commentaire = std::string(texte.substr(debutCommentaire, finCommentaire - debutCommentaire));
+      else if (derniereFin == std::string_view::npos)
         figure.commentaire.reset();
       break;
     }
@@ -441,7 +465,9 @@ std::uint16_t ExecuteParagrapheDiffere() {
 }
 
 void AjouteLigneCommentaire(TFigure& figure, std::string_view ligne) {
-  if (!figure.commentaire) figure.commentaire = std::string(kCleCommentaire) + "\r\n";
+  // The comment is the text under the "Commentaire" line, which the writer puts before it:
+  // a header kept in the comment would be written twice.
+  if (!figure.commentaire) figure.commentaire.emplace();
   *figure.commentaire += ligne.substr(0, common::kLongueurTexte);
   *figure.commentaire += "\r\n";
 }

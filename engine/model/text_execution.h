@@ -31,7 +31,7 @@ std::uint16_t ExecuteTexteFigure(TFigure& figure, std::string_view texte, std::u
 // Runs the deferred paragraph of the pending figure once; always 0.
 std::uint16_t ExecuteParagrapheDiffere();
 
-// Appends a line to the figure's comment, which starts with "Commentaire" CR LF.
+// Appends a line and its CR LF to the figure's comment.
 void AjouteLigneCommentaire(TFigure& figure, std::string_view ligne);
 
 // The box of a refused line: the line under the title "Phrase incorrecte.".

@@ -147,7 +147,8 @@ TEST_F(Textes, ObjectLinesGoToTheCreationRequest) {
 TEST_F(Textes, CommentLinesAreAppended) {
   AJOUTELIGNECOMMENTAIRE(&*f, "premier");
   AJOUTELIGNECOMMENTAIRE(&*f, "second");
-  EXPECT_EQ(*f->commentaire, "Commentaire\r\npremier\r\nsecond\r\n");
+  // The writer puts the "Commentaire" line before the comment: the comment holds no header.
+  EXPECT_EQ(*f->commentaire, "premier\r\nsecond\r\n");
 }
 
 TEST_F(Textes, HostileTextsEndQuicklyWithoutHarm) {
