@@ -6,6 +6,8 @@
 #include "model/line_support.h"
 #include "model/object_entries.h"
 #include "model/object_order.h"
+#include "model/pending_services.h"
+#include "model/undo_ring.h"
 
 namespace trigonel {
 
@@ -76,6 +78,27 @@ void SupprimeObjet(TFigure& figure, TNumeroObjet n) {
   for (unsigned x = n; x < figure.nbObjets; ++x) figure.EntreesObjets[x] = figure.EntreesObjets[x + 1];
   figure.EntreesObjets[figure.nbObjets] = TObjectEntry{};
   --figure.nbObjets;
+}
+
+bool SupprimeObjetsEnsemble(TFigure& figure, const TEnsemble& objets) {
+  if (objets.none()) return false;
+  TEnsemble ensemble = objets;
+  if (!EtendSuppressionAuxDependants(figure, ensemble)) return false;
+  if (!METAUFRIGOInterne(figure, figure)) return false;
+  SupprimeEnsembleFerme(figure, ensemble);
+  REDESSINEBRUTAL(figure);
+  figure.modifiee = 1;
+  return true;
+}
+
+bool ProtegeObjetsEnsemble(TFigure& figure, const TEnsemble& objets, bool protege) {
+  if (objets.none()) return false;
+  // The protection goes on even without a snapshot.
+  METAUFRIGOInterne(figure, figure);
+  figure.modifiee = 1;
+  for (unsigned n = 1; n <= figure.nbObjets; ++n)
+    if (objets.test(n)) ModifieEtatObjet(etat::kProtege, protege, figure.EntreesObjets[n]);
+  return true;
 }
 
 void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets) {

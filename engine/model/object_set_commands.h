@@ -26,6 +26,15 @@ void AjouteDependants(const TFigure& figure, TEnsemble& objets);
 // reference to it is cleared, its runs are released and the objects above it move down.
 void SupprimeObjet(TFigure& figure, TNumeroObjet n);
 
+// Figure-menu command 140: the set and its dependants, after an undo snapshot. False when the
+// set is empty, when a protected dependant refuses it, or when no snapshot could be stored;
+// nothing is deleted then.
+bool SupprimeObjetsEnsemble(TFigure& figure, const TEnsemble& objets);
+
+// Figure-menu commands 146 (protect) and 159 (unprotect), after an undo snapshot; false for
+// an empty set.
+bool ProtegeObjetsEnsemble(TFigure& figure, const TEnsemble& objets, bool protege);
+
 // The figure-text deletion: the set and its dependants, without protection check, undo
 // snapshot or redraw.
 void SupprimeObjetsListe(TFigure& figure, const TEnsemble& objets);

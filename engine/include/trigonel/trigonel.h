@@ -105,6 +105,14 @@ TRIGONEL_API void DESSINERAPPEL(platform::Hdc dc, TFigure* figure, std::uint8_t 
                                 std::uint8_t couleurFormule, std::uint8_t couleurTexte, std::uint8_t typeFormule,
                                 std::uint8_t typeTexte);
 
+// The construction history, one user object more at each step (command objects are no
+// steps), with the phrase of the step's object. INITHISTORIQUE starts at the first step and
+// is false when there is none; at the last step the history ends and the whole figure is
+// drawn. ABANDONNEHISTORIQUE ends it at any time.
+TRIGONEL_API bool INITHISTORIQUE(TFigure* figure, std::string& phrase, bool& derniere);
+TRIGONEL_API void AVANCEHISTORIQUE(TFigure* figure, std::string& phrase, bool& derniere);
+TRIGONEL_API void ABANDONNEHISTORIQUE(TFigure* figure);
+
 // Stores the state of figure `etat` as an undo snapshot of `figure` (the host passes one
 // figure twice). False when the snapshot could not be stored.
 TRIGONEL_API bool METAUFRIGO(TFigure* figure, TFigure* etat);
