@@ -272,6 +272,11 @@ TEST_F(Stockage, ARedefinedPointKeepsItsLabelStyleAndFreePointPlace) {
   EXPECT_EQ(f->EntreesObjets[x].construction, c::kMilieu);
   EXPECT_EQ(f->EntreesObjets[x].style.mot, 0x0203);
   EXPECT_EQ(f->nbObjets, x);
+
+  const TNumeroObjet lb = f.Ajoute(genres::kPoint, c::kMilieu, "L1 sommet", {0, 0, 0}, {f.A, f.C});
+  ASSERT_EQ(Cree(f, "ABC;L1", c::kCentreGravite), 0);
+  EXPECT_EQ(LitTexteObjet(lb, *f), "L1 sommet");
+  EXPECT_EQ(LitNomObjet(lb, *f), "L1");
 }
 
 TEST_F(Stockage, ANewObjectIsStyledByItsKindAndTheDialogColour) {
