@@ -763,7 +763,11 @@ std::uint16_t PrepareDemandeCreation(TFigure& f, std::string_view donnees, std::
 
 std::uint16_t ModifieParametresPilotageDepuisLigne(TFigure& f, TNumeroObjet n, std::string_view donnees,
                                                    std::uint8_t niveau) {
-  if (n < kPremierObjetUtilisateur || n > f.nbObjets) return lecture::kDonneeIncorrecte;
+  if (n < kPremierObjetUtilisateur || n > f.nbObjets) {
+    ParametreMessage1.affecte(donnees);
+    AfficheMessageErreur(lecture::kDonneeIncorrecte);
+    return lecture::kDonneeIncorrecte;
+  }
   auto requete = std::make_unique<TCreationRequest>();
   TCreationRequest& r = *requete;
   r.niveauAcces = niveau;
