@@ -43,7 +43,7 @@ QImage Played(Hmetafile metafile) {
 }  // namespace
 
 TEST(MetafileRoundTrip, ReplayedSceneHasTheSamePixelsAsTheSceneDrawnStraight) {
-  scene::EnsureApplication();
+  qt_test::Application();
   QImage straight = DrawnStraight();
   straight.save(QStringLiteral("reference_scene.png"));
   std::vector<std::uint8_t> bytes = RecordedBytes();

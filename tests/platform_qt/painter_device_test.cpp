@@ -20,14 +20,14 @@ struct Canvas {
   QPainter painter;
   Hdc dc;
   explicit Canvas(int w = 100, int h = 60) : image(w, h, QImage::Format_RGB32) {
-    scene::EnsureApplication();
+    qt_test::Application();
     image.fill(Qt::white);
     painter.begin(&image);
     dc = qt::CreatePainterDC(&painter);
   }
   ~Canvas() {
     DeleteDC(dc);
-    painter.end();
+    if (painter.isActive()) painter.end();
   }
   QImage Done() {
     DeleteDC(dc);
@@ -167,7 +167,7 @@ TEST(PainterDevice, MemoryBitmapsCopyWithBitBlt) {
 }
 
 TEST(PainterDevice, FontsHonourTheAverageWidthAndMapToLiberationFaces) {
-  scene::EnsureApplication();
+  qt_test::Application();
   struct Case {
     int size;
     int cell;  // the text library's cell width
@@ -190,7 +190,7 @@ TEST(PainterDevice, FontsHonourTheAverageWidthAndMapToLiberationFaces) {
 }
 
 TEST(PainterDevice, WindowsFacesDrawAsTheirLiberationTwins) {
-  scene::EnsureApplication();
+  qt_test::Application();
   auto draw = [](std::string_view face) {
     Canvas c(200, 40);
     LogFont lf = scene::TextFont(0, 0);
@@ -209,7 +209,7 @@ TEST(PainterDevice, WindowsFacesDrawAsTheirLiberationTwins) {
 }
 
 TEST(PainterDevice, SymbolCharactersDrawTheirUnicodeSigns) {
-  scene::EnsureApplication();
+  qt_test::Application();
   auto draw = [](std::string_view face, std::string_view text) {
     Canvas c(60, 40);
     LogFont lf = scene::TextFont(2, 0);
@@ -230,7 +230,7 @@ TEST(PainterDevice, SymbolCharactersDrawTheirUnicodeSigns) {
 }
 
 TEST(PainterDevice, DamagedAndMutatedMetafilesPlayIntoARasterContext) {
-  scene::EnsureApplication();
+  qt_test::Application();
   Hdc meta = CreateMetaFile();
   scene::Draw(meta);
   const std::vector<std::uint8_t> good = GetMetaFileBits(CloseMetaFile(meta));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "../qt_test_application.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -31,14 +32,6 @@ namespace {
 
 using namespace platform;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_platform_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 struct Logged {
   unsigned message;
   Wparam wParam;
@@ -49,7 +42,7 @@ struct Logged {
 class QtBackend : public ::testing::Test {
  protected:
   void SetUp() override {
-    qt::Install(App());
+    qt::Install(qt_test::Application());
     headless::Reset();
   }
   void TearDown() override {

@@ -2,25 +2,13 @@
 
 // A scene that uses every drawing call of the platform, for round trips and renderings.
 
-#include <QCoreApplication>
-#include <QApplication>
 #include <QImage>
 #include <memory>
 
+#include "../qt_test_application.h"
 #include "platform/gdi.h"
 
 namespace scene {
-
-// The tests draw with Qt: one application object for the program (a QApplication, as the
-// window tests of this program need).
-inline void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_platform_qt";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;

@@ -32,8 +32,7 @@ Lresult PaintRed(Hwnd window, unsigned message, Wparam wParam, Lparam lParam) {
 }  // namespace
 
 TEST(WindowPainting, BeginPaintDrawsIntoWhatTheWidgetShowsAndGetDcToo) {
-  scene::EnsureApplication();
-  qt::Install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  qt::Install(qt_test::Application());
   qt::InstallDrawing();
   auto* widget = new qt::WindowWidget(&PaintRed);
   widget->resize(120, 80);

@@ -37,7 +37,7 @@ QByteArray ToBytes(const std::vector<std::uint8_t>& v) {
 }  // namespace
 
 TEST(WmfReaders, Wmf2svgReadsTheRecordedSceneWithItsLinesAndTexts) {
-  scene::EnsureApplication();
+  qt_test::Application();
   QString tool = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
   if (tool.isEmpty()) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
   QTemporaryDir dir;
@@ -65,7 +65,7 @@ TEST(WmfReaders, Wmf2svgReadsTheRecordedSceneWithItsLinesAndTexts) {
 }
 
 TEST(Printing, TheSceneGoesToOnePdfPageAtTheRightMillimetreScale) {
-  scene::EnsureApplication();
+  qt_test::Application();
   QTemporaryDir dir;
   QString pdf = dir.filePath(QStringLiteral("scene.pdf"));
   setenv(kPrintToPdfVariable, pdf.toLocal8Bit().constData(), 1);
@@ -123,7 +123,7 @@ TEST(Printing, TheSceneGoesToOnePdfPageAtTheRightMillimetreScale) {
 }
 
 TEST(Clipboard, APicturePublishesWmfPngAndSvgAndTextPublishesText) {
-  scene::EnsureApplication();
+  qt_test::Application();
   qt::InstallDrawing();
   Hdc meta = CreateMetaFile();
   SetMapMode(meta, MM_ANISOTROPIC);

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <memory>
 #include <string>
 
+#include "../qt_test_application.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/qt_gdi.h"
@@ -117,11 +116,7 @@ void DrawSheet(platform::Hdc dc) {
 }
 
 TEST(FormulaSheet, FormulasAndMixedTextsThroughQt) {
-  std::unique_ptr<QGuiApplication> app;
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name};
-  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+  qt_test::Application();
   InitialisePoliceEtCouleur();
 
   QImage image(kWidth, kHeight, QImage::Format_RGB32);

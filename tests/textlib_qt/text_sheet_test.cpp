@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <string>
 
+#include "../qt_test_application.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/qt_gdi.h"
@@ -82,10 +82,7 @@ int CountInk(const QImage& image, const QRect& area) {
 }
 
 TEST(TextSheet, StyledTextsAndShapesThroughQt) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name};
-  QGuiApplication app(argc, argv);
+  qt_test::Application();
   InitialisePoliceEtCouleur();
 
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
