@@ -25,6 +25,7 @@
 #include "platform/window.h"
 #include "qt_backend_impl.h"
 #include "qt_menu_mirror.h"
+#include "qt_window_paint.h"
 
 namespace platform::qt {
 namespace {
@@ -278,6 +279,7 @@ void QtBackend::WindowDestroyed(Hwnd window) {
     w->deleteLater();
   }
   UnregisterWidget(window);
+  ForgetWindowBacking(window);
 }
 
 void QtBackend::FocusChanged(Hwnd window) {
