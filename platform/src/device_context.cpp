@@ -22,31 +22,40 @@ DeviceContext::~DeviceContext() = default;
 
 namespace {
 
+// Coordinates that metafile records keep pushing saturate instead of wrapping.
+int Saturate(long long v) { return static_cast<int>(std::clamp(v, -2147483647LL, 2147483647LL)); }
+
+int Add(long long a, long long b) { return Saturate(a + b); }
+
 // a * b / c rounded to the nearest, halves away from zero, as MulDiv does.
 int MulDiv(long long a, long long b, long long c) {
   if (c == 0) return 0;
-  long long n = a * b;
+  long long n = Saturate(a) * static_cast<long long>(Saturate(b));
   bool negative = (n < 0) != (c < 0);
-  long long q = (std::llabs(n) * 2 + std::llabs(c)) / (std::llabs(c) * 2);
-  long long r = negative ? -q : q;
-  return static_cast<int>(std::clamp(r, -2147483647LL, 2147483647LL));
+  long long magnitude = std::llabs(n), divisor = std::llabs(c);
+  long long q = magnitude / divisor + (magnitude % divisor >= divisor - magnitude % divisor);
+  return Saturate(negative ? -q : q);
 }
 
 }  // namespace
 
 Point DeviceContext::ToDevice(Point p) const {
   const DcState& s = state;
+  long long dx = static_cast<long long>(p.x) - s.window_org.x;
+  long long dy = static_cast<long long>(p.y) - s.window_org.y;
   if (s.window_ext.x == s.viewport_ext.x && s.window_ext.y == s.viewport_ext.y)
-    return {p.x - s.window_org.x + s.viewport_org.x, p.y - s.window_org.y + s.viewport_org.y};
-  return {MulDiv(p.x - s.window_org.x, s.viewport_ext.x, s.window_ext.x) + s.viewport_org.x,
-          MulDiv(p.y - s.window_org.y, s.viewport_ext.y, s.window_ext.y) + s.viewport_org.y};
+    return {Add(dx, s.viewport_org.x), Add(dy, s.viewport_org.y)};
+  return {Add(MulDiv(dx, s.viewport_ext.x, s.window_ext.x), s.viewport_org.x),
+          Add(MulDiv(dy, s.viewport_ext.y, s.window_ext.y), s.viewport_org.y)};
 }
 
 Point DeviceContext::ToLogical(Point p) const {
   const DcState& s = state;
   if (s.viewport_ext.x == 0 || s.viewport_ext.y == 0) return s.window_org;
-  return {MulDiv(p.x - s.viewport_org.x, s.window_ext.x, s.viewport_ext.x) + s.window_org.x,
-          MulDiv(p.y - s.viewport_org.y, s.window_ext.y, s.viewport_ext.y) + s.window_org.y};
+  long long dx = static_cast<long long>(p.x) - s.viewport_org.x;
+  long long dy = static_cast<long long>(p.y) - s.viewport_org.y;
+  return {Add(MulDiv(dx, s.window_ext.x, s.viewport_ext.x), s.window_org.x),
+          Add(MulDiv(dy, s.window_ext.y, s.viewport_ext.y), s.window_org.y)};
 }
 
 int DeviceContext::ScaleX(int length) const {
@@ -412,7 +421,7 @@ Point OffsetWindowOrg(Hdc hdc, int dx, int dy) {
   PLATFORM_DC_OR({});
   if (dc->recorder) dc->recorder->Record(META_OFFSETWINDOWORG, {dy, dx});
   Point old = dc->state.window_org;
-  dc->state.window_org = {old.x + dx, old.y + dy};
+  dc->state.window_org = {Add(old.x, dx), Add(old.y, dy)};
   Changed(*dc);
   return old;
 }
@@ -421,7 +430,7 @@ Point OffsetViewportOrg(Hdc hdc, int dx, int dy) {
   PLATFORM_DC_OR({});
   if (dc->recorder) dc->recorder->Record(META_OFFSETVIEWPORTORG, {dy, dx});
   Point old = dc->state.viewport_org;
-  dc->state.viewport_org = {old.x + dx, old.y + dy};
+  dc->state.viewport_org = {Add(old.x, dx), Add(old.y, dy)};
   Changed(*dc);
   return old;
 }
@@ -517,8 +526,9 @@ int OffsetClipRgn(Hdc hdc, int dx, int dy) {
   if (!s.clipped) return SIMPLEREGION;
   Point o = dc->ToDevice({0, 0});
   Point d = dc->ToDevice({dx, dy});
-  s.clip = {s.clip.left + d.x - o.x, s.clip.top + d.y - o.y, s.clip.right + d.x - o.x,
-            s.clip.bottom + d.y - o.y};
+  long long sx = static_cast<long long>(d.x) - o.x, sy = static_cast<long long>(d.y) - o.y;
+  s.clip = {Add(s.clip.left, sx), Add(s.clip.top, sy), Add(s.clip.right, sx),
+            Add(s.clip.bottom, sy)};
   Changed(*dc);
   return ClipResult(s);
 }

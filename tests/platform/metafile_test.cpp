@@ -304,3 +304,70 @@ TEST(MetafilePlayback, RandomMutationsPlayWithoutHarm) {
   EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
   DeleteDC(dc);
 }
+
+namespace {
+
+// A metafile of count copies of one record, then a line, a rectangle and a clip box.
+std::vector<std::uint8_t> Repeated(std::uint16_t function, std::vector<std::uint16_t> params,
+                                   int count) {
+  std::vector<std::uint16_t> words = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0};
+  auto add = [&](std::uint16_t f, const std::vector<std::uint16_t>& p) {
+    words.push_back(static_cast<std::uint16_t>(p.size() + 3));
+    words.push_back(0);
+    words.push_back(f);
+    words.insert(words.end(), p.begin(), p.end());
+  };
+  add(META_SETMAPMODE, {MM_ANISOTROPIC});
+  add(META_INTERSECTCLIPRECT, {100, 100, 0, 0});
+  for (int i = 0; i < count; ++i) add(function, params);
+  add(META_LINETO, {0x8000, 0x8000});
+  add(META_RECTANGLE, {0x7FFF, 0x7FFF, 0x8000, 0x8000});
+  add(META_OFFSETCLIPRGN, {0x7FFF, 0x7FFF});
+  add(META_EOF, {});
+  std::vector<std::uint8_t> b;
+  for (std::uint16_t w : words) {
+    b.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    b.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST(MetafilePlayback, OriginsAndExtentsPushedToTheirLimitsStayInRange) {
+  struct Case {
+    const char* name;
+    std::uint16_t function;
+    std::vector<std::uint16_t> params;
+    Point (*probe)(Hdc);  // what the records moved; it keeps their direction
+    int sign;
+  };
+  const Case cases[] = {
+      {"window origin offset far right", META_OFFSETWINDOWORG, {0x7FFF, 0x7FFF}, GetWindowOrg, 1},
+      {"window origin offset far left", META_OFFSETWINDOWORG, {0x8000, 0x8000}, GetWindowOrg, -1},
+      {"viewport origin offset far right", META_OFFSETVIEWPORTORG, {0x7FFF, 0x7FFF},
+       GetViewportOrg, 1},
+      {"viewport origin offset far left", META_OFFSETVIEWPORTORG, {0x8000, 0x8000},
+       GetViewportOrg, -1},
+      {"clip offset far away", META_OFFSETCLIPRGN, {0x8000, 0x8000}, GetViewportOrg, 0},
+      {"viewport extent grown", META_SCALEVIEWPORTEXT, {1, 0x7FFF, 1, 0x7FFF}, GetViewportExt, 1},
+      {"viewport extent grown negative", META_SCALEVIEWPORTEXT, {1, 0x8000, 1, 0x7FFF},
+       GetViewportExt, 1},
+      {"window extent grown", META_SCALEWINDOWEXT, {1, 0x7FFF, 1, 0x7FFF}, GetWindowExt, 1},
+  };
+  for (const Case& c : cases) {
+    Hmetafile m = SetMetaFileBits(Repeated(c.function, c.params, 70000));
+    ASSERT_TRUE(m) << c.name;
+    Hdc dc = CreateNullDC();
+    EXPECT_TRUE(PlayMetaFile(dc, m)) << c.name;
+    Point moved = c.probe(dc);
+    EXPECT_EQ((moved.x > 0) - (moved.x < 0), c.sign) << c.name;
+    Rect box;
+    GetClipBox(dc, &box);
+    Point p{0x7FFF, -0x8000};
+    LPtoDP(dc, &p, 1);
+    DPtoLP(dc, &p, 1);
+    DeleteDC(dc);
+    DeleteMetaFile(m);
+  }
+}
