@@ -52,9 +52,18 @@ QList<qreal> DashPattern(int style, int width) {
   }
 }
 
-QRect GdiRect(const Rect& r) {
-  return QRect(r.left, r.top, std::max(0, r.right - r.left - 1), std::max(0, r.bottom - r.top - 1));
+// A device rectangle as Qt takes it, less inset on the right and bottom; corners far outside
+// any surface are brought in so that the width and height fit an int.
+QRect ToQRect(const Rect& r, int inset = 0) {
+  auto near = [](int v) { return std::clamp(v, -(1 << 29), 1 << 29); };
+  int left = near(r.left);
+  int top = near(r.top);
+  return QRect(left, top, std::max(0, near(r.right) - left - inset),
+               std::max(0, near(r.bottom) - top - inset));
 }
+
+// GDI leaves out the right and bottom edges of a shape.
+QRect GdiRect(const Rect& r) { return ToQRect(r, 1); }
 
 double Angle(double cx, double cy, double a, double b, Point p) {
   double dx = p.x - cx, dy = cy - p.y;  // y up
@@ -160,8 +169,7 @@ bool PainterDevice::Apply(DeviceContext& dc) {
   painter_->setBackgroundMode(s.bk_mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
   painter_->setBackground(ToQColor(s.bk_color));
   if (s.clipped)
-    painter_->setClipRect(QRect(s.clip.left, s.clip.top, s.clip.right - s.clip.left,
-                                s.clip.bottom - s.clip.top));
+    painter_->setClipRect(ToQRect(s.clip));
   else
     painter_->setClipping(false);
   return !nop_;
@@ -276,7 +284,7 @@ void PainterDevice::Text(DeviceContext& dc, Point p, std::string_view bytes, int
 void PainterDevice::PatBlt(DeviceContext& dc, const Rect& r, std::uint32_t rop, Hbrush brush) {
   if (!painter_) return;
   Apply(dc);
-  QRect q(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  QRect q = ToQRect(r);
   if (q.isEmpty()) return;
   using M = QPainter::CompositionMode;
   const LogBrush* lb = LookupBrush(brush);
@@ -345,7 +353,7 @@ void PainterDevice::BitBlt(DeviceContext& dc, const Rect& dest, DeviceContext& s
   QImage view(image->constBits(), image->width(), image->height(), image->bytesPerLine(),
               image->format());
   painter_->setCompositionMode(mode);
-  QRect target(dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top);
+  QRect target = ToQRect(dest);
   painter_->drawImage(target, view, QRect(src.x, src.y, target.width(), target.height()));
   dirty_ = true;
 }

@@ -260,3 +260,22 @@ TEST(PainterDevice, DamagedAndMutatedMetafilesPlayIntoARasterContext) {
   painter.end();
   SUCCEED();
 }
+
+TEST(PainterDevice, ShapesReachingTheEndsOfTheCoordinateRangeStillDraw) {
+  Canvas c;
+  SetMapMode(c.dc, MM_ANISOTROPIC);
+  SetWindowExt(c.dc, 1, 1);
+  SetViewportExt(c.dc, 0x10000, 0x10000);  // one logical unit: 65536 pixels
+  SelectObject(c.dc, GetStockObject(BLACK_BRUSH));
+  IntersectClipRect(c.dc, -0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF);
+  Rectangle(c.dc, -0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF);
+  Ellipse(c.dc, -0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF);
+  RoundRect(c.dc, -0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF);
+  Arc(c.dc, -0x7FFF, -0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0, -0x7FFF, 0);
+  PatBlt(c.dc, -0x7FFF, -0x7FFF, 0xFFFE, 0xFFFE, PATCOPY);
+  MoveTo(c.dc, -0x7FFF, -0x7FFF);
+  LineTo(c.dc, 0x7FFF, 0x7FFF);
+  QImage im = c.Done();
+  EXPECT_TRUE(Dark(im, 50, 30));
+  EXPECT_TRUE(Dark(im, 1, 1));
+}
