@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <string>
 
-#include "../qt_test_application.h"
 #include "platform/cp1252.h"
-#include "platform/gdi.h"
-#include "platform/qt_gdi.h"
 #include "scribano/scribano.h"
-#include "text_state.h"
+#include "sheet_image.h"
 
 namespace scribano {
 namespace {
@@ -55,15 +51,6 @@ constexpr const char* kFormules[] = {
     "min(a,b)<>max(a,b)",
     "sigma(k,,1/k)+dist(A,B)",
 };
-
-int CountInk(const QImage& image, const QRect& area) {
-  int n = 0;
-  const QRect r = area.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
-  return n;
-}
 
 // The longest run of ink along one pixel row of the area.
 int LongestRow(const QImage& image, const QRect& area) {
@@ -116,17 +103,7 @@ void DrawSheet(platform::Hdc dc) {
 }
 
 TEST(FormulaSheet, FormulasAndMixedTextsThroughQt) {
-  qt_test::Application();
-  InitialisePoliceEtCouleur();
-
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    const platform::Hdc dc = platform::qt::CreatePainterDC(&painter);
-    DrawSheet(dc);
-    platform::DeleteDC(dc);
-  }
+  const QImage image = DrawnSheet(kWidth, kHeight, DrawSheet);
   ASSERT_TRUE(image.save("formula_sheet.png"));
   // Quarters twice as large, to look at the strokes.
   for (int k = 0; k < 4; ++k) {

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <string>
 
-#include "../qt_test_application.h"
 #include "platform/cp1252.h"
-#include "platform/gdi.h"
-#include "platform/qt_gdi.h"
 #include "scribano/scribano.h"
-#include "text_state.h"
+#include "sheet_image.h"
 
 namespace scribano {
 namespace {
@@ -77,22 +73,8 @@ int CountColour(const QImage& image, const QRect& area, QRgb colour) {
   return n;
 }
 
-int CountInk(const QImage& image, const QRect& area) {
-  return area.width() * area.height() - CountColour(image, area, qRgb(255, 255, 255));
-}
-
 TEST(TextSheet, StyledTextsAndShapesThroughQt) {
-  qt_test::Application();
-  InitialisePoliceEtCouleur();
-
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    const platform::Hdc dc = platform::qt::CreatePainterDC(&painter);
-    DrawSheet(dc);
-    platform::DeleteDC(dc);
-  }
+  const QImage image = DrawnSheet(kWidth, kHeight, DrawSheet);
   ASSERT_TRUE(image.save("text_sheet.png"));
 
   // The yellow pane is filled, inside its rectangle only.
