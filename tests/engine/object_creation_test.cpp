@@ -212,10 +212,11 @@ const std::vector<CasCreation> kCas = {
     {210, "bonjour;X", Place(2, 1)},
 };
 
-// Codes whose computation is not in the engine yet: the solids and polygons (their records),
-// the measures of convex objects, the sampling of curves, the loci and the points in polygons. Their objects are created and stored; what
-// their computation gives is left to those units.
-const std::set<unsigned> kCalculAVenir = {12, 26, 34, 54, 58, 60, 81, 84, 202, 117, 118, 120, 121, 122, 173, 181, 182,
+// Codes whose computation needs what the engine has not built yet: the solid and polygon
+// records (solids, polygons, measures of convex objects, points in polygons) and the view
+// that curves and loci are sampled in. Their objects are created and stored; what their
+// computation gives is left to those units.
+const std::set<unsigned> kCalculAVenir = {12, 26, 34, 54, 58, 60, 81, 84, 202, 118, 120, 121, 122, 173, 181, 182,
                                           191, 195, 201, 203, 204, 205, 206, 207, 208, 209};
 
 class Creation : public ::testing::Test {
