@@ -11,6 +11,7 @@
 #include "model/engine_startup.h"
 #include "model/figure_text_writer.h"
 #include "model/text_execution.h"
+#include "model/undo_ring.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
@@ -112,6 +113,19 @@ TEST_F(CommentaireFigure, CommentWhoseFirstLineIsTheEndLineIsKept) {
   VerifieTextesIdentiques();
 }
 
+TEST_F(CommentaireFigure, UndoAndRedoKeepTheWholeComment) {
+  const std::string commentaire = "un\r\n\r\nFin de la figure\r\ndeux";
+  f->commentaire = commentaire;
+  ASSERT_TRUE(METAUFRIGO(f, f));
+  f->commentaire = "autre";
+  ASSERT_TRUE(AnnuleFigure(*f));
+  ASSERT_TRUE(f->commentaire);
+  EXPECT_EQ(*f->commentaire, commentaire);
+  ASSERT_TRUE(AnnuleAnnulation(*f));
+  ASSERT_TRUE(f->commentaire);
+  EXPECT_EQ(*f->commentaire, "autre");
+}
+
 // Stored texts read as they always did: the first end line ends the figure, an end line
 // written right after the "Commentaire" line leaves no comment, and what follows the last
 // end line is never read.
@@ -199,6 +213,8 @@ TEST_F(CommentaireFigure, HostileDisplayTextsReadBackToTheSameText) {
       "t6 affichage du texte:coll\xE9",
       "t7 affichage du texte: Commentaire",
       "% remarque; avec \"guillemets\" et Fin de la figure",
+      "P point libre dans l'espace",
+      "A la place de P, afficher: P1; ''prime'' \xE9 Fin de la figure",
   };
   std::string source;
   for (const std::string& s : sources) source += s + "\r\n";
@@ -209,7 +225,8 @@ TEST_F(CommentaireFigure, HostileDisplayTextsReadBackToTheSameText) {
   ASSERT_TRUE(EcritTexteFigure(*f, texte));
   for (const char* attendu : {": a;b;;c; ;", "\"oui\" et \"non\"", "\xE9t\xE9 \xE0 l'\xEEle, \xE7\xE0 \xAB guillemets \xBB \x80",
                               "t4 affichage du texte: Fin de la figure", "t7 affichage du texte: Commentaire",
-                              "% remarque; avec \"guillemets\" et Fin de la figure"}) {
+                              "% remarque; avec \"guillemets\" et Fin de la figure",
+                              "afficher: P1; \"prime\" \xE9 Fin de la figure\r\n"}) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   }
   EXPECT_NE(texte.find(texte80 + "\r\n"), std::string::npos) << texte;
