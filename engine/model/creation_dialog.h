@@ -10,12 +10,13 @@
 #include <cstdint>
 
 #include "model/datum_reader.h"
+#include "model/object_names.h"
 #include "model/short_string.h"
 
 namespace trigonel {
 
 // The access level of everything the creation dialog asks for.
-inline constexpr std::uint8_t kNiveauDialogue = 4;
+inline constexpr std::uint8_t kNiveauDialogue = niveau::kDialogue;
 
 // Ordinary answer lines 1..11, with the extra line 0 before them and the final line after.
 inline constexpr std::size_t kLignesDialogueMax = 11;

@@ -19,6 +19,9 @@
 
 namespace trigonel {
 
+// The creation dialog's record (creation_dialog.h); the figure window owns it.
+struct TCreationDialog;
+
 using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
@@ -231,6 +234,8 @@ struct TFigure {
   std::array<std::uint8_t, 8> directionsPilote{};  // direction key codes 2..7
   std::uint16_t commandeEnAttente = 0;          // host: R, W
   std::uint16_t derniereCommandeDialogue = 0;   // host: R, W
+  // The record of the creation dialog while the host shows it, else nil; not owned.
+  TCreationDialog* dialogue = nullptr;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W

@@ -5,6 +5,7 @@
 
 #include "compute/message_parameters.h"
 #include "model/construction_catalogue.h"
+#include "model/creation_dialog.h"
 #include "model/definition_lists.h"
 #include "model/line_support.h"
 #include "model/object_accessors.h"
@@ -40,6 +41,15 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
   return 0;
 }
 
+namespace {
+
+// The line of the creation dialog to put the caret on, when one is open.
+void MarqueLigneErreur(TFigure& figure, std::uint8_t ligne) {
+  if (figure.dialogue != nullptr) figure.dialogue->compteurs.ligneErreur = ligne;
+}
+
+}  // namespace
+
 std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_view liste) {
   const std::size_t pointVirgule = liste.find(';');
   const std::string_view anciens = liste.substr(0, pointVirgule);
@@ -49,6 +59,7 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
   LitListeRenommables(figure, anciens, niveau, objets, resultat);
   if (EstErreurLigne(resultat)) {
     MontreMessageLigne(resultat);
+    MarqueLigneErreur(figure, 1);
     return resultat;
   }
   std::vector<std::string> noms;
@@ -61,6 +72,7 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
   }
   if (noms.size() != objets.nombre) {
     MontreMessageLigne(message_ligne::kListesInegales);
+    MarqueLigneErreur(figure, 2);
     return message_ligne::kListesInegales;
   }
   for (unsigned k = 1; k <= objets.nombre; ++k) {
@@ -70,6 +82,7 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     if (!label.empty()) texte += ' ' + label;
     if (const std::uint16_t r = RemplaceTexteObjet(figure, n, texte); r != 0) {
       MontreMessageLigne(r);
+      MarqueLigneErreur(figure, 2);
       return r;
     }
     TObjectEntry& e = figure.EntreesObjets[n];

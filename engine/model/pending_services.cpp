@@ -81,6 +81,14 @@ void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 a
 }
 
 void EmpileVue(TFigure&) {}
+void RedessineDepuisModeles(TFigure&) {}
+
+void CalculeCadreImage(TFigure& figure, Reel6& largeur, Reel6& hauteur) {
+  largeur = figure.largeurLogique;
+  hauteur = figure.hauteurLogique;
+}
+
+void EXPORTEMOUVEMENT(TFigure&, std::uint8_t) {}
 
 bool BasculeRepereRxyz(TFigure& figure) {
   if (!figure.optionsAutorisees.test(kOptionRepereRxyz)) return false;

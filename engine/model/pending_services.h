@@ -26,6 +26,11 @@ bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle)
 void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // Stores the present view in the view history.
 void EmpileVue(TFigure& figure);
+// Rebuilds the drawables from the existing models and repaints.
+void RedessineDepuisModeles(TFigure& figure);
+// The image rectangle of the figure (the printing and copying one while impressionEnCours
+// is set): its width and height in pixels. The stand-in gives the client size.
+void CalculeCadreImage(TFigure& figure, Reel6& largeur, Reel6& hauteur);
 // Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
 bool BasculeRepereRxyz(TFigure& figure);
 void DemarreModeTrace(TFigure& figure);
@@ -48,5 +53,11 @@ void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& er
 void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
+// Movement codes of the assignments from the dialog.
+inline constexpr std::uint8_t kMouvementVariable = 6;
+inline constexpr std::uint8_t kMouvementPointSurPoint = 7;
+inline constexpr std::uint8_t kMouvementPointParCoordonnees = 8;
+// Tells the window and the importing figures of a movement of the active free object.
+void EXPORTEMOUVEMENT(TFigure& figure, std::uint8_t mouvement);
 
 }  // namespace trigonel

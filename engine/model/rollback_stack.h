@@ -24,6 +24,9 @@ void RestaureFigure(TFigure& figure);
 // Drops the top backup; nothing when the stack is empty.
 void OublieFigure();
 
+// The record of the top backup, nil when the stack is empty; it stays the stack's.
+TFigure* SauvegardeDuSommet();
+
 std::size_t NombreSauvegardes();
 
 }  // namespace trigonel

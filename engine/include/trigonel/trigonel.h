@@ -105,6 +105,14 @@ TRIGONEL_API void DESSINERAPPEL(platform::Hdc dc, TFigure* figure, std::uint8_t 
                                 std::uint8_t couleurFormule, std::uint8_t couleurTexte, std::uint8_t typeFormule,
                                 std::uint8_t typeTexte);
 
+// Runs the pending command of the open creation dialog from its answers: true when it took
+// effect (an undo snapshot then keeps the figure as it was before). A failed command leaves
+// the figure as it was and puts the dialog's caret on the line in error.
+TRIGONEL_API bool TRAITEDIALOGUE(TFigure* figure);
+// Appends the text and a zero byte to the figure's action log when the figure names one
+// that exists; nothing otherwise.
+TRIGONEL_API void SAUVEACTION(TFigure* figure, const std::string& texte);
+
 // The construction history, one user object more at each step (command objects are no
 // steps), with the phrase of the step's object. INITHISTORIQUE starts at the first step and
 // is false when there is none; at the last step the history ends and the whole figure is

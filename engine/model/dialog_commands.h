@@ -1,0 +1,68 @@
+#pragma once
+
+// The commands answered from the creation dialog: creations and redefinitions through a
+// creation request, and the commands that change settings, names or values; each runs
+// inside a rollback backup and leaves an undo snapshot of the figure as it was before.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/creation_dialog.h"
+#include "model/figure_record.h"
+
+namespace trigonel {
+
+// Figure-menu commands answered here.
+namespace commande {
+inline constexpr unsigned kAffecterVariable = 108;
+inline constexpr unsigned kPointSurPoint = 109;
+inline constexpr unsigned kPointParCoordonnees = 110;
+inline constexpr unsigned kLimiterDessins = 137;
+inline constexpr unsigned kRenommer = 138;
+inline constexpr unsigned kModifier = 139;
+inline constexpr unsigned kRythmeTemps = 148;
+inline constexpr unsigned kParametresPilotage = 163;
+inline constexpr unsigned kCopieAjustee = 172;
+inline constexpr unsigned kParametresProjection = 188;
+inline constexpr unsigned kPlanDeFace = 192;
+inline constexpr unsigned kPlanIsole = 193;
+inline constexpr unsigned kPremiereSansSauvegarde = 255;
+inline constexpr unsigned kParametresImpression = 258;
+}  // namespace commande
+
+// Messages of the dialog commands.
+namespace message_dialogue {
+inline constexpr std::uint16_t kNomInconnu = 537;
+inline constexpr std::uint16_t kAccesInterdit = 600;
+inline constexpr std::uint16_t kPasModifiable = 606;
+inline constexpr std::uint16_t kUniteNecessaire = 612;
+inline constexpr std::uint16_t kLibreBloque = 621;
+inline constexpr std::uint16_t kValeurIncorrecte = 624;
+inline constexpr std::uint16_t kImpressionImpossible = 648;
+inline constexpr std::uint16_t kLargeurTropGrande = 649;
+inline constexpr std::uint16_t kHauteurTropGrande = 650;
+inline constexpr std::uint16_t kAffichageCadre = 657;
+inline constexpr std::uint16_t kPasConvexe = 661;
+inline constexpr std::uint16_t kRappelLimite = 663;
+inline constexpr std::uint16_t kProjectionOrthogonale = 669;
+inline constexpr std::uint16_t kOui = 4754;
+inline constexpr std::uint16_t kLargeurImage = 4756;
+inline constexpr std::uint16_t kUniteUxyz = 4760;
+inline constexpr std::uint16_t kNonBoucle = 4763;
+}  // namespace message_dialogue
+
+// The answers of the dialog joined by ';', each ';' inside an answer masked. For a yes/no
+// extra line, line 0 stops taking part.
+std::string DonneesDialogue(TCreationDialog& dialogue);
+
+// The creation or redefinition of the pending construction command from the data.
+bool CreeDepuisDialogue(TFigure& figure, std::string_view donnees);
+// Command 137: the convex, ';', the objects whose drawing it limits.
+bool LimiteDessins(TFigure& figure, std::string_view donnees);
+// Commands 108, 109 and 110: the assignment of a free object.
+bool AffecteDepuisDialogue(TFigure& figure, std::string_view donnees, std::uint8_t niveau);
+// The printed image fits the page; a box says why when it does not.
+bool VerifieTailleImpression(TFigure& figure, std::string_view donnees);
+
+}  // namespace trigonel
