@@ -11,6 +11,7 @@
 #include "model/figure_text_writer.h"
 #include "model/object_entries.h"
 #include "model/object_phrases.h"
+#include "model/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
@@ -244,6 +245,31 @@ TEST_F(Ecrivain, DrawLinesOfStyles) {
   EXPECT_EQ(LigneDessin(*f, 8), "");
   f->EntreesObjets[8].style.mot = 4 | style::kNonDessine;
   EXPECT_EQ(LigneDessin(*f, 8), Ansi<"\r\nDessin de ox: non dessiné">());
+}
+
+// Lines that once came back unreadable from the writer: each is executed, written, and the
+// written line must be the given one and read back.
+TEST_F(Ecrivain, ObjectLinesReadFromTextsWriteBackReadably) {
+  struct Cas {
+    const char* source;
+    const char* ecrite;
+  };
+  const Cas cas[] = {
+      {"n entier libre de [-3;7]", "n entier libre de [-3,7]"},
+      {"x r\xE9" "el libre de [0;1]", "x r\xE9" "el libre de [0,1]"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.source);
+    platform::headless::Reset();
+    test::FigureDeTest g;
+    ASSERT_EQ(ExecuteTexteFigure(*g, k.source, 1), 0);
+    std::string t;
+    ASSERT_TRUE(EcritTexteFigure(*g, t));
+    EXPECT_NE(t.find(std::string("\r\n") + k.ecrite + "\r\n"), std::string::npos) << t;
+    test::FigureDeTest relue;
+    EXPECT_EQ(ExecuteTexteFigure(*relue, t, 1), 0) << t;
+    EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+  }
 }
 
 }  // namespace
