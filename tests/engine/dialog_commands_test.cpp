@@ -317,6 +317,29 @@ TEST_F(DialogCommands, LimitingDrawings) {
   EXPECT_EQ(Boites(), std::vector<std::string>{"Vous devez donner le nom\n d'un objet convexe."});
 }
 
+TEST_F(DialogCommands, LimitingDrawingsToAConvex) {
+  ASSERT_EQ(ExecutePhrase(*f, Utf8ToCp1252("S sphère de centre A et de rayon 1 (unité de longueur Uxyz)"), false, 1), 0);
+  ASSERT_EQ(ExecutePhrase(*f, Utf8ToCp1252("t1 affichage du texte: bonjour"), false, 1), 0);
+  TCreationDialog d = Lignes({"S", "d t1"});
+  EXPECT_FALSE(Traite(137, d));
+  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(Boites(), std::vector<std::string>{"Les affichages ne peuvent être cadrés."});
+  d = Lignes({"S", "d, M"});
+  ASSERT_TRUE(Traite(137, d));
+  EXPECT_EQ(f->EntreesObjets[Numero("d")].convexe, Numero("S"));
+  EXPECT_EQ(f->EntreesObjets[Numero("M")].convexe, Numero("S"));
+}
+
+TEST_F(DialogCommands, ANewFreeVariableBecomesTheActiveFreeObject) {
+  ASSERT_EQ(f->objetPilote, 0);
+  TCreationDialog d = Lignes({"t"});
+  ASSERT_TRUE(Traite(constructions::kReelLibre, d));
+  EXPECT_EQ(f->objetPilote, Numero("t"));
+  d = Lignes({"t2"});
+  ASSERT_TRUE(Traite(constructions::kReelLibre, d));
+  EXPECT_EQ(f->objetPilote, Numero("t"));
+}
+
 TEST_F(DialogCommands, TheActionLogIsOnlyAppendedToAFileThatExists) {
   const std::string nom = ::testing::TempDir() + "journal_actions.txt";
   std::remove(nom.c_str());
