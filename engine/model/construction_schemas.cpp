@@ -263,10 +263,14 @@ void LitDefinitionSuite(Schema& s) {
   if (!s.Ok()) return;
   TFigure& f = s.f();
   TCreationRequest& r = s.r();
+  // The name datum follows the definition; the length unit of the variant may follow it.
   const std::string_view reste = r.donnees.texte();
-  const std::size_t n = reste.size();
-  const char lettre = n >= 2 ? reste[n - 1] : '\0';
-  if (n < 2 || reste[n - 2] != ';' || std::isalpha(static_cast<unsigned char>(lettre)) == 0 || lettre == 'n') {
+  const std::size_t apresDefinition = reste.find(';');
+  std::string_view nom =
+      apresDefinition == std::string_view::npos ? std::string_view{} : reste.substr(apresDefinition + 1);
+  nom = nom.substr(0, nom.find(';'));
+  const char lettre = nom.size() == 1 ? nom[0] : '\0';
+  if (nom.size() != 1 || std::isalpha(static_cast<unsigned char>(lettre)) == 0 || lettre == 'n') {
     r.resultat = schema::kNomSuite;
     return;
   }

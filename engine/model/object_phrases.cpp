@@ -375,7 +375,11 @@ std::vector<std::string> Constructeur::Construit() {
     AjouteSpeciaux();
   }
   Ajoute(NomPropre());
-  if (AProprieteConstruction(code, kVarianteUnite) && e_.unite != 0) Ajoute(NomBalise(e_.unite));
+  if (AProprieteConstruction(code, kVarianteUnite) && e_.unite != 0) {
+    // Item k fills slot k: the order-1 sequence's variant has no slot 5, its unit is slot 6.
+    if (code == constructions::kSuiteRecurrenteOrdre1) Ajoute("");
+    Ajoute(NomBalise(e_.unite));
+  }
   return std::move(creneaux_);
 }
 
