@@ -6,6 +6,8 @@
 #include "compute/function_library.h"
 #include "compute/invalidity_reasons.h"
 #include "compute/object_computation.h"
+#include "draw/convex_hull.h"
+#include "draw/solid_table.h"
 #include "model/construction_catalogue.h"
 
 namespace trigonel {
@@ -87,6 +89,12 @@ void ComposanteVecteur(const TCalculObjet& o, std::uint8_t code) {
   o.Ecrit(1, code == c::kAbscisseVecteur ? v.x : code == c::kOrdonneeVecteur ? v.y : v.z);
 }
 
+void PerimetreDePolygone(const TCalculObjet& o) {
+  const TConvexSolid* s = LitConvexe(o.f, o.P(1));
+  if (s == nullptr) return o.Echec(motif::kNonPrecise);
+  o.Ecrit(1, PerimetrePolygone(*s) / o.Facteur());
+}
+
 }  // namespace
 
 Reel6 CalculeDistancePointDroite(const TFigure& figure, TNumeroObjet p, TNumeroObjet a, TNumeroObjet b,
@@ -115,11 +123,19 @@ void CalculeMesure(TFigure& figure, TNumeroObjet n) {
     case c::kAbscisseVecteur:
     case c::kOrdonneeVecteur:
     case c::kCoteVecteur: ComposanteVecteur(o, code); break;
-    // Areas, volumes and perimeters of solids are read from their solid records, which
-    // are not built yet.
-    case c::kAireConvexe:
-    case c::kVolumeSolide:
-    case c::kPerimetrePolygone: o.Echec(motif::kNonPrecise); break;
+    case c::kAireConvexe: {
+      if (LitSolide(figure, o.P(1)) == nullptr) return o.Echec(motif::kNonPrecise);
+      const Reel6 facteur = o.Facteur();
+      o.Ecrit(1, AireSolide(figure, o.P(1)) / (facteur * facteur));
+      break;
+    }
+    case c::kVolumeSolide: {
+      if (LitSolide(figure, o.P(1)) == nullptr) return o.Echec(motif::kNonPrecise);
+      const Reel6 facteur = o.Facteur();
+      o.Ecrit(1, (VolumeSolide(figure, o.P(1)) / (facteur * facteur)) / facteur);
+      break;
+    }
+    case c::kPerimetrePolygone: PerimetreDePolygone(o); break;
     default: break;
   }
 }

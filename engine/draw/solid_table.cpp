@@ -1,10 +1,40 @@
 #include "draw/solid_table.h"
 
+#include <algorithm>
+#include <array>
+
+#include "compute/construction_geometry.h"
+#include "draw/convex_hull.h"
+#include "model/construction_catalogue.h"
+#include "model/object_accessors.h"
+
 namespace trigonel {
 
 namespace {
 
 inline constexpr Reel6 kToleranceInterieur = 1e-6;
+
+namespace c = constructions;
+constexpr std::array<unsigned, 24> kConstructionsSolides = {
+    c::kSectionPolyedrePlan,  c::kCerclePlanCentreRayon,   c::kCerclePlanCentrePoint,
+    c::kCercleCirconscrit,    c::kCercleInscrit,           c::kImagePolyedre,
+    c::kCercleAxePoint,       c::kPolygoneSommets,         c::kSphere,
+    c::kSectionSpherePlan,    c::kIntersectionPolyedreDemiEspace, c::kPatronPolyedre,
+    c::kIntersectionDeuxPolyedres, c::kPolyedreSommets,    c::kCylindre,
+    c::kCone,                 c::kTroncDeCone,             c::kImagePolygone,
+    c::kIntersectionDeuxSpheres, c::kPrismeRegulier,       c::kPyramideReguliere,
+    c::kEnveloppeConvexePolyedre, c::kPolygoneRegulier,    c::kEnveloppeConvexePolygone};
+
+std::uint8_t GenreSolidePourObjet(std::uint8_t genre) {
+  switch (genre) {
+    case genres::kCercle: return genre_solide::kCercle;
+    case genres::kPolyedre:
+    case genres::kPolygone: return genre_solide::kConvexe;
+    case genres::kSphere: return genre_solide::kSphere;
+    case genres::kPatron: return genre_solide::kPatron;
+    default: return genre_solide::kRevolution;
+  }
+}
 
 }  // namespace
 
@@ -22,6 +52,24 @@ TSolid* LitSolide(TFigure& figure, TNumeroObjet objet) {
 const TConvexSolid* LitConvexe(const TFigure& figure, TNumeroObjet objet) {
   const TSolid* s = LitSolide(figure, objet);
   return s != nullptr && s->genre == genre_solide::kConvexe ? &s->convexe : nullptr;
+}
+
+bool EstConstructionSolide(unsigned construction) {
+  return std::find(kConstructionsSolides.begin(), kConstructionsSolides.end(), construction) !=
+         kConstructionsSolides.end();
+}
+
+unsigned AlloueSolide(TFigure& figure, std::uint8_t genre) {
+  if (!figure.tableSolides) return 0;
+  for (unsigned slot = 1; slot <= kSolidesMax; ++slot) {
+    TBloc<TSolid>& bloc = figure.tableSolides->solides[slot];
+    if (bloc) continue;
+    TSolid& s = bloc.cree();
+    s.genre = GenreSolidePourObjet(genre);
+    s.convexe.polygone = genre == genres::kPolygone ? 1 : 0;
+    return slot;
+  }
+  return 0;
 }
 
 void LibereSolide(TFigure& figure, unsigned slot) {
@@ -46,6 +94,41 @@ bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y
   switch (s->genre) {
     case genre_solide::kConvexe: return InterieurConvexe(x, y, z, s->convexe);
     default: return false;
+  }
+}
+
+// Circles and spheres are wholly described by their values, which their records are read from.
+Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet) {
+  const TSolid* s = LitSolide(figure, objet);
+  if (s == nullptr) return 0;
+  switch (s->genre) {
+    case genre_solide::kConvexe: return AireConvexe(s->convexe);
+    case genre_solide::kSphere: {
+      const Reel6 r = LitSphereSolide(figure, objet).rayon;
+      return r * r * (4 * kPi);
+    }
+    case genre_solide::kCercle: {
+      const Reel6 r = LitCercleSolide(figure, objet).rayon;
+      return kPi * r * r;
+    }
+    case genre_solide::kPatron: {
+      const TConvexSolid* polyedre = LitConvexe(figure, LitParentObjet1(objet, figure));
+      return polyedre != nullptr ? AireConvexe(*polyedre) : 0;
+    }
+    default: return 0;
+  }
+}
+
+Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet) {
+  const TSolid* s = LitSolide(figure, objet);
+  if (s == nullptr) return 0;
+  switch (s->genre) {
+    case genre_solide::kConvexe: return VolumeConvexe(s->convexe);
+    case genre_solide::kSphere: {
+      const Reel6 r = LitSphereSolide(figure, objet).rayon;
+      return r * r * (4 * kPi) * r / 3;
+    }
+    default: return 0;
   }
 }
 

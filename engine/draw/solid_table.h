@@ -12,6 +12,12 @@ TSolid* LitSolide(TFigure& figure, TNumeroObjet objet);
 // The object's convex record; nullptr when its solid is of another kind or missing.
 const TConvexSolid* LitConvexe(const TFigure& figure, TNumeroObjet objet);
 
+// The constructions whose objects own a solid record: circles, polyhedra and polygons,
+// spheres, nets, cylinders, cones and truncated cones.
+bool EstConstructionSolide(unsigned construction);
+// A record of the kind that suits the object type in the first free slot, for a polygon
+// with its polygon flag set; 0 when all slots are taken (or the figure has no table).
+unsigned AlloueSolide(TFigure& figure, std::uint8_t genre);
 // Frees the record of that slot; nothing for slot 0.
 void LibereSolide(TFigure& figure, unsigned slot);
 
@@ -21,5 +27,8 @@ bool InterieurConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& solide);
 // The point lies inside the object's solid; false for a kind without an inside and for an
 // object without a record.
 bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y, Reel6 z);
+// Area and volume of the object's solid in figure units; 0 for a kind without one.
+Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet);
+Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet);
 
 }  // namespace trigonel

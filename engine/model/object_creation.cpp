@@ -15,6 +15,7 @@
 #include "compute/message_parameters.h"
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
+#include "draw/solid_table.h"
 #include "model/construction_catalogue.h"
 #include "model/construction_schemas.h"
 #include "model/datum_messages.h"
@@ -221,8 +222,14 @@ std::string TexteNomFinal(const TCreationRequest& r) {
 // Appends the runs of the image to the shared tables; the room was checked before.
 void RangeDonneesObjet(TFigure& f, TCreationRequest& r, TObjectEntry& image, const TNumeroObjet* parents,
                        std::string_view texteNom) {
-  // Solid records live in the solids unit's table and are attached by it. The room for a
-  // point in a polygon was checked before.
+  // The room for a point in a polygon was checked before; a solid slot is taken here.
+  if (EstConstructionSolide(image.construction)) {
+    image.solide = static_cast<std::uint8_t>(AlloueSolide(f, image.genre));
+    if (image.solide == 0) {
+      r.resultat = kMessageStructureSaturee;
+      return;
+    }
+  }
   if (image.construction == kPointLibreDansPolygone)
     image.solide = static_cast<std::uint8_t>(AjoutePointPolygone(f, kPointLibreDansPolygone));
   image.indiceReels = static_cast<std::uint16_t>(f.dernierReel + 1);

@@ -42,7 +42,8 @@ const std::vector<Cas> kMesures = {
     {"ordinate of a vector", 88, {"R"}, {}, {{1, "vec(A,B)", true}}, {{1, {2.0 / 3, -1, 2, 0}}}},
     {"height of a vector", 178, {"R"}, {}, {{1, "vec(A,B)+vec(k)", true}}, {{1, {0.25, -1, 2, 1}}}},
     {"vector that cannot be computed", 87, {"R"}, {}, {{1, "vec(A,B)/(a-2)", true}}, {}, 441},
-    // Areas, volumes and perimeters of solids come with the solid records.
+    // Areas, volumes and perimeters are read from solid records: a named object without one
+    // has no measure.
     {"area of a convex", 81, {"K"}, {}, {}, {}, 432},
     {"volume of a solid", 84, {"S"}, {}, {}, {}, 432},
     {"perimeter of a polygon", 202, {"K"}, {}, {}, {}, 432},
