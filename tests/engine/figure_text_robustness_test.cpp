@@ -128,11 +128,11 @@ std::vector<std::string> NomsScripts() {
 // Hand-written texts (Windows-1252) reaching what the scripts do not: expressions, free
 // numbers, commands, start lines, comments, the view and print settings.
 const char* const kTextesMain[] = {
-    "Figure Orbivale\r\nNum\xE9ro de version: 3\r\nk r\xE9" "el libre\r\nObjet libre k, valeur: 2.5\r\n"
+    "Figure Orbivale\r\nNum\xE9ro de version: 3\r\na r\xE9" "el libre\r\nObjet libre a, valeur: 2.5\r\n"
     "n entier libre de [-3;7]\r\nA point libre dans l'espace\r\nObjet libre A, param\xE8tres: 1, 2, 3\r\n"
-    "B point de coordonn\xE9" "es (k,sqrt(abs(k))+1,k*k-2) dans le rep\xE8re Rxyz\r\n"
-    "I milieu du segment [AB]\r\ns sph\xE8re de centre I et de rayon 2*k (unit\xE9 de longueur Uxyz)\r\n"
-    "x=dist(A,B)/k+sin(pi*n)\r\nDessin de x: rouge\r\nFin de la figure\r\n",
+    "B point de coordonn\xE9" "es (a,sqrt(abs(a))+1,a*a-2) dans le rep\xE8re Rxyz\r\n"
+    "I milieu du segment [AB]\r\ns sph\xE8re de centre I et de rayon 2*a (unit\xE9 de longueur Uxyz)\r\n"
+    "x=dist(A,B)/a+sin(pi*n)\r\nFin de la figure\r\n",
     "Rotations de Rxyz: verticale: 10 horizontale: -35 frontale: 5\r\nParam\xE8tres de position de Rxyz: 0.3, 0.6\r\n"
     "Projection oblique\r\nParam\xE8tres de projection: -0.4, -0.2\r\nRep\xE8re Rxyz affich\xE9\r\nDessin de ox: bleu\r\n"
     "Heure mise \xE0 jour toutes les 250 ms\r\nPas de rotation au clavier en degr\xE9s: 15\r\n"
@@ -141,7 +141,7 @@ const char* const kTextesMain[] = {
     "A point libre dans l'espace\r\nB point libre dans l'espace\r\nObjet libre B, param\xE8tres: 4, 0, 1\r\n"
     "M point libre sur le segment [AB]\r\nObjet libre M, param\xE8tre: 0.25\r\n"
     "c2 (touche V) vue m\xE9moris\xE9" "e\r\nParam\xE8tres pour c2: 0.1 0.2 0.3\r\n"
-    "c3 (touche W) r\xE9p\xE9ter 3 fois: c2 (d\xE9lai 10 ms)\r\nObjet libre actif au clavier: M\r\n"
+    "c3 (touche W) r\xE9p\xE9ter 3 fois: c2 (d\xE9lai 100 ms)\r\nObjet libre actif au clavier: M\r\n"
     "Objets libres bloqu\xE9s: A\r\nObjets prot\xE9g\xE9s: A, B\r\nObjets d'acc\xE8s interdit: M\r\n"
     "Options interdites: 2-1-9-5,3-8\r\n% remarque\r\nD\xE9marrer en mode trace\r\n"
     "D\xE9marrer en ex\xE9" "cutant  2 fois les commandes c3\r\nD\xE9marrer avec le temps actif\r\n"
@@ -153,16 +153,18 @@ const char* const kTextesMain[] = {
     "A point de coordonn\xE9" "es (0,0,0) dans le rep\xE8re Rxyz\r\nB point de coordonn\xE9" "es (1,0,0) dans le rep\xE8re Rxyz\r\n"
     "C point de coordonn\xE9" "es (0,1,0) dans le rep\xE8re Rxyz\r\nP plan (ABC)\r\nd droite (AB)\r\n"
     "H projet\xE9 orthogonal de C sur la droite d\r\nG centre de gravit\xE9 du triangle ABC\r\n"
-    "c cercle circonscrit au triangle ABC\r\nt translation de vecteur vec(A,B)\r\nD image de C par la translation t\r\n"
-    "r3 rotation d'axe d et d'angle 90 (degr\xE9s)\r\nE image du point C par la transformation r3\r\n"
-    "q plan d'\xE9quation x+y+z=1 dans le rep\xE8re Rxyz\r\nF point d'intersection de la droite d et du plan q\r\n"
-    "Dessin de c: vert, \xE9pais, tiret\xE9\r\nFin de la figure\r\n",
+    "c cercle circonscrit au triangle ABC\r\nt translation de vecteur vec(A,B)\r\nD image du point C par la transformation t\r\n"
+    "r3 rotation d'axe (AB) et d'angle 90 (degr\xE9)\r\nE image du point C par la transformation r3\r\n"
+    "q plan d'\xE9quation X+Y+Z=1 dans le rep\xE8re Rxyz\r\nF point d'intersection de la droite d et du plan q\r\n"
+    "Dessin de c: vert, trait \xE9pais, tiret\xE9\r\nFin de la figure\r\n",
 };
 
 // Replacement texts for numbers and names.
-constexpr std::array<const char*, 22> kNombres = {
-    "1e308", "-1e308", "1e309", "-0", "1e-320", "4.9e-324", "99999999999", "-99999999999", "NaN", "inf", "-inf",
-    "1e", "1e+", "--1", "0x1p3", "1.7976931348623157e308", "0", "", ".", "1,5", "3/0", "0^0",
+constexpr std::array<const char*, 36> kNombres = {
+    "1e308",     "-1e308",   "1e309",     "-0",        "1e-320",    "4.9e-324", "99999999999", "-99999999999", "NaN",
+    "inf",       "-inf",     "1e",        "1e+",       "--1",       "0x1p3",    "1.7976931348623157e308", "0", "",
+    ".",         "1,5",      "3/0",       "0^0",       "10^400",    "exp(1000)", "-exp(1000)", "sqrt(-1)", "ln(0)",
+    "0/0",       "tan(pi/2)", "acos(2)",  "9^9^9",     "(-8)^(1/3)", "1/(1-1)", "10^-400", "2^1024", "0.1^-400",
 };
 constexpr std::array<const char*, 18> kNoms = {
     "",      "Rxyz",  "ox",     "Uxyz",     "(AB)", "[AB]",  "A B",     "1A",     "\xE9\xE9",
@@ -250,8 +252,17 @@ void Mute(std::vector<std::string>& lignes, const std::vector<std::string>& autr
       const auto runs = Runs(l, [](char c) { return EstChiffre(c) || c == '.' || c == 'e' || c == '-'; }, true);
       if (runs.empty()) break;
       const auto [debut, fin] = runs[h.Sous(runs.size())];
-      const char* nombre = h.Parmi(kNombres);
-      desc += std::string(" number:") + nombre;
+      std::string nombre = h.Parmi(kNombres);
+      if (h.Sous(6) == 0) {  // deep nesting, within the length of a line
+        const std::size_t k = 40 + h.Sous(80);
+        const std::array<std::string, 4> ouvre = {"(", "-", "sqrt(", "1+"};
+        const std::size_t forme = h.Sous(ouvre.size());
+        nombre.clear();
+        for (std::size_t i = 0; i < k && nombre.size() < 240; ++i) nombre += ouvre[forme];
+        const std::size_t ouverts = forme == 0 || forme == 2 ? nombre.size() / ouvre[forme].size() : 0;
+        nombre += "1" + std::string(ouverts, ')');
+      }
+      desc += " number:" + nombre.substr(0, 24);
       l.replace(debut, fin - debut, nombre);
       break;
     }
@@ -358,6 +369,23 @@ std::string Echappe(const std::string& texte) {
   return s;
 }
 
+// Every value of a valid object is finite.
+bool VerifieValeursFinies(const TFigure& f, const std::string& cas) {
+  bool finies = true;
+  for (unsigned n = kPremierObjetUtilisateur; n <= f.nbObjets; ++n) {
+    const TObjectEntry& e = f.EntreesObjets[n];
+    if (e.nonvalide != 0) continue;
+    for (unsigned j = 0; j < e.nbReels; ++j) {
+      const Reel6 v = f.ValeursObjets[e.indiceReels + j];
+      if (std::isfinite(v)) continue;
+      finies = false;
+      ADD_FAILURE() << cas << ": object " << LitNomObjet(static_cast<TNumeroObjet>(n), f) << " (construction "
+                      << int{e.construction} << ") value " << j + 1 << " is " << v;
+    }
+  }
+  return finies;
+}
+
 struct Bilan {
   int cas = 0;
   int reussis = 0;
@@ -392,6 +420,7 @@ class RobustesseTexte : public ::testing::Test {
     if (ligne != 0 && Boites() == avant)
       ADD_FAILURE() << cas << ": line " << ligne << " failed without a box\n" << Echappe(texte);
     if (ligne == 0) ++bilan.reussis;
+    if (!VerifieValeursFinies(*f, cas)) ADD_FAILURE() << Echappe(texte);
     avant = Boites();
     const bool ecrit = REMPLITTEXTEFIGURE(f, *tampon_);
     const std::size_t longueur = strnlen(tampon_->data(), tampon_->size());
@@ -410,6 +439,18 @@ class RobustesseTexte : public ::testing::Test {
     if (ligne == 0 && relue != 0)
       ADD_FAILURE() << cas << " level " << int{niveau} << ": the written text fails at line " << relue
                     << "\nsource:\n" << Echappe(texte) << "\nwritten:\n" << Echappe(ecritTexte);
+    // What reads back writes the same text again; only the first writing may renumber, as
+    // commands and displays move into their own sections.
+    if (relue == 0 && REMPLITTEXTEFIGURE(g, *tampon_) && ecritTexte != tampon_->data()) {
+      const std::string second(tampon_->data());
+      TFigure* h = CREEFIGUREVUSANSFENETRE(vide);
+      const bool stable = EXECUTETEXTEFIGURE(h, second.c_str(), niveau) == 0 && REMPLITTEXTEFIGURE(h, *tampon_) &&
+                          second == tampon_->data();
+      if (!stable)
+        ADD_FAILURE() << cas << " level " << int{niveau} << ": the text changes when read and written again\nsource:\n"
+                      << Echappe(texte) << "\nwritten:\n" << Echappe(second) << "\nthen:\n" << Echappe(tampon_->data());
+      DETRUITFIGUREVU(h);
+    }
     DETRUITFIGUREVU(g);
   }
 
@@ -513,23 +554,9 @@ TEST_F(RobustesseTexte, RandomBytesAndRandomLines) {
   std::printf("random texts: %d cases, %d runs succeeded\n", bilan.cas, bilan.reussis);
 }
 
-// Every value of a valid object is finite.
-void VerifieValeursFinies(const TFigure& f, const std::string& cas) {
-  for (unsigned n = kPremierObjetUtilisateur; n <= f.nbObjets; ++n) {
-    const TObjectEntry& e = f.EntreesObjets[n];
-    if (e.nonvalide != 0) continue;
-    for (unsigned j = 0; j < e.nbReels; ++j) {
-      const Reel6 v = f.ValeursObjets[e.indiceReels + j];
-      if (!std::isfinite(v))
-        ADD_FAILURE() << cas << ": object " << LitNomObjet(static_cast<TNumeroObjet>(n), f) << " (construction "
-                      << int{e.construction} << ") value " << j + 1 << " is " << v;
-    }
-  }
-}
-
-// After a successful build, each free point put far away (or all at the origin), then the
-// whole figure recomputed.
-TEST_F(RobustesseTexte, FreePointsAtExtremePositions) {
+// After a successful build, each free point put far away or at the origin, each free number
+// at +-1e9 or 0, then the whole figure recomputed.
+TEST_F(RobustesseTexte, FreeObjectsAtExtremeValues) {
   constexpr std::array<std::array<Reel6, 3>, 6> kPositions = {{
       {1e9, 1e9, 1e9}, {-1e9, -1e9, -1e9}, {1e9, -1e9, 0}, {0, 0, 0}, {-1e9, 0, 1e9}, {0, 1e9, 0},
   }};
@@ -548,7 +575,8 @@ TEST_F(RobustesseTexte, FreePointsAtExtremePositions) {
     const std::string cas = "text " + std::to_string(s);
     garde_.Arme(cas);
     for (unsigned n = kPremierObjetUtilisateur; n <= f->nbObjets; ++n) {
-      if (!EstObjetLibre(f->EntreesObjets[n]) || f->EntreesObjets[n].genre != genres::kPoint) continue;
+      const TObjectEntry& e = f->EntreesObjets[n];
+      if (!EstObjetLibre(e) || (e.genre != genres::kPoint && e.genre != genres::kReel)) continue;
       for (const auto& p : kPositions) {
         std::array<Reel6, kValeursLibresMax> v{};
         std::uint16_t erreur = 0;
