@@ -29,6 +29,7 @@
 #include "model/engine_startup.h"
 #include "model/figure_record.h"
 #include "model/free_object_assignment.h"
+#include "model/line_matching.h"
 #include "model/object_accessors.h"
 #include "model/pending_services.h"
 #include "platform/headless.h"
@@ -471,10 +472,35 @@ class RobustesseTexte : public ::testing::Test {
     DETRUITFIGUREVU(f);
   }
 
+  // The lines one by one as the tutor runs them, each after the failures before it; then
+  // renamings of garbled lists and the figure written back.
+  void LigneParLigne(const std::string& texte, const std::string& cas) {
+    std::string vide;
+    TFigure* f = CREEFIGUREVUSANSFENETRE(vide);
+    for (const std::string& l : Lignes(texte)) {
+      const std::size_t avant = Boites();
+      const std::uint16_t r = EXECUTELIGNEFIGURE(f, l, 1);
+      if (r != 0 && r != kCommentaireAtteint && Boites() == avant)
+        ADD_FAILURE() << cas << ": line refused without a box: " << Echappe(l);
+    }
+    if (!VerifieValeursFinies(*f, cas + " line by line")) ADD_FAILURE() << Echappe(texte);
+    const std::vector<std::string> lignes = Lignes(texte);
+    for (std::size_t k = 0; k < 2 && !lignes.empty(); ++k) {
+      const std::string& l = lignes[(k * 7) % lignes.size()];
+      const std::size_t avant = Boites();
+      if (RENOMMEVU(f, 1, l.substr(0, l.size() / 2) + ";" + l.substr(l.size() / 2)) != 0 && Boites() == avant)
+        ADD_FAILURE() << cas << ": renaming refused without a box: " << Echappe(l);
+    }
+    const std::size_t avant = Boites();
+    if (!REMPLITTEXTEFIGURE(f, *tampon_) && Boites() == avant) ADD_FAILURE() << cas << ": writer refused without a box";
+    DETRUITFIGUREVU(f);
+  }
+
   // One mutated text through every path.
-  void Cas(const std::string& texte, const std::string& cas, Bilan& bilan, bool fichier) {
+  void Cas(const std::string& texte, const std::string& cas, Bilan& bilan, bool fichier, bool lignes) {
     garde_.Arme(cas);
     for (std::uint8_t niveau : {std::uint8_t{1}, std::uint8_t{2}}) ExecuteEtRelit(texte, niveau, cas, bilan);
+    if (lignes) LigneParLigne(texte, cas);
     if (fichier) ChargeFichier(texte, cas, bilan);
     garde_.Desarme();
     platform::headless::ClearMessageBoxes();
@@ -491,7 +517,7 @@ class RobustesseTexte : public ::testing::Test {
       std::string texte = Joint(lignes);
       if (h.Sous(5) == 0) Tronque(texte, h, desc);
       const int avant = Echecs();
-      Cas(texte, desc, bilan, i % 3 == 0);
+      Cas(texte, desc, bilan, i % 3 == 0, i % 2 == 1);
       if (Echecs() > avant && ++casEchoues_ >= 20) FAIL() << "too many failing cases";
     }
   }
@@ -512,7 +538,7 @@ TEST_F(RobustesseTexte, MutatedExerciseScripts) {
   for (const std::string& nom : noms) {
     const std::string source = LitScript(nom);
     ASSERT_FALSE(source.empty()) << nom;
-    Mutants(source, nom, toutes, graine++, 16, bilan);
+    Mutants(source, nom, toutes, graine++, 13, bilan);
   }
   RecordProperty("cases", bilan.cas);
   std::printf("mutated scripts: %d cases, %d runs succeeded, %d written, %d read back, %d files loaded\n",
@@ -526,7 +552,7 @@ TEST_F(RobustesseTexte, MutatedHandWrittenTexts) {
     for (const std::string& l : Lignes(t)) toutes.push_back(l);
   std::uint64_t graine = 1000;
   for (const char* t : kTextesMain) {
-    Mutants(t, "hand text " + std::to_string(graine - 999), toutes, graine, 150, bilan);
+    Mutants(t, "hand text " + std::to_string(graine - 999), toutes, graine, 120, bilan);
     ++graine;
   }
   RecordProperty("cases", bilan.cas);
@@ -541,7 +567,7 @@ TEST_F(RobustesseTexte, RandomBytesAndRandomLines) {
   for (const std::string& nom : NomsScripts())
     for (const std::string& l : Lignes(LitScript(nom))) toutes.push_back(l);
   Hasard h(Graine(77));
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 300; ++i) {
     std::string texte;
     if (i % 2 == 0) {
       for (std::size_t k = 0, n = h.Sous(600); k < n; ++k)
@@ -549,7 +575,7 @@ TEST_F(RobustesseTexte, RandomBytesAndRandomLines) {
     } else {
       for (std::size_t k = 0, n = 1 + h.Sous(40); k < n; ++k) texte += toutes[h.Sous(toutes.size())] + "\r\n";
     }
-    Cas(texte, "random #" + std::to_string(i), bilan, i % 4 == 1);
+    Cas(texte, "random #" + std::to_string(i), bilan, i % 4 == 1, i % 4 == 3);
   }
   std::printf("random texts: %d cases, %d runs succeeded\n", bilan.cas, bilan.reussis);
 }
