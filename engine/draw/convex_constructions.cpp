@@ -172,7 +172,8 @@ class Construction {
     const bool polygone = code == c::kPolygoneRegulier;
     const Reel6 cotes = LitReelObjet(polygone ? 1 : 2, n_, f_);
     const Reel6 entier = std::round(cotes);
-    if (cotes < kCotesRegulierMin || cotes > kCotesRegulierMax || std::fabs(cotes - entier) > kToleranceCotes)
+    // The bounds apply to the nearest integer, so that a count a hair below 3 is a triangle.
+    if (entier < kCotesRegulierMin || entier > kCotesRegulierMax || std::fabs(cotes - entier) > kToleranceCotes)
       return Echoue(motif::kNombreSommetsIncorrect);
     const auto nb = static_cast<unsigned>(entier);
     const unsigned premier = polygone ? 1 : 2;
