@@ -1,6 +1,8 @@
-// Recomputing every object of a full figure of 250 objects once, in ascending order: free
-// points, then lines, planes, circles, transformations and their composites, measures and
-// plane-equation displays built on them.
+// Recomputing every object of a full figure of 250 objects once, in ascending order, for
+// two figures: free points with midpoints, centroids, intersections of two lines and of a
+// line and a plane and projections on a plane; and free points with lines, planes, circles,
+// transformations and their composites, measures and plane-equation displays. The time per
+// object is the total divided by the 237 user objects.
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +43,28 @@ TNumeroObjet Ajoute(TFigure& f, std::uint8_t code, std::initializer_list<TNumero
   return n;
 }
 
-void ConstruitFigure(TFigure& f) {
+void ConstruitFigurePoints(TFigure& f) {
+  std::vector<TNumeroObjet> plans;   // points of the plane z = 0
+  std::vector<TNumeroObjet> espace;  // points off it
+  for (int i = 0; i < 20; ++i) {
+    const Reel6 x = (i * 37) % 11 - 5.0, y = (i * 53) % 13 - 6.0;
+    plans.push_back(Ajoute(f, c::kPointLibreEspace, {}, {x, y, 0, 0.1}));
+    espace.push_back(Ajoute(f, c::kPointLibreEspace, {}, {y * 0.5, x + 1, 1.0 + i % 5, 0.1}));
+  }
+  for (unsigned i = 0; f.nbObjets < kObjetsMax; ++i) {
+    const auto p = [&](unsigned k) { return plans[(i + k) % plans.size()]; };
+    const auto q = [&](unsigned k) { return espace[(i + k) % espace.size()]; };
+    switch (i % 5) {
+      case 0: Ajoute(f, c::kMilieu, {p(0), q(1)}); break;
+      case 1: Ajoute(f, c::kCentreGravite, {p(0), p(3), q(5)}); break;
+      case 2: Ajoute(f, c::kIntersectionDeuxDroites, {p(0), p(1), p(2), p(7)}); break;
+      case 3: Ajoute(f, c::kIntersectionDroitePlan, {q(0), p(4), p(1), p(2), q(3)}); break;
+      case 4: Ajoute(f, c::kProjeteOrthogonalSurPlan, {q(2), p(5), p(6), q(7)}); break;
+    }
+  }
+}
+
+void ConstruitFigureFamilles(TFigure& f) {
   std::vector<TNumeroObjet> points;
   for (int i = 0; i < 24; ++i)
     points.push_back(Ajoute(f, c::kPointLibreEspace, {},
@@ -71,10 +94,10 @@ void ConstruitFigure(TFigure& f) {
   }
 }
 
-void RecalculeLesFamilles(benchmark::State& state) {
+void RecalculeFigure(benchmark::State& state, void (*construit)(TFigure&)) {
   TFigure* f = NouvelleFigure(platform::Hwnd{});
   InitialiseFigure(*f);
-  ConstruitFigure(*f);
+  construit(*f);
   const unsigned objets = f->nbObjets - kObjetsPredefinis;
   for (auto _ : state) {
     for (unsigned n = kPremierObjetUtilisateur; n <= f->nbObjets; ++n) RecalculeObjet(*f, static_cast<TNumeroObjet>(n));
@@ -89,6 +112,7 @@ void RecalculeLesFamilles(benchmark::State& state) {
                                                           benchmark::Counter::kInvert);
   DetruitFigure(f);
 }
-BENCHMARK(RecalculeLesFamilles);
+BENCHMARK_CAPTURE(RecalculeFigure, points_et_intersections, ConstruitFigurePoints);
+BENCHMARK_CAPTURE(RecalculeFigure, lignes_plans_mesures, ConstruitFigureFamilles);
 
 }  // namespace
