@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "draw/solid_table.h"
 #include "model/engine_startup.h"
 #include "model/figure_record.h"
+#include "model/parsed_line.h"
 #include "model/object_entries.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
@@ -274,6 +276,46 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidesConvexes, ::testing::ValuesIn(Cas()), [](
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return nom;
 });
+
+}  // namespace
+}  // namespace trigonel
+
+namespace trigonel {
+namespace {
+
+// Every solid-bearing object takes one of the figure's 100 slots; the 101st is refused.
+TEST(TableDesSolides, TheHundredAndFirstSolidIsRefused) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  std::string nom;
+  TFigure* figure = CREEFIGUREVUSANSFENETRE(nom);
+  ASSERT_NE(figure, nullptr);
+  for (const char* p : {"A", "B", "C"}) {
+    ASSERT_EQ(EXECUTELIGNEFIGURE(figure, std::string(p) + " point libre dans l'espace", 1), 0);
+  }
+  EXECUTELIGNEFIGURE(figure, "Objet libre B, param\xe8tres: 1, 0, 0", 1);
+  EXECUTELIGNEFIGURE(figure, "Objet libre C, param\xe8tres: 0, 1, 0", 1);
+  for (int i = 1; i <= 100; ++i)
+    ASSERT_EQ(EXECUTELIGNEFIGURE(figure, "K" + std::to_string(i) + " polygone convexe de sommets ABC", 1), 0) << i;
+  std::set<unsigned> slots;
+  for (int i = 1; i <= 100; ++i) {
+    const TObjectEntry& e = figure->EntreesObjets[DonneNumeroObjetNomme("K" + std::to_string(i), *figure)];
+    slots.insert(e.solide);
+    EXPECT_EQ(e.nonvalide, 0);
+    const TConvexSolid* s = LitConvexe(*figure, DonneNumeroObjetNomme("K" + std::to_string(i), *figure));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->polygone, 1);
+  }
+  EXPECT_EQ(slots.size(), 100u);
+  EXPECT_EQ(slots.count(0), 0u);
+  platform::headless::ClearMessageBoxes();
+  EXPECT_EQ(EXECUTELIGNEFIGURE(figure, "K101 polygone convexe de sommets ABC", 1), kCreationEchouee);
+  ASSERT_FALSE(platform::headless::MessageBoxes().empty());
+  EXPECT_EQ(platform::headless::MessageBoxes().front().text, platform::Ansi<"Structure saturée">());
+  EXPECT_EQ(DonneNumeroObjetNomme("K101", *figure), 0);
+  DETRUITFIGUREVU(figure);
+  platform::headless::Reset();
+}
 
 }  // namespace
 }  // namespace trigonel
