@@ -374,7 +374,14 @@ void CreeObjetDapresPhrase(TParsedLine& line, TFigure& figure) {
   }
   JointCreneaux(line);
   std::string nom;
-  if (PrepareDemandeCreation(figure, line.donnees, line.niveauAcces, line.codeConstruction, nom) != 0) {
+  // An object's angle unit is its own: the figure's default unit follows the default-angle
+  // line alone. The writer puts commands after the other objects and that line after them
+  // all, so the last unit of a written text need not be the figure's default.
+  const std::uint8_t degresParDefaut = figure.degresParDefaut;
+  const std::uint16_t resultat =
+      PrepareDemandeCreation(figure, line.donnees, line.niveauAcces, line.codeConstruction, nom);
+  figure.degresParDefaut = degresParDefaut;
+  if (resultat != 0) {
     line.resultat = kCreationEchouee;
     return;
   }
