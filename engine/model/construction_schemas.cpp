@@ -27,7 +27,6 @@ namespace {
 using namespace constructions;
 using lecture::EstErreur;
 
-constexpr Reel6 kPi = 3.14159265359;
 // A value within this of an integer counts as that integer.
 constexpr Reel6 kToleranceEntier = 1e-6;
 

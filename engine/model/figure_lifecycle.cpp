@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "compute/reel.h"
 #include "model/construction_catalogue.h"
 #include "model/engine_state.h"
 #include "model/figure_loading.h"
@@ -15,7 +16,6 @@ namespace trigonel {
 
 namespace {
 
-constexpr Reel6 kPi = 3.14159265359;
 constexpr Reel6 Radians(Reel6 degres) { return degres * kPi / 180.0; }
 
 // Every live figure record, registered or not; the registry only points at them.

@@ -9,6 +9,7 @@
 #include "common/resource_texts.h"
 #include "compute/engine_messages.h"
 #include "compute/message_parameters.h"
+#include "compute/reel.h"
 #include "model/construction_catalogue.h"
 #include "model/menu_option_services.h"
 #include "model/object_entries.h"
@@ -22,7 +23,6 @@ namespace {
 
 namespace c = constructions;
 
-constexpr Reel6 kPi = 3.14159265359;
 constexpr std::size_t kListeNomsMax = 60;
 constexpr std::size_t kTravailOptionsMax = 50;
 

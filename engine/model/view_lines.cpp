@@ -19,7 +19,6 @@ namespace trigonel {
 
 namespace {
 
-constexpr Reel6 kPiDegres = 3.14159265359 / 180;
 constexpr unsigned kCommandePlanIsole = 193;
 
 // Style words compared with the slots of the print and copy lines.
@@ -84,7 +83,7 @@ void TraiteLigneRotations(TFigure& figure, TParsedLine& line) {
   std::array<Reel6, 3> r{};
   for (unsigned k = 0; k < 3; ++k)
     if (!LitNombreLigne(figure, line, line.Creneau(k + 1), r[k])) return;
-  for (Reel6& a : r) a *= kPiDegres;
+  for (Reel6& a : r) a *= kPi / 180;
   figure.vue.rotationVerticale = r[0];
   figure.vue.rotationHorizontale = r[1];
   figure.vue.rotationFrontale = r[2];
