@@ -261,7 +261,7 @@ void ReinitialiseFigure(TFigure& f) {
   f.tablePointsPolygone.cree();
   f.tableSolides.cree();
   f.commentaire.reset();
-  // The Part's record only forgets the pointer here; ours owns the text, so the reset frees it.
+  // The record owns the deferred paragraph, so the reset frees it.
   f.paragrapheDiffere.reset();
   ReinitialiseDrapeaux(f);
   ReinitialiseVue(f.vue);

@@ -9,7 +9,7 @@
 namespace trigonel {
 namespace {
 
-constexpr Reel6 kPiSpec = 3.14159265359;
+constexpr Reel6 kPiMoteur = 3.14159265359;
 constexpr Reel6 kNan = std::numeric_limits<Reel6>::quiet_NaN();
 
 struct Cas {
@@ -56,14 +56,14 @@ TEST(FonctionsUnaires, ValeursEtDomaines) {
       {11, 16, 0, false, 4, 0},
       {11, -1e-300, 0, true, 0, 0},
       {12, 0, 0, false, 1, 0},
-      {13, kPiSpec / 2, 0, false, 1, 1e-15},
-      {14, kPiSpec / 4, 0, false, 1, 1e-11},
-      {14, kPiSpec / 2, 0, true, 0, 0},  // cos(pi/2) is about 2e-13 with this pi
+      {13, kPiMoteur / 2, 0, false, 1, 1e-15},
+      {14, kPiMoteur / 4, 0, false, 1, 1e-11},
+      {14, kPiMoteur / 2, 0, true, 0, 0},  // cos(pi/2) is about 2e-13 with this pi
       {15, 1, 0, false, 0, 0},
-      {15, -1, 0, false, kPiSpec, 0},
+      {15, -1, 0, false, kPiMoteur, 0},
       {15, 0.5, 0, false, std::acos(0.5), 1e-11},
       {15, 1.0000001, 0, true, 0, 0},
-      {16, 1, 0, false, kPiSpec / 2, 0},
+      {16, 1, 0, false, kPiMoteur / 2, 0},
       {16, 0.5, 0, false, std::asin(0.5), 1e-11},
       {16, -1.5, 0, true, 0, 0},
       {17, 1, 0, false, std::atan(1.0), 0},
@@ -230,11 +230,11 @@ TEST(Factorielles, BornesEtValeurs) {
 
 TEST(ArcCosinus, NeverFailsAndAgreesAcrossItsFormulas) {
   EXPECT_EQ(CalculeArcCos(1), 0);
-  EXPECT_EQ(CalculeArcCos(-1), kPiSpec);
+  EXPECT_EQ(CalculeArcCos(-1), kPiMoteur);
   EXPECT_EQ(CalculeArcCos(1.0000001), 0);
-  EXPECT_EQ(CalculeArcCos(-1.5), kPiSpec);
+  EXPECT_EQ(CalculeArcCos(-1.5), kPiMoteur);
   EXPECT_EQ(CalculeArcCos(1 - 5e-11), 0);
-  EXPECT_EQ(CalculeArcCos(0), kPiSpec / 2);
+  EXPECT_EQ(CalculeArcCos(0), kPiMoteur / 2);
   // Both sides of the switch at 0.7 agree with the true arc cosine (pi differs by ~2e-13).
   for (Reel6 x : {0.7, 0.6999, 0.69999999, 0.3, 0.95, -0.7, -0.6999}) {
     EXPECT_NEAR(CalculeArcCos(x), std::acos(x), 5e-13) << x;

@@ -7,7 +7,7 @@
 namespace trigonel {
 namespace {
 
-constexpr Reel6 kPiSpec = 3.14159265359;
+constexpr Reel6 kPiMoteur = 3.14159265359;
 
 TEST(Produits, ScalaireVectorielNorme) {
   EXPECT_EQ(CalculeProduitScalaire(1, 2, 3, 4, -5, 6), 12);
@@ -127,7 +127,7 @@ TEST(Rotations, AxesAndSenses) {
   AttendMatrice(m, {std::cos(t), std::sin(t), 0, -std::sin(t), std::cos(t), 0, 0, 0, 1}, 1e-15);
 
   // Z first, then Y, then X: the image of i by Z(pi/2) is j, then Y leaves j, X(pi/2) takes j to k.
-  ConstruitMatriceRotation(kPiSpec / 2, 0.4, kPiSpec / 2, m);
+  ConstruitMatriceRotation(kPiMoteur / 2, 0.4, kPiMoteur / 2, m);
   EXPECT_NEAR(m.m1, 0, 1e-12);
   EXPECT_NEAR(m.m2, 0, 1e-12);
   EXPECT_NEAR(m.m3, 1, 1e-12);
@@ -135,7 +135,7 @@ TEST(Rotations, AxesAndSenses) {
   // A rotation about an oblique axis keeps the axis and turns by 120 degrees the basis.
   const Reel6 u = 1 / std::sqrt(3.0);
   Matrice3 r;
-  ConstruitRotationAxe(u, u, u, 2 * kPiSpec / 3, r);
+  ConstruitRotationAxe(u, u, u, 2 * kPiMoteur / 3, r);
   AttendMatrice(r, {0, 1, 0, 0, 0, 1, 1, 0, 0}, 1e-11);
 }
 
@@ -148,7 +148,7 @@ TEST(Rotations, AnglesBackFromMatrices) {
 
   Matrice3 m{1, 0, 0, 0, 0, 1, 0, -1, 0};
   DonneAnglesMatrice(m, a1, a2, a3);
-  EXPECT_NEAR(a3, kPiSpec / 2, 1e-12);
+  EXPECT_NEAR(a3, kPiMoteur / 2, 1e-12);
   EXPECT_NEAR(a1, 0, 1e-12);
   EXPECT_NEAR(a2, 0, 1e-12);
 
