@@ -4,6 +4,7 @@
 
 #include "compute/invalidity_reasons.h"
 #include "compute/vector_algebra.h"
+#include "compute/vector_arithmetic.h"
 #include "model/construction_catalogue.h"
 #include "model/object_entries.h"
 
@@ -11,17 +12,7 @@ namespace trigonel {
 
 namespace {
 
-TVecteur3 operator+(const TVecteur3& a, const TVecteur3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-TVecteur3 operator-(const TVecteur3& a, const TVecteur3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TVecteur3 operator*(Reel6 k, const TVecteur3& a) { return {k * a.x, k * a.y, k * a.z}; }
-Reel6 Scalaire(const TVecteur3& a, const TVecteur3& b) { return CalculeProduitScalaire(a.x, a.y, a.z, b.x, b.y, b.z); }
-TVecteur3 Vectoriel(const TVecteur3& a, const TVecteur3& b) {
-  TVecteur3 r;
-  CalculeProduitVectoriel(a.x, a.y, a.z, b.x, b.y, b.z, r.x, r.y, r.z);
-  return r;
-}
-Reel6 Norme(const TVecteur3& a) { return CalculeNorme(a.x, a.y, a.z); }
-bool Normalise(TVecteur3& a) { return NormaliseSiPossible(a.x, a.y, a.z); }
+using namespace vecteurs;
 
 // The unit direction of the line of parents 1 and 2 (two points, or a line and 0).
 bool DirectionDroite(const TFigure& f, TNumeroObjet objet, TVecteur3& u) {

@@ -12,6 +12,7 @@
 #include "compute/expression_interpreter.h"
 #include "compute/invalidity_reasons.h"
 #include "compute/vector_algebra.h"
+#include "compute/vector_arithmetic.h"
 #include "draw/solid_table.h"
 #include "model/construction_catalogue.h"
 #include "model/object_accessors.h"
@@ -26,9 +27,7 @@ namespace c = constructions;
 inline constexpr Reel6 kPointsCourbeMin = 2;
 inline constexpr Reel6 kPointsCourbeMax = 1000;
 
-TVecteur3 operator+(const TVecteur3& a, const TVecteur3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-TVecteur3 operator-(const TVecteur3& a, const TVecteur3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TVecteur3 operator*(Reel6 k, const TVecteur3& a) { return {k * a.x, k * a.y, k * a.z}; }
+using namespace vecteurs;
 
 std::int16_t Modele(Reel6 v, const TFigure& figure) {
   const std::int32_t m = ConvertitEnModele(v, figure);

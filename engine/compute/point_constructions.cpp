@@ -7,6 +7,7 @@
 #include "compute/invalidity_reasons.h"
 #include "compute/recomputation.h"
 #include "compute/vector_algebra.h"
+#include "compute/vector_arithmetic.h"
 #include "model/construction_catalogue.h"
 #include "model/object_accessors.h"
 #include "model/object_entries.h"
@@ -17,16 +18,7 @@ namespace {
 
 namespace c = constructions;
 
-TVecteur3 operator+(const TVecteur3& a, const TVecteur3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-TVecteur3 operator-(const TVecteur3& a, const TVecteur3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-TVecteur3 operator*(Reel6 k, const TVecteur3& a) { return {k * a.x, k * a.y, k * a.z}; }
-Reel6 Scalaire(const TVecteur3& a, const TVecteur3& b) { return CalculeProduitScalaire(a.x, a.y, a.z, b.x, b.y, b.z); }
-TVecteur3 Vectoriel(const TVecteur3& a, const TVecteur3& b) {
-  TVecteur3 r;
-  CalculeProduitVectoriel(a.x, a.y, a.z, b.x, b.y, b.z, r.x, r.y, r.z);
-  return r;
-}
-Reel6 Norme(const TVecteur3& a) { return CalculeNorme(a.x, a.y, a.z); }
+using namespace vecteurs;
 
 // One point computation: its parents, its parameter step and its verdict.
 class CalculDePoint {

@@ -8,6 +8,7 @@
 #include "compute/numeric_helpers.h"
 #include "compute/points_in_polygons.h"
 #include "compute/vector_algebra.h"
+#include "compute/vector_arithmetic.h"
 #include "draw/solid_table.h"
 #include "model/construction_catalogue.h"
 #include "model/object_accessors.h"
@@ -26,13 +27,7 @@ inline constexpr Reel6 kValeurEntiereMax = 1e10;
 inline constexpr Reel6 kLatitudePole = 89.999999;
 
 TVecteur3 Moins(const TVecteur3& a, const TVecteur3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Reel6 Scalaire(const TVecteur3& a, const TVecteur3& b) { return CalculeProduitScalaire(a.x, a.y, a.z, b.x, b.y, b.z); }
-TVecteur3 Vectoriel(const TVecteur3& a, const TVecteur3& b) {
-  TVecteur3 r;
-  CalculeProduitVectoriel(a.x, a.y, a.z, b.x, b.y, b.z, r.x, r.y, r.z);
-  return r;
-}
-Reel6 Norme(const TVecteur3& a) { return CalculeNorme(a.x, a.y, a.z); }
+using namespace vecteurs;
 
 // The integer part lowered by one for a negative quotient that is not whole.
 Reel6 PartieEntiereInferieure(Reel6 x) { return std::floor(x); }
