@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "compute/expression_messages.h"
 #include "compute/reel.h"
 #include "model/creation_request.h"
 #include "model/datum_reader.h"
@@ -18,21 +19,21 @@ namespace trigonel {
 // Messages of the schemas' own checks.
 namespace schema {
 inline constexpr std::uint16_t kRapportNul = 545;
-inline constexpr std::uint16_t kNombreSommets = 555;
+using message::kNombreSommets;
 inline constexpr std::uint16_t kDecoupage = 557;
 inline constexpr std::uint16_t kAntecedentCentre = 574;
 inline constexpr std::uint16_t kDebutDefinitionSuite = 575;
 inline constexpr std::uint16_t kAffectationAleatoire = 579;
 inline constexpr std::uint16_t kRemplacement = 581;
-inline constexpr std::uint16_t kNomSuite = 595;
-inline constexpr std::uint16_t kListesInegales = 602;
-inline constexpr std::uint16_t kPasLibre = 604;
+using message::kNomSuite;
+using message::kListesInegales;
+using message::kPasLibre;
 inline constexpr std::uint16_t kPasPositif = 608;
 inline constexpr std::uint16_t kPasEntier = 609;
-inline constexpr std::uint16_t kUniteNecessaire = 612;
+using message::kUniteNecessaire;
 inline constexpr std::uint16_t kIndicesSuite = 614;
 inline constexpr std::uint16_t kRemplacantsHorsListe = 615;
-inline constexpr std::uint16_t kValeurIncorrecte = 624;
+using message::kValeurIncorrecte;
 inline constexpr std::uint16_t kReproduitEtRemplace = 651;
 inline constexpr std::uint16_t kDefinitionSansObjet = 652;
 inline constexpr std::uint16_t kRemplaceInutilise = 654;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "compute/expression_messages.h"
 #include "model/creation_dialog.h"
 #include "model/figure_record.h"
 
@@ -33,17 +34,17 @@ inline constexpr unsigned kParametresImpression = 258;
 
 // Messages of the dialog commands.
 namespace message_dialogue {
-inline constexpr std::uint16_t kNomInconnu = 537;
-inline constexpr std::uint16_t kAccesInterdit = 600;
-inline constexpr std::uint16_t kPasModifiable = 606;
-inline constexpr std::uint16_t kUniteNecessaire = 612;
-inline constexpr std::uint16_t kLibreBloque = 621;
-inline constexpr std::uint16_t kValeurIncorrecte = 624;
+using message::kNomInconnu;
+using message::kAccesInterdit;
+using message::kPasModifiable;
+using message::kUniteNecessaire;
+using message::kLibreBloque;
+using message::kValeurIncorrecte;
 inline constexpr std::uint16_t kImpressionImpossible = 648;
 inline constexpr std::uint16_t kLargeurTropGrande = 649;
 inline constexpr std::uint16_t kHauteurTropGrande = 650;
 inline constexpr std::uint16_t kAffichageCadre = 657;
-inline constexpr std::uint16_t kPasConvexe = 661;
+using message::kPasConvexe;
 inline constexpr std::uint16_t kRappelLimite = 663;
 inline constexpr std::uint16_t kProjectionOrthogonale = 669;
 inline constexpr std::uint16_t kOui = 4754;

@@ -30,7 +30,7 @@ std::uint16_t VerifieCapacite(const TFigure& f, const TBesoinsCreation& b) {
                        Deborde(f.dernierOctetCode, b.octetsCode, kOctetsCodeMax) ||
                        Deborde(f.dernierPointLieu, b.pointsLieu, kPointsLieuxMax) ||
                        Deborde(ComptePointsPolygone(f), b.pointsPolygone, kPointsPolygoneMax);
-  return deborde ? kMessageStructureSaturee : 0;
+  return deborde ? message::kStructureSaturee : 0;
 }
 
 }  // namespace trigonel

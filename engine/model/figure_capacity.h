@@ -5,12 +5,10 @@
 
 #include <cstdint>
 
+#include "compute/expression_messages.h"
 #include "model/figure_record.h"
 
 namespace trigonel {
-
-// "Structure saturée"
-inline constexpr std::uint16_t kMessageStructureSaturee = 535;
 
 // What one creation appends to the figure's tables.
 struct TBesoinsCreation {
@@ -29,7 +27,7 @@ struct TBesoinsCreation {
 // Points in polygons of the figure: one record each, in a table of kPointsPolygoneMax.
 unsigned ComptePointsPolygone(const TFigure& figure);
 
-// 0 when every run fits within its table's bound, else kMessageStructureSaturee.
+// 0 when every run fits within its table's bound, else message::kStructureSaturee.
 // The figure is not changed.
 std::uint16_t VerifieCapacite(const TFigure& figure, const TBesoinsCreation& besoins);
 

@@ -9,12 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "compute/expression_messages.h"
 #include "model/figure_record.h"
 
 namespace trigonel {
 
-inline constexpr std::uint16_t kObjetPasLibre = 604;       // "L'objet #1 n'est pas libre."
-inline constexpr std::uint16_t kAffectationImpossible = 605;  // "L'affectation est impossible."
+inline constexpr std::uint16_t kObjetPasLibre = message::kPasLibre;  // "L'objet #1 n'est pas libre."
+using message::kAffectationImpossible;                            // "L'affectation est impossible."
 
 // (x, y, z) is the position asked for a point; x the value asked for a number. On success
 // p1 (p2, p3 by the kind) receive the parameters and erreur is left as it was; on failure

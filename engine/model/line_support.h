@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "compute/engine_messages.h"
+#include "compute/expression_messages.h"
 #include "compute/reel.h"
 #include "model/figure_record.h"
 #include "model/parsed_line.h"
@@ -18,26 +20,26 @@ constexpr bool EstErreurLigne(std::uint16_t resultat) { return resultat >= kPrem
 
 // Message ids the line handlers give.
 namespace message_ligne {
-inline constexpr std::uint16_t kDonneeIncorrecte = 533;
-inline constexpr std::uint16_t kStructureSaturee = 535;
-inline constexpr std::uint16_t kCalculImpossible = 566;
-inline constexpr std::uint16_t kNeConvientPas = 596;
-inline constexpr std::uint16_t kNomTouche = 597;
-inline constexpr std::uint16_t kListesInegales = 602;
-inline constexpr std::uint16_t kPasLibre = 604;
-inline constexpr std::uint16_t kAffectationImpossible = 605;
-inline constexpr std::uint16_t kPasModifiable = 606;
+using message::kDonneeIncorrecte;
+using message::kStructureSaturee;
+using message::kCalculImpossible;
+using message::kNeConvientPas;
+using message::kNomTouche;
+using message::kListesInegales;
+using message::kPasLibre;
+using message::kAffectationImpossible;
+using message::kPasModifiable;
 inline constexpr std::uint16_t kTitrePhraseIncorrecte = 616;
-inline constexpr std::uint16_t kTitreErreur = 617;
+using ::trigonel::kTitreErreur;
 inline constexpr std::uint16_t kLigneNonExecutable = 618;
-inline constexpr std::uint16_t kPasDessinable = 619;
+using message::kPasDessinable;
 inline constexpr std::uint16_t kMotNonReconnu = 620;
-inline constexpr std::uint16_t kLibreBloque = 621;
-inline constexpr std::uint16_t kValeurIncorrecte = 624;
+using message::kLibreBloque;
+using message::kValeurIncorrecte;
 inline constexpr std::uint16_t kOptionIncorrecte = 627;
-inline constexpr std::uint16_t kPresentDeuxFois = 655;
-inline constexpr std::uint16_t kTropDExpressions = 635;
-inline constexpr std::uint16_t kPasConvexe = 661;
+using message::kPresentDeuxFois;
+using message::kTropDExpressions;
+using message::kPasConvexe;
 }  // namespace message_ligne
 
 // Shows an engine message with its "#1" and "#2" filled from the message parameters, or

@@ -187,9 +187,9 @@ constexpr unsigned Surplus(unsigned nouveau, unsigned ancien) { return nouveau >
 // released; the figure is not changed. Checked before anything is released or appended.
 std::uint16_t VerifiePlace(const TFigure& f, const TCreationRequest& r, const TObjectEntry& image,
                            std::size_t longueurNom, bool nouveau, TNumeroObjet ancien) {
-  if (image.nbParametres > kExpressionsRequete) return kMessageStructureSaturee;
+  if (image.nbParametres > kExpressionsRequete) return message::kStructureSaturee;
   for (unsigned p = 1; p <= image.nbParametres; ++p)
-    if (r.expressions[p].longueurCode > kOctetsCodeBloc) return kMessageStructureSaturee;
+    if (r.expressions[p].longueurCode > kOctetsCodeBloc) return message::kStructureSaturee;
   const TOccupation n = OccupationDemande(r, image, longueurNom);
   const TOccupation a = nouveau ? TOccupation{} : OccupationObjet(f, ancien);
   TBesoinsCreation b;
@@ -226,7 +226,7 @@ void RangeDonneesObjet(TFigure& f, TCreationRequest& r, TObjectEntry& image, con
   if (EstConstructionSolide(image.construction)) {
     image.solide = static_cast<std::uint8_t>(AlloueSolide(f, image.genre));
     if (image.solide == 0) {
-      r.resultat = kMessageStructureSaturee;
+      r.resultat = message::kStructureSaturee;
       return;
     }
   }
@@ -292,7 +292,7 @@ void StockeObjet(TFigure& f, TCreationRequest& r) {
 
   const bool nouveau = r.numeroObjet > f.nbObjets;
   if (nouveau && r.numeroObjet > kObjetsMax) {
-    r.resultat = kMessageStructureSaturee;
+    r.resultat = message::kStructureSaturee;
     return;
   }
   TObjectEntry& image = r.entree;

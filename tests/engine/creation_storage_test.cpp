@@ -98,10 +98,10 @@ TEST_F(Stockage, AtEachTableBoundOneMoreCreationIsRefusedWhole) {
     Remplit(f, b, static_cast<unsigned>(b.borne - besoin + 1));
     platform::headless::ClearMessageBoxes();
     const EmpreinteFigure avant(*f);
-    EXPECT_EQ(Cree(f, b.donnees, b.code), kMessageStructureSaturee);
+    EXPECT_EQ(Cree(f, b.donnees, b.code), message::kStructureSaturee);
     EXPECT_EQ(EmpreinteFigure(*f).PremiereDifference(avant), "");
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].text, TexteMessageErreur(kMessageStructureSaturee));
+    EXPECT_EQ(Boites()[0].text, TexteMessageErreur(message::kStructureSaturee));
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(Stockage, AHundredAndFirstPointInAPolygonIsRefused) {
     f.Ajoute(genres::kPoint, c::kPointLibreDansPolygone, "", {0, 0, 0, 0.2, 0.2, 0.01}, {f.Q});
   }
   const EmpreinteFigure avant(*f);
-  EXPECT_EQ(Cree(f, "Q;X", c::kPointLibreDansPolygone), kMessageStructureSaturee);
+  EXPECT_EQ(Cree(f, "Q;X", c::kPointLibreDansPolygone), message::kStructureSaturee);
   EXPECT_EQ(EmpreinteFigure(*f).PremiereDifference(avant), "");
 }
 
@@ -127,7 +127,7 @@ TEST_F(Stockage, ARedefinitionNeedsOnlyWhatItAddsToTheOldRuns) {
   EXPECT_EQ(f->dernierReel, kReelsMax);
   EXPECT_EQ(f->dernierParent, kParentsMax);
   const EmpreinteFigure avant(*f);
-  EXPECT_EQ(Cree(f, "R;1;2;3;X", c::kPointCoordonnees), kMessageStructureSaturee) << "3 values more";
+  EXPECT_EQ(Cree(f, "R;1;2;3;X", c::kPointCoordonnees), message::kStructureSaturee) << "3 values more";
   EXPECT_EQ(EmpreinteFigure(*f).PremiereDifference(avant), "");
 }
 

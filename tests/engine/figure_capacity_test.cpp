@@ -92,7 +92,7 @@ TEST(BoundRule, EachTableFillsToItsBoundAndNoFurther) {
 
       b.remplit(*f, static_cast<unsigned>(b.borne - besoin + 1));
       const auto avant = Empreinte(*f);
-      EXPECT_EQ(VerifieCapacite(*f, demande), kMessageStructureSaturee) << "one past the bound";
+      EXPECT_EQ(VerifieCapacite(*f, demande), message::kStructureSaturee) << "one past the bound";
       EXPECT_EQ(Empreinte(*f), avant);
 
       b.remplit(*f, static_cast<unsigned>(b.borne));
@@ -108,7 +108,7 @@ TEST(BoundRule, TheTwoHundredFiftyFirstObjectIsRefused) {
   f->nbObjets = 249;
   EXPECT_EQ(VerifieCapacite(*f, TBesoinsCreation{}), 0);
   f->nbObjets = 250;
-  EXPECT_EQ(VerifieCapacite(*f, TBesoinsCreation{}), kMessageStructureSaturee);
+  EXPECT_EQ(VerifieCapacite(*f, TBesoinsCreation{}), message::kStructureSaturee);
   TBesoinsCreation redefinition;
   redefinition.objets = 0;
   EXPECT_EQ(VerifieCapacite(*f, redefinition), 0);
@@ -118,7 +118,7 @@ TEST(BoundRule, ANeedLargerThanAnyTableIsRefusedOnAnEmptyFigure) {
   test::FigureDeTest f;
   TBesoinsCreation demande;
   demande.reels = 70000;
-  EXPECT_EQ(VerifieCapacite(*f, demande), kMessageStructureSaturee);
+  EXPECT_EQ(VerifieCapacite(*f, demande), message::kStructureSaturee);
 }
 
 }  // namespace
