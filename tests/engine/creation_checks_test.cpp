@@ -22,18 +22,7 @@
 namespace trigonel::test {
 namespace {
 
-class Verifications : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-  }
-  void TearDown() override {
-    VidePileSauvegardes();
-    platform::headless::Reset();
-  }
-  static const std::vector<platform::headless::RecordedBox>& Boites() { return platform::headless::MessageBoxes(); }
-};
+class Verifications : public TestAvecMoteur {};
 
 struct DonneeRefusee {
   const char* quoi;

@@ -5,13 +5,33 @@
 // free real, a free point on a segment, a midpoint and a command, all written straight into
 // the tables with valid values.
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "common/random.h"
 #include "computation_fixture.h"
 #include "model/construction_catalogue.h"
+#include "model/engine_startup.h"
+#include "model/rollback_stack.h"
+#include "platform/headless.h"
 
 namespace trigonel::test {
+
+// A started engine with a fresh headless platform for each test; the rollback stack and
+// the recorded message boxes are cleared afterwards.
+class TestAvecMoteur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    InitialiseMoteur();
+  }
+  void TearDown() override {
+    VidePileSauvegardes();
+    platform::headless::Reset();
+  }
+  static const std::vector<platform::headless::RecordedBox>& Boites() { return platform::headless::MessageBoxes(); }
+};
 
 class FigureDeCreation : public FigureDeCalcul {
  public:

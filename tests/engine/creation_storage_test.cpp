@@ -25,17 +25,8 @@ namespace {
 
 namespace c = constructions;
 
-class Stockage : public ::testing::Test {
+class Stockage : public TestAvecMoteur {
  protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-  }
-  void TearDown() override {
-    VidePileSauvegardes();
-    platform::headless::Reset();
-  }
-  static const std::vector<platform::headless::RecordedBox>& Boites() { return platform::headless::MessageBoxes(); }
   static std::uint16_t Cree(FigureDeCreation& f, std::string_view donnees, unsigned code, std::uint8_t niveau = 1) {
     std::string nom;
     return PrepareDemandeCreation(*f, donnees, niveau, static_cast<std::uint16_t>(code), nom);
