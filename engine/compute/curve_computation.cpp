@@ -29,11 +29,6 @@ inline constexpr Reel6 kPointsCourbeMax = 1000;
 
 using namespace vecteurs;
 
-std::int16_t Modele(Reel6 v, const TFigure& figure) {
-  const std::int32_t m = ConvertitEnModele(v, figure);
-  return static_cast<std::int16_t>(m > 32767 ? 32767 : m < -32768 ? -32768 : m);
-}
-
 // One coordinate expression of the curve in its dummy: a stored constant, or the slot's
 // code run with the dummy's value.
 class Expression {
@@ -174,9 +169,9 @@ void Echantillonnage::Echantillon(Reel6 t) {
   if (f_.PointsLieux && nombre_ < e.nbPointsLieu && indice >= 1 && indice <= kPointsLieuxMax) {
     TLocusPoint& point = (*f_.PointsLieux)[indice];
     point.drapeaux = etat_ == 1 ? 1 : 0;
-    point.x = Modele(p.x, f_);
-    point.y = Modele(p.y, f_);
-    point.z = Modele(p.z, f_);
+    point.x = ConvertitEnModeleBorne(p.x, f_);
+    point.y = ConvertitEnModeleBorne(p.y, f_);
+    point.z = ConvertitEnModeleBorne(p.z, f_);
     ++nombre_;
   }
   precedent_ = p;

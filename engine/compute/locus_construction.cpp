@@ -50,11 +50,6 @@ TChaineLieu ConstruitChaine(const TFigure& figure, TNumeroObjet pilote, TNumeroO
   return chaine;
 }
 
-std::int16_t Modele(Reel6 v, const TFigure& figure) {
-  const std::int32_t m = ConvertitEnModele(v, figure);
-  return static_cast<std::int16_t>(m > 32767 ? 32767 : m < -32768 ? -32768 : m);
-}
-
 class ConstructionLieu {
  public:
   ConstructionLieu(TFigure& figure, TNumeroObjet lieu) : f_(figure), lieu_(lieu) {}
@@ -100,9 +95,9 @@ void ConstructionLieu::Range(const TVecteur3& p) {
   if (f_.PointsLieux && nombre_ < Entree().nbPointsLieu && indice_ >= 1 && indice_ <= kPointsLieuxMax) {
     TLocusPoint& point = (*f_.PointsLieux)[indice_];
     point.drapeaux = etat_ == 1 ? 1 : 0;
-    point.x = Modele(p.x, f_);
-    point.y = Modele(p.y, f_);
-    point.z = Modele(p.z, f_);
+    point.x = ConvertitEnModeleBorne(p.x, f_);
+    point.y = ConvertitEnModeleBorne(p.y, f_);
+    point.z = ConvertitEnModeleBorne(p.z, f_);
     ++nombre_;
     ++indice_;
   }

@@ -349,6 +349,11 @@ bool DependDObjetUtilisateur(const TFigure& figure, TNumeroObjet n) {
 
 std::int32_t ConvertitEnModele(Reel6 v, const TFigure& figure) { return Arrondi32(v * figure.vue.echelleModele); }
 
+std::int16_t ConvertitEnModeleBorne(Reel6 v, const TFigure& figure) {
+  const std::int32_t m = ConvertitEnModele(v, figure);
+  return static_cast<std::int16_t>(m > 32767 ? 32767 : m < -32768 ? -32768 : m);
+}
+
 bool EstHorsDemiEtendue(Reel6 v, const TFigure& figure) {
   return v > figure.vue.demiEtendue || v < figure.vue.moinsDemiEtendue;
 }

@@ -128,6 +128,8 @@ bool DependDObjetUtilisateur(const TFigure& figure, TNumeroObjet n);
 
 // View helpers.
 std::int32_t ConvertitEnModele(Reel6 v, const TFigure& figure);
+// The model coordinate held to the 16-bit range of a locus point.
+std::int16_t ConvertitEnModeleBorne(Reel6 v, const TFigure& figure);
 bool EstHorsDemiEtendue(Reel6 v, const TFigure& figure);
 struct TPointModele {
   std::int16_t x = 0;
