@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_window.h"
 #include "computation_fixture.h"
 #include "model/creation_dialog.h"
 #include "model/face_plane_view.h"
@@ -25,10 +26,7 @@ class TurningTowardsAPlane : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::headless::Reset();
-    fenetre_ = platform::CreateWindow([this](platform::Hwnd h, unsigned m, platform::Wparam w, platform::Lparam l) {
-      if (m == platform::WM_COMMAND) commandes_.push_back({static_cast<unsigned>(w), platform::HiWord(l)});
-      return platform::DefWindowProc(h, m, w, l);
-    });
+    fenetre_ = espion_.Cree();
     f->fenetre = fenetre_;
     // Depth along x, the view direction along z.
     Vue({1, 0, 0});
@@ -43,10 +41,7 @@ class TurningTowardsAPlane : public ::testing::Test {
     const auto& v = f->vue.directionsVue;
     return {v[3], v[4], v[5]};
   }
-  std::vector<std::pair<unsigned, unsigned>> Commandes() {
-    platform::headless::Pump();
-    return commandes_;
-  }
+  std::vector<std::pair<unsigned, unsigned>> Commandes() { return espion_.Commandes(); }
   std::vector<std::string> Boites() const {
     std::vector<std::string> textes;
     for (const auto& b : platform::headless::MessageBoxes()) textes.push_back(platform::Cp1252ToUtf8(b.text));
@@ -55,7 +50,7 @@ class TurningTowardsAPlane : public ::testing::Test {
 
   test::FigureDeCalcul f;
   platform::Hwnd fenetre_;
-  std::vector<std::pair<unsigned, unsigned>> commandes_;
+  test::FenetreCommandes espion_;
 };
 
 void AttendVecteur(const Vecteur& a, const Vecteur& b) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "command_window.h"
 #include "definition_fixture.h"
 #include "model/object_set_commands.h"
 #include "model/text_execution.h"
@@ -198,22 +199,16 @@ class DeletingWithAWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::headless::Reset();
-    fenetre_ = platform::CreateWindow([this](platform::Hwnd h, unsigned m, platform::Wparam w, platform::Lparam l) {
-      if (m == platform::WM_COMMAND) commandes_.push_back({static_cast<unsigned>(w), platform::HiWord(l)});
-      return platform::DefWindowProc(h, m, w, l);
-    });
+    fenetre_ = espion_.Cree();
     f->fenetre = fenetre_;
   }
   void TearDown() override { platform::headless::Reset(); }
 
-  std::vector<std::pair<unsigned, unsigned>> Commandes() {
-    platform::headless::Pump();
-    return commandes_;
-  }
+  std::vector<std::pair<unsigned, unsigned>> Commandes() { return espion_.Commandes(); }
 
   FigureSuppression f;
   platform::Hwnd fenetre_;
-  std::vector<std::pair<unsigned, unsigned>> commandes_;
+  test::FenetreCommandes espion_;
 };
 
 TEST_F(DeletingWithAWindow, DeletingTheIsolatedPlaneEndsTheIsolationAndTellsTheWindow) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_window.h"
 #include "model/engine_startup.h"
 #include "model/figure_text_writer.h"
 #include "model/object_accessors.h"
@@ -54,10 +55,7 @@ class FigureDeTexte : public ::testing::Test {
   void SetUp() override {
     platform::headless::Reset();
     InitialiseMoteur();
-    fenetre_ = platform::CreateWindow([this](platform::Hwnd h, unsigned m, platform::Wparam w, platform::Lparam l) {
-      if (m == platform::WM_COMMAND) commandes_.push_back({static_cast<unsigned>(w), platform::HiWord(l)});
-      return platform::DefWindowProc(h, m, w, l);
-    });
+    fenetre_ = espion_.Cree();
     std::string nom;
     f = CREEFIGUREVUSANSFENETRE(nom);
     ASSERT_EQ(ExecuteTexteFigure(*f, platform::Utf8ToCp1252(kFigureCommandes), 1), 0);
@@ -92,14 +90,11 @@ class FigureDeTexte : public ::testing::Test {
     for (const auto& b : platform::headless::MessageBoxes()) textes.push_back(platform::Cp1252ToUtf8(b.text));
     return textes;
   }
-  std::vector<std::pair<unsigned, unsigned>> Commandes() {
-    platform::headless::Pump();
-    return commandes_;
-  }
+  std::vector<std::pair<unsigned, unsigned>> Commandes() { return espion_.Commandes(); }
 
   TFigure* f = nullptr;
   platform::Hwnd fenetre_;
-  std::vector<std::pair<unsigned, unsigned>> commandes_;
+  FenetreCommandes espion_;
 };
 
 }  // namespace trigonel::test
