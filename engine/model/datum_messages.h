@@ -8,9 +8,8 @@
 // after, and message ids of the engine's string table (533 and above), which stop it.
 namespace trigonel::lecture {
 
-inline constexpr std::uint16_t kSansErreur = 0;
 // A reader handed a result at or above this does nothing.
-inline constexpr std::uint16_t kPremiereErreur = 533;
+inline constexpr std::uint16_t kPremiereErreur = message::kPremiereErreurSaisie;
 // The creation code turns every result below this into 0.
 inline constexpr std::uint16_t kLimiteMotifs = 532;
 

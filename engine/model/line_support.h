@@ -15,7 +15,7 @@
 namespace trigonel {
 
 // Results of 533 and more are message ids that stop a line.
-inline constexpr std::uint16_t kPremiereErreurLigne = 533;
+inline constexpr std::uint16_t kPremiereErreurLigne = message::kPremiereErreurSaisie;
 constexpr bool EstErreurLigne(std::uint16_t resultat) { return resultat >= kPremiereErreurLigne; }
 
 // Message ids the line handlers give.
