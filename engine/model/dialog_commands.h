@@ -10,27 +10,10 @@
 
 #include "compute/expression_messages.h"
 #include "model/creation_dialog.h"
+#include "model/figure_commands.h"
 #include "model/figure_record.h"
 
 namespace trigonel {
-
-// Figure-menu commands answered here.
-namespace commande {
-inline constexpr unsigned kAffecterVariable = 108;
-inline constexpr unsigned kPointSurPoint = 109;
-inline constexpr unsigned kPointParCoordonnees = 110;
-inline constexpr unsigned kLimiterDessins = 137;
-inline constexpr unsigned kRenommer = 138;
-inline constexpr unsigned kModifier = 139;
-inline constexpr unsigned kRythmeTemps = 148;
-inline constexpr unsigned kParametresPilotage = 163;
-inline constexpr unsigned kCopieAjustee = 172;
-inline constexpr unsigned kParametresProjection = 188;
-inline constexpr unsigned kPlanDeFace = 192;
-inline constexpr unsigned kPlanIsole = 193;
-inline constexpr unsigned kPremiereSansSauvegarde = 255;
-inline constexpr unsigned kParametresImpression = 258;
-}  // namespace commande
 
 // Messages of the dialog commands.
 namespace message_dialogue {

@@ -138,7 +138,7 @@ bool ChoisitPlanDeFace(TFigure& figure, std::uint8_t niveau, std::string_view do
   figure.planFace = plan;
   figure.etapesPlanFace = static_cast<std::uint8_t>(std::lround(etapes));
   if (niveau == kNiveauDialogue) {
-    PosteCommandeFigure(figure, kCommandePlanDeFace);
+    PosteCommandeFigure(figure, commande::kPlanDeFace);
   } else {
     TourneVueVersNormale(figure, equation[0], equation[1], equation[2], figure.etapesPlanFace);
     EmpileVue(figure);
@@ -176,7 +176,7 @@ bool IsolePlan(TFigure& figure, std::uint8_t niveau, std::string_view donnees, s
     PREPAREDESSIN(figure);
     PeintFigureDoubleTampon(figure);
   }
-  PosteCommandeFigure(figure, kCommandePlanIsole);
+  PosteCommandeFigure(figure, commande::kPlanIsole);
   return true;
 }
 

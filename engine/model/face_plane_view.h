@@ -7,14 +7,13 @@
 #include <string_view>
 
 #include "compute/reel.h"
+#include "model/figure_commands.h"
 #include "model/figure_record.h"
 
 namespace trigonel {
 
 inline constexpr std::uint16_t kPlanNonValide = 476;
 inline constexpr std::uint8_t kEtapesPlanFaceMax = 50;
-// The figure-window command that turns the face plane towards the viewer.
-inline constexpr unsigned kCommandePlanDeFace = 192;
 
 // Turns the view so that the direction (x, y, z) faces the viewer, in `etapes` equal steps,
 // each followed by a wait of one clock period on the platform clock.

@@ -67,7 +67,7 @@ void SupprimeObjet(TFigure& figure, TNumeroObjet n) {
     figure.planIsole = {};
     if (figure.planIsoleActif != 0) {
       figure.planIsoleActif = 0;
-      PosteCommandeFigure(figure, kCommandePlanIsole);
+      PosteCommandeFigure(figure, commande::kPlanIsole);
     }
   }
   LibereDonneesObjet(figure, n);

@@ -6,13 +6,12 @@
 
 #include <cstdint>
 
+#include "model/figure_commands.h"
 #include "model/figure_record.h"
 
 namespace trigonel {
 
 inline constexpr std::uint16_t kSuppressionObjetProtege = 573;
-// The figure-window command that switches the isolated plane.
-inline constexpr unsigned kCommandePlanIsole = 193;
 
 // Adds to the set every user object built on it, in one ascending pass; false, with message
 // 573 shown and the set as it was extended so far, when such an object is protected. The

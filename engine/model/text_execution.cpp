@@ -9,6 +9,7 @@
 #include "model/construction_catalogue.h"
 #include "model/engine_state.h"
 #include "model/figure_lifecycle.h"
+#include "model/figure_commands.h"
 #include "model/figure_loading.h"
 #include "model/line_matching.h"
 #include "model/line_support.h"
@@ -25,20 +26,6 @@ namespace trigonel {
 namespace {
 
 constexpr std::string_view kCleFin = "Fin de la figure";
-
-// Figure commands the executor posts to the figure window.
-namespace commande {
-constexpr unsigned kRepereRxyz = 128;
-constexpr unsigned kModeTrace = 129;
-constexpr unsigned kModeTraceALaDemande = 130;
-constexpr unsigned kHistorique = 142;
-constexpr unsigned kHorloge = 147;
-constexpr unsigned kImportation = 160;
-constexpr unsigned kGrosCaracteres = 165;
-constexpr unsigned kCommentaire = 125;
-constexpr unsigned kProjection = 187;
-constexpr unsigned kPlanFaceMaintenu = 194;
-}  // namespace commande
 
 constexpr unsigned kStyleDessine = 38;
 constexpr unsigned kStyleNonDessine = 37;

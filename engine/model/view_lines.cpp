@@ -7,6 +7,7 @@
 
 #include "compute/message_parameters.h"
 #include "compute/recomputation.h"
+#include "model/figure_commands.h"
 #include "model/geometric_data.h"
 #include "model/line_support.h"
 #include "model/object_entries.h"
@@ -19,7 +20,6 @@ namespace trigonel {
 
 namespace {
 
-constexpr unsigned kCommandePlanIsole = 193;
 
 // Style words compared with the slots of the print and copy lines.
 constexpr std::string_view kMotCouleur = "couleur";
@@ -148,7 +148,7 @@ void TraiteLignePlanIsole(TFigure& figure, TParsedLine& line) {
   IsolePlanDansModeles(figure);
   PREPAREDESSIN(figure);
   PeintFigureDoubleTampon(figure);
-  PosteCommandeFigure(figure, kCommandePlanIsole);
+  PosteCommandeFigure(figure, commande::kPlanIsole);
 }
 
 void TraiteLigneNePlusIsoler(TFigure& figure, TParsedLine&) {

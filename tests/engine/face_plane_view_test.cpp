@@ -111,7 +111,7 @@ TEST_F(TurningTowardsAPlane, FromTheDialogTheTurnIsLeftToTheWindow) {
   AttendVecteur(Profondeur(), {1, 0, 0});
   EXPECT_EQ(f->planFace, (std::array<TNumeroObjet, 3>{f.A, f.B, f.C}));
   EXPECT_EQ(f->etapesPlanFace, 20);
-  EXPECT_EQ(Commandes(), (std::vector<std::pair<unsigned, unsigned>>{{kCommandePlanDeFace, kNotifMoteur}}));
+  EXPECT_EQ(Commandes(), (std::vector<std::pair<unsigned, unsigned>>{{commande::kPlanDeFace, kNotifMoteur}}));
   // The window's command then makes the turn.
   MetPlanDeFace(*f);
   EXPECT_EQ(platform::headless::Now() - debut, 20u * 110u);
@@ -169,7 +169,7 @@ TEST_F(TurningTowardsAPlane, IsolatingAPlaneWithTheFaceFlagTurnsItInOneStep) {
   EXPECT_EQ(f->coefficientsPlanIsole[2], 1);
   EXPECT_EQ(f->coefficientsPlanIsole[3], -2);
   EXPECT_EQ(f->coefficientsPlanIsole[4], -2 * f->vue.echelleModele);
-  EXPECT_EQ(Commandes(), (std::vector<std::pair<unsigned, unsigned>>{{kCommandePlanIsole, kNotifMoteur}}));
+  EXPECT_EQ(Commandes(), (std::vector<std::pair<unsigned, unsigned>>{{commande::kPlanIsole, kNotifMoteur}}));
 }
 
 TEST_F(TurningTowardsAPlane, IsolatingWithoutTheFaceFlagKeepsTheViewAndTheLimit) {

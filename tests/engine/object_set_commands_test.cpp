@@ -218,7 +218,7 @@ TEST_F(DeletingWithAWindow, DeletingTheIsolatedPlaneEndsTheIsolationAndTellsTheW
   EXPECT_EQ(f->planIsole, (std::array<TNumeroObjet, 3>{}));
   const auto commandes = Commandes();
   ASSERT_EQ(commandes.size(), 1u);
-  EXPECT_EQ(commandes[0], (std::pair<unsigned, unsigned>{kCommandePlanIsole, kNotifMoteur}));
+  EXPECT_EQ(commandes[0], (std::pair<unsigned, unsigned>{commande::kPlanIsole, kNotifMoteur}));
 }
 
 TEST_F(DeletingWithAWindow, AnInactiveIsolatedPlaneIsClearedQuietly) {
