@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
+#include "view_figure_fixture.h"
 
 namespace trigonel {
 namespace {
@@ -25,19 +26,8 @@ std::size_t Occurrences(const std::string& texte, const std::string& mot) {
   return n;
 }
 
-class CommentaireFigure : public ::testing::Test {
+class CommentaireFigure : public test::TestAvecFigureVue {
  protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-    std::string nom;
-    f = CREEFIGUREVUSANSFENETRE(nom);
-  }
-  void TearDown() override {
-    DETRUITFIGUREVU(f);
-    platform::headless::Reset();
-  }
-
   // Writes a new figure that ran `texte`; `commentaire` receives its comment.
   static bool Relit(const std::string& texte, bool complet, std::string& ecrit,
                     std::optional<std::string>* commentaire = nullptr) {
@@ -69,8 +59,6 @@ class CommentaireFigure : public ::testing::Test {
       }
     }
   }
-
-  TFigure* f = nullptr;
 };
 
 TEST_F(CommentaireFigure, LinesAddedByTheHostAreWrittenUnderOneHeader) {

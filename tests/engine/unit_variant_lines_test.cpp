@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
+#include "view_figure_fixture.h"
 
 namespace trigonel {
 namespace {
@@ -44,19 +45,8 @@ struct Ligne {
   std::string_view ligne;
 };
 
-class LignesAvecUnite : public ::testing::Test {
+class LignesAvecUnite : public test::TestAvecFigureVue {
  protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-    std::string nom;
-    f = CREEFIGUREVUSANSFENETRE(nom);
-  }
-  void TearDown() override {
-    DETRUITFIGUREVU(f);
-    platform::headless::Reset();
-  }
-
   static std::string Texte(std::string_view ligne) {
     return platform::Utf8ToCp1252(std::string(kDebut) + std::string(ligne) + "\r\nFin de la figure");
   }
@@ -93,7 +83,6 @@ class LignesAvecUnite : public ::testing::Test {
     DETRUITFIGUREVU(g);
   }
 
-  TFigure* f = nullptr;
 };
 
 // A sequence line, its first index and first terms, and one term of it: with a unit the
