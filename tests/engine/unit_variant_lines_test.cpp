@@ -82,7 +82,6 @@ class LignesAvecUnite : public test::TestAvecFigureVue {
     EXPECT_EQ(Ecrit(g), premier);
     DETRUITFIGUREVU(g);
   }
-
 };
 
 // A sequence line, its first index and first terms, and one term of it: with a unit the
