@@ -182,6 +182,21 @@ void Ajoute(TListeNumeros& liste, TNumeroObjet n) {
   if (liste.nombre < kObjetsMax) liste[++liste.nombre] = n;
 }
 
+// Appends the text as the request's next expression and compiles it; 0 when the request
+// already holds kExpressionsRequete of them, the result then being kTropDExpressions.
+unsigned CompileExpressionSuivante(TLectureDonnees& l, std::string_view texte) {
+  TCreationRequest& r = l.requete;
+  const unsigned k = r.nbExpressions + 1u;
+  if (k > kExpressionsRequete) {
+    r.resultat = kTropDExpressions;
+    return 0;
+  }
+  r.nbExpressions = static_cast<std::uint8_t>(k);
+  r.expressions[k].texte.affecte(texte);
+  CompileDonneeExpression(l.figure, r, '?', k);
+  return k;
+}
+
 }  // namespace
 
 std::string NormaliseSeparateurs(std::string_view texte) {
@@ -442,14 +457,8 @@ void LitListeBarycentre(TLectureDonnees& l) {
     }
     LitNomPoint(l.figure, point, r.niveauAcces, r.liste[++r.liste.nombre], r.resultat);
     if (EstErreur(r.resultat)) break;
-    const unsigned k = r.nbExpressions + 1u;
-    if (k > kExpressionsRequete) {
-      r.resultat = kTropDExpressions;
-      break;
-    }
-    r.nbExpressions = static_cast<std::uint8_t>(k);
-    r.expressions[k].texte.affecte(poids);
-    CompileDonneeExpression(l.figure, r, '?', k);
+    const unsigned k = CompileExpressionSuivante(l, poids);
+    if (k == 0) break;
     if (EstErreur(r.resultat)) break;
     if (r.expressions[k].constante) {
       r.reels[k + 3] = r.expressions[k].constantes[0];
@@ -490,14 +499,8 @@ void LitValeursAffectees(TLectureDonnees& l) {
       if (!EstErreur(r.resultat)) Ajoute(r.liste, cible);
       continue;
     }
-    const unsigned k = r.nbExpressions + 1u;
-    if (k > kExpressionsRequete) {
-      r.resultat = kTropDExpressions;
-      break;
-    }
-    r.nbExpressions = static_cast<std::uint8_t>(k);
-    r.expressions[k].texte.affecte(item);
-    CompileDonneeExpression(l.figure, r, '?', k);
+    const unsigned k = CompileExpressionSuivante(l, item);
+    if (k == 0) break;
     if (!EstErreur(r.resultat) && r.expressions[k].constante) r.reels[k] = r.expressions[k].constantes[0];
   }
   AvanceLigneDialogue(l);
