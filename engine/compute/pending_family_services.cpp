@@ -1,5 +1,5 @@
 // Services that other parts of the engine provide and that are not built yet: the solid
-// records of revolution solids and nets. Until each lands, an object that needs it is left
+// records of nets and spherical caps. Until each lands, an object that needs it is left
 // invalid with the reason 432 "Motif de non validité non précisé." rather than given
 // values nothing computed. A circle and a sphere are wholly described by their values, so
 // their records are read from those in the meantime. Each definition goes away when its
@@ -17,7 +17,6 @@ void NonConstruit(TFigure& figure, TNumeroObjet n) { MarqueNonValide(figure, n, 
 
 void CalculeSolideCercle(TFigure&, TNumeroObjet) {}
 void CalculeSolideSphere(TFigure&, TNumeroObjet) {}
-void CalculeSolideRevolution(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 void CalculePatron(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 void CalculeSolideCalotte(TFigure& figure, TNumeroObjet n) { NonConstruit(figure, n); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The solid records of the objects that have a body, and the figure's table of them. Only
-// the convex kind (polyhedra and polygons) is held so far; the records of the other kinds
-// join TSolid beside it.
+// The solid records of the objects that have a body, and the figure's table of them. The
+// convex kind (polyhedra and polygons) and the revolution kind (cylinders, cones and
+// truncated cones) are held so far; the records of the other kinds join TSolid beside them.
 
 #include <array>
 #include <bitset>
@@ -98,10 +98,52 @@ struct TConvexSolid {
   std::array<TViewPlane, kPlansVueMax + 1> plansVue{};
 };
 
+// A cylinder, cone or truncated cone in one normal form, in figure units: the large base
+// (centre1, rayon1) and the small base (centre2, rayon2 <= rayon1); a cone has rayon2 = 0
+// and its apex in centre2. A plane is a unit normal n and a constant c, the value of X
+// being n . X + c. The view-dependent part joins this record with the apparent outline.
+struct TRevolutionSolid {
+  std::uint8_t genre = genre_solide::kRevolution;
+  std::uint8_t estCone = 0;
+  std::uint8_t estCylindre = 0;
+  TPointSolide centre1;
+  TPointSolide centre2;
+  // Apex of the full cone; centre2 for a cylinder or a cone.
+  TPointSolide sommet;
+  // Cosine of the half-angle at the apex and its square; cones and truncated cones only.
+  common::Reel6 cosDemiAngle = 0;
+  common::Reel6 cosCarreDemiAngle = 0;
+  // centre1 - centre2.
+  TPointSolide axe;
+  // H: from centre1 to the apex along the axis; h: between the centres; H - h.
+  common::Reel6 distanceSommet1 = 0;
+  common::Reel6 hauteur = 0;
+  common::Reel6 distanceSommet2 = 0;
+  common::Reel6 rayon1 = 0;
+  common::Reel6 rayon1Carre = 0;
+  common::Reel6 rayon2 = 0;
+  common::Reel6 rayon2Carre = 0;
+  // u = axe / h, from the small base towards the large one; the large base's plane is
+  // u . X + constanteBase1 = 0, and the solid's points have values from -h to 0.
+  TPointSolide axeUnitaire;
+  common::Reel6 constanteBase1 = 0;
+  // v orthogonal to u, w = u x v, with the constants of the planes through the axis.
+  TPointSolide radialV;
+  common::Reel6 constanteV = 0;
+  TPointSolide radialW;
+  common::Reel6 constanteW = 0;
+  // r1 v, r1 w, r2 v, r2 w: base circle k is centre_k + rayonVk cos t + rayonWk sin t.
+  TPointSolide rayonV1;
+  TPointSolide rayonW1;
+  TPointSolide rayonV2;
+  TPointSolide rayonW2;
+};
+
 // The solid record of one object: its kind, then the record of that kind.
 struct TSolid {
   std::uint8_t genre = 0;
   TConvexSolid convexe;
+  TRevolutionSolid revolution;
 };
 
 // Slots 1..100; an object's entry names its slot in `solide`, 0 for none.

@@ -5,6 +5,7 @@
 
 #include "compute/construction_geometry.h"
 #include "draw/convex_hull.h"
+#include "draw/revolution_solid.h"
 #include "model/construction_catalogue.h"
 #include "model/object_accessors.h"
 
@@ -93,6 +94,7 @@ bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y
   if (s == nullptr) return false;
   switch (s->genre) {
     case genre_solide::kConvexe: return InterieurConvexe(x, y, z, s->convexe);
+    case genre_solide::kRevolution: return InterieurRevolution(x, y, z, s->revolution);
     default: return false;
   }
 }
@@ -103,6 +105,7 @@ Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet) {
   if (s == nullptr) return 0;
   switch (s->genre) {
     case genre_solide::kConvexe: return AireConvexe(s->convexe);
+    case genre_solide::kRevolution: return AireRevolution(s->revolution);
     case genre_solide::kSphere: {
       const Reel6 r = LitSphereSolide(figure, objet).rayon;
       return r * r * (4 * kPi);
@@ -124,6 +127,7 @@ Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet) {
   if (s == nullptr) return 0;
   switch (s->genre) {
     case genre_solide::kConvexe: return VolumeConvexe(s->convexe);
+    case genre_solide::kRevolution: return VolumeRevolution(s->revolution);
     case genre_solide::kSphere: {
       const Reel6 r = LitSphereSolide(figure, objet).rayon;
       return r * r * (4 * kPi) * r / 3;

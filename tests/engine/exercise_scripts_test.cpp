@@ -24,10 +24,7 @@ namespace {
 
 // What each waiting script still needs.
 const std::map<std::string, std::string>& ScriptsEnAttente() {
-  static const std::map<std::string, std::string> attente = {
-      {"construction_09", "cone records"},
-      {"construction_10", "cone records"},
-  };
+  static const std::map<std::string, std::string> attente = {};
   return attente;
 }
 
