@@ -17,17 +17,13 @@
 #include "model/object_entries.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
+#include "solid_figure_fixture.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {
 namespace {
 
 constexpr Reel6 kPiMoteur = 3.14159265359;
-
-struct Sommet {
-  const char* nom;
-  Reel6 x, y, z;
-};
 
 struct Point3 {
   Reel6 x, y, z;
@@ -95,33 +91,9 @@ const std::vector<CasRevolution>& Cas() {
   return cas;
 }
 
-class SolidesRevolution : public ::testing::TestWithParam<CasRevolution> {
+class SolidesRevolution : public FigureDeSolides<CasRevolution> {
  protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-    std::string nom;
-    figure_ = CREEFIGUREVUSANSFENETRE(nom);
-    ASSERT_NE(figure_, nullptr);
-  }
-  void TearDown() override {
-    if (figure_ != nullptr) DETRUITFIGUREVU(figure_);
-    platform::headless::Reset();
-  }
-  void Ligne(const std::string& utf8) {
-    EXPECT_EQ(EXECUTELIGNEFIGURE(figure_, platform::Utf8ToCp1252(utf8), 1), 0) << utf8;
-  }
-  TNumeroObjet Construit(const CasRevolution& c) {
-    for (const Sommet& p : c.points) {
-      Ligne(std::string(p.nom) + " point libre dans l'espace");
-      char valeurs[128];
-      std::snprintf(valeurs, sizeof valeurs, ", paramètres: %.17g, %.17g, %.17g", p.x, p.y, p.z);
-      Ligne(std::string("Objet libre ") + p.nom + valeurs);
-    }
-    for (const std::string& l : c.lignes) Ligne(l);
-    return DonneNumeroObjetNomme("K", *figure_);
-  }
-  TFigure* figure_ = nullptr;
+  TNumeroObjet Construit(const CasRevolution& c) { return FigureDeSolides::Construit(c.points, c.lignes); }
 };
 
 TEST_P(SolidesRevolution, RecordMeasuresAndInsideMatchTheHandValues) {
