@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "draw/convex_hull.h"
+#include "solids/convex_hull.h"
 
 namespace {
 

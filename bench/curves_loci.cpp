@@ -12,9 +12,9 @@
 #include "compute/expression_compiler.h"
 #include "compute/expression_interpreter.h"
 #include "compute/recomputation.h"
-#include "model/construction_catalogue.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_record.h"
+#include "record/construction_catalogue.h"
+#include "language/figure_lifecycle.h"
+#include "record/figure_record.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "model/construction_catalogue.h"
-#include "model/creation_request.h"
-#include "model/datum_reader.h"
-#include "model/figure_lifecycle.h"
-#include "model/object_order.h"
+#include "record/construction_catalogue.h"
+#include "language/creation_request.h"
+#include "language/datum_reader.h"
+#include "language/figure_lifecycle.h"
+#include "language/object_order.h"
 
 namespace {
 

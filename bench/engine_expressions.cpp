@@ -11,8 +11,8 @@
 
 #include "compute/expression_compiler.h"
 #include "compute/expression_interpreter.h"
-#include "model/construction_catalogue.h"
-#include "model/figure_lifecycle.h"
+#include "record/construction_catalogue.h"
+#include "language/figure_lifecycle.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/module_strings.h"
-#include "model/line_matching.h"
-#include "model/phrase_templates.h"
+#include "language/line_matching.h"
+#include "language/phrase_templates.h"
 #include "platform/cp1252.h"
 #include "platform/string_table.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "compute/recomputation.h"
-#include "model/construction_catalogue.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_record.h"
+#include "record/construction_catalogue.h"
+#include "language/figure_lifecycle.h"
+#include "record/figure_record.h"
 
 namespace {
 

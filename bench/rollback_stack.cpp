@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_record.h"
-#include "model/rollback_stack.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/figure_lifecycle.h"
+#include "record/figure_record.h"
+#include "language/rollback_stack.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_record.h"
-#include "model/text_execution.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/figure_lifecycle.h"
+#include "record/figure_record.h"
+#include "language/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"

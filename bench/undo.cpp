@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_text_writer.h"
-#include "model/text_execution.h"
-#include "model/undo_ring.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/figure_lifecycle.h"
+#include "language/figure_text_writer.h"
+#include "language/text_execution.h"
+#include "language/undo_ring.h"
 #include "trigonel/trigonel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "compute/function_library.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/numeric_helpers.h"
 #include "compute/object_computation.h"
 

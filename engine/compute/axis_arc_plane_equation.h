@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "compute/reel.h"
-#include "model/figure_record.h"
+#include "record/reel.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "compute/reel.h"
-#include "model/figure_record.h"
-#include "model/short_string.h"
+#include "record/reel.h"
+#include "record/figure_record.h"
+#include "record/short_string.h"
 
 // A compiled numeric expression and one run of the interpreter over it.
 namespace trigonel {

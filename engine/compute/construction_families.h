@@ -3,7 +3,7 @@
 // The family computations that the recomputation dispatches to. Each takes the figure and
 // the object number and writes only the object's own values, nonvalide and motif.
 
-#include "model/figure_record.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/vector_algebra.h"
 #include "compute/vector_arithmetic.h"
-#include "model/construction_catalogue.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

@@ -10,13 +10,13 @@
 #include "compute/axis_arc_plane_equation.h"
 #include "compute/construction_geometry.h"
 #include "compute/expression_interpreter.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/vector_algebra.h"
 #include "compute/vector_arithmetic.h"
-#include "draw/solid_table.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "compute/solid_services.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

@@ -6,11 +6,11 @@
 #include "common/numbers.h"
 #include "compute/expression_compiler.h"
 #include "compute/expression_interpreter.h"
-#include "compute/expression_messages.h"
-#include "compute/message_parameters.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/expression_messages.h"
+#include "record/message_parameters.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "compute/compiled_expression.h"
-#include "compute/reel.h"
-#include "model/figure_record.h"
+#include "record/reel.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

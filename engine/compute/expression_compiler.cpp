@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "compute/expression_messages.h"
+#include "record/expression_messages.h"
 #include "compute/function_library.h"
-#include "compute/message_parameters.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
+#include "record/message_parameters.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
 
 namespace trigonel {
 

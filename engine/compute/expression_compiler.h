@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "compute/compiled_expression.h"
-#include "model/figure_record.h"
+#include "record/figure_record.h"
 
 // The compiler of expression texts into compiled code, constants and coded texts.
 namespace trigonel {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "compute/expression_messages.h"
+#include "record/expression_messages.h"
 #include "compute/function_library.h"
 #include "compute/vector_algebra.h"
-#include "model/construction_catalogue.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "compute/compiled_expression.h"
-#include "model/figure_record.h"
+#include "record/figure_record.h"
 
 // The two interpreters of compiled code: over an evaluation block, and over a stored
 // expression of the figure (parameters, functions, sequences with their cache of terms).

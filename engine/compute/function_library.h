@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "compute/reel.h"
+#include "record/reel.h"
 
 // The numeric functions and operators of the expression language, with their domains.
 // A routine that can fail assigns `failure`; on failure it leaves `result` unwritten.

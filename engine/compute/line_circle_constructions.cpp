@@ -5,10 +5,10 @@
 #include "compute/axis_arc_plane_equation.h"
 #include "compute/construction_families.h"
 #include "compute/curve_computation.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/object_computation.h"
 #include "compute/solid_services.h"
-#include "model/construction_catalogue.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel {
 

@@ -6,13 +6,13 @@
 #include "compute/construction_families.h"
 #include "compute/construction_geometry.h"
 #include "compute/axis_arc_plane_equation.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/recomputation.h"
 #include "compute/vector_algebra.h"
-#include "draw/solid_table.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "compute/solid_services.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

@@ -4,11 +4,11 @@
 
 #include "compute/construction_families.h"
 #include "compute/function_library.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/object_computation.h"
-#include "draw/convex_hull.h"
-#include "draw/solid_table.h"
-#include "model/construction_catalogue.h"
+#include "compute/solid_services.h"
+#include "record/solid_slots.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel {
 

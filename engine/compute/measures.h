@@ -3,8 +3,8 @@
 // Measures: lengths in the object's length unit, areas by its square and volumes by its
 // cube; angles in the object's angle unit; abscissae and coordinates as they are.
 
-#include "compute/reel.h"
-#include "model/figure_record.h"
+#include "record/reel.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "compute/construction_families.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/object_computation.h"
-#include "model/construction_catalogue.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "compute/reel.h"
+#include "record/reel.h"
 
 // Rounding to bounded integer coordinates, pixel distances, lines of the drawing plane
 // and clipping of segments to a rectangle.

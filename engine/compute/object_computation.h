@@ -10,7 +10,7 @@
 #include "compute/recomputation.h"
 #include "compute/vector_algebra.h"
 #include "compute/vector_arithmetic.h"
-#include "model/object_entries.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

@@ -6,7 +6,7 @@
 // service lands.
 
 #include "compute/construction_geometry.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/solid_services.h"
 
 namespace trigonel {

@@ -5,9 +5,9 @@
 
 #include "compute/construction_families.h"
 #include "compute/function_library.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/object_computation.h"
-#include "model/construction_catalogue.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel {
 

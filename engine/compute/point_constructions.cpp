@@ -4,13 +4,13 @@
 
 #include "compute/construction_families.h"
 #include "compute/construction_geometry.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/recomputation.h"
 #include "compute/vector_algebra.h"
 #include "compute/vector_arithmetic.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

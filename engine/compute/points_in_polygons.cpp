@@ -4,11 +4,11 @@
 
 #include "common/random.h"
 #include "compute/construction_geometry.h"
-#include "compute/invalidity_reasons.h"
+#include "record/invalidity_reasons.h"
 #include "compute/vector_algebra.h"
-#include "draw/solid_table.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/solid_slots.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

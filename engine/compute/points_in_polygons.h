@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "model/figure_record.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

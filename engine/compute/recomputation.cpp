@@ -5,10 +5,10 @@
 
 #include "compute/construction_families.h"
 #include "compute/expression_interpreter.h"
-#include "compute/invalidity_reasons.h"
-#include "model/construction_catalogue.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/invalidity_reasons.h"
+#include "record/construction_catalogue.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 

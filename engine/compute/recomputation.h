@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "compute/reel.h"
-#include "model/figure_record.h"
+#include "record/reel.h"
+#include "record/figure_record.h"
 
 namespace trigonel {
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// What the constructions of lines, circles, polygons and solids ask of the solid records
-// of the drawing subsystem: each builds the record of object n from its values and parents,
-// or marks it invalid with a reason of its own.
+// What the computation asks of the solids layer, which defines these functions: the
+// constructions of lines, circles, polygons and solids build the record of object n from
+// its values and parents, or mark it invalid with a reason of its own; curves, loci and
+// measures ask whether a point is inside a solid and what its measures are.
 
-#include "model/figure_record.h"
+#include "record/figure_record.h"
+#include "record/reel.h"
 
 namespace trigonel {
 
@@ -18,5 +20,14 @@ void CalculeSolideRevolution(TFigure& figure, TNumeroObjet n);
 void CalculePatron(TFigure& figure, TNumeroObjet n);
 // The part of a sphere on one side of a plane.
 void CalculeSolideCalotte(TFigure& figure, TNumeroObjet n);
+
+// The point lies inside the object's solid; false for a kind without an inside and for an
+// object without a record.
+bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y, Reel6 z);
+// Area and volume of the object's solid in figure units; 0 for a kind without one.
+Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet);
+Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet);
+// The perimeter of a polygon's convex record.
+Reel6 PerimetrePolygone(const TConvexSolid& solide);
 
 }  // namespace trigonel

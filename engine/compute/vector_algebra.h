@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compute/reel.h"
+#include "record/reel.h"
 
 // Three-dimensional arithmetic on reals with the engine's tolerances. Inputs are copies,
 // so an output may be the same variable as an input of the same call.

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "model/construction_catalogue.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel {
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "compute/message_parameters.h"
-#include "draw/convex_hull.h"
-#include "draw/solid_table.h"
-#include "model/engine_startup.h"
-#include "model/figure_record.h"
-#include "model/parsed_line.h"
-#include "model/object_entries.h"
+#include "record/message_parameters.h"
+#include "solids/convex_hull.h"
+#include "solids/solid_table.h"
+#include "language/engine_startup.h"
+#include "record/figure_record.h"
+#include "language/parsed_line.h"
+#include "record/object_entries.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "solid_figure_fixture.h"

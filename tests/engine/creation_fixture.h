@@ -11,9 +11,9 @@
 
 #include "common/random.h"
 #include "computation_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/rollback_stack.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/rollback_stack.h"
 #include "platform/headless.h"
 
 namespace trigonel::test {

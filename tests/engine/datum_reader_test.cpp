@@ -4,9 +4,9 @@
 #include <string>
 
 #include "definition_fixture.h"
-#include "model/datum_messages.h"
-#include "model/datum_reader.h"
-#include "model/geometric_data.h"
+#include "record/datum_messages.h"
+#include "language/datum_reader.h"
+#include "language/geometric_data.h"
 #include "platform/cp1252.h"
 
 namespace trigonel {

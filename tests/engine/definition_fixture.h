@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "compute/message_parameters.h"
+#include "record/message_parameters.h"
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/figure_record.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/figure_record.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 
 namespace trigonel::test {
 

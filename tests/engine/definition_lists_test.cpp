@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "definition_fixture.h"
-#include "model/datum_messages.h"
+#include "record/datum_messages.h"
 #include "compute/display_values.h"
-#include "model/definition_lists.h"
+#include "language/definition_lists.h"
 
 namespace trigonel {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/construction_catalogue.h"
-#include "model/dialog_commands.h"
-#include "model/rollback_stack.h"
-#include "model/undo_ring.h"
+#include "record/construction_catalogue.h"
+#include "language/dialog_commands.h"
+#include "language/rollback_stack.h"
+#include "language/undo_ring.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"
 #include "text_figure_fixture.h"

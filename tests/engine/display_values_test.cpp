@@ -7,8 +7,8 @@
 
 #include "computation_fixture.h"
 #include "compute/display_values.h"
-#include "compute/message_parameters.h"
-#include "model/engine_startup.h"
+#include "record/message_parameters.h"
+#include "language/engine_startup.h"
 #include "platform/cp1252.h"
 #include "trigonel/trigonel.h"
 

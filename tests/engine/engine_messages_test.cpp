@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "compute/engine_messages.h"
-#include "compute/message_parameters.h"
-#include "model/engine_startup.h"
-#include "model/engine_state.h"
+#include "record/engine_messages.h"
+#include "record/message_parameters.h"
+#include "language/engine_startup.h"
+#include "record/engine_state.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "model/engine_startup.h"
-#include "model/figure_record.h"
-#include "model/line_matching.h"
+#include "language/engine_startup.h"
+#include "record/figure_record.h"
+#include "language/line_matching.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
 

@@ -11,7 +11,7 @@
 #include "compute/expression_compiler.h"
 #include "compute/expression_interpreter.h"
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
+#include "record/construction_catalogue.h"
 
 namespace trigonel::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "compute/expression_messages.h"
-#include "compute/message_parameters.h"
+#include "record/expression_messages.h"
+#include "record/message_parameters.h"
 #include "expression_figure.h"
 
 namespace trigonel::test {

@@ -20,8 +20,8 @@
 #include "computation_fixture.h"
 #include "compute/compiled_expression.h"
 #include "compute/recomputation.h"
-#include "model/construction_catalogue.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/object_entries.h"
 
 namespace trigonel::test {
 

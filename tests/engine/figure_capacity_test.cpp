@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/figure_capacity.h"
+#include "record/construction_catalogue.h"
+#include "record/figure_capacity.h"
 
 namespace trigonel {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "compute/polygon_point_records.h"
-#include "draw/solid_records.h"
-#include "model/figure_record.h"
+#include "record/polygon_point_records.h"
+#include "record/solid_records.h"
+#include "record/figure_record.h"
 
 namespace trigonel::test {
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/figure_lifecycle.h"
-#include "model/figure_record.h"
+#include "language/figure_lifecycle.h"
+#include "record/figure_record.h"
 
 namespace trigonel::test {
 

@@ -10,13 +10,13 @@
 
 #include <unistd.h>
 
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/engine_state.h"
-#include "model/figure_lifecycle.h"
-#include "model/figure_loading.h"
-#include "model/figure_record.h"
-#include "model/phrase_templates.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "record/engine_state.h"
+#include "language/figure_lifecycle.h"
+#include "language/figure_loading.h"
+#include "record/figure_record.h"
+#include "language/phrase_templates.h"
 #include "platform/headless.h"
 #include "platform/timer.h"
 #include "platform/window.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_lifecycle.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/figure_lifecycle.h"
+#include "record/object_entries.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {

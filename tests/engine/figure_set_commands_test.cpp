@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "model/construction_history.h"
-#include "model/object_phrases.h"
-#include "model/object_set_commands.h"
-#include "model/undo_ring.h"
+#include "language/construction_history.h"
+#include "language/object_phrases.h"
+#include "language/object_set_commands.h"
+#include "language/undo_ring.h"
 #include "text_figure_fixture.h"
 
 namespace trigonel {

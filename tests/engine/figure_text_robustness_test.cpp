@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "compute/recomputation.h"
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_record.h"
-#include "model/free_object_assignment.h"
-#include "model/line_matching.h"
-#include "model/object_accessors.h"
-#include "model/pending_services.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "record/figure_record.h"
+#include "language/free_object_assignment.h"
+#include "language/line_matching.h"
+#include "record/object_accessors.h"
+#include "stand_ins/pending_services.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/figure_text_writer.h"
-#include "model/object_entries.h"
-#include "model/object_phrases.h"
-#include "model/text_execution.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "language/figure_text_writer.h"
+#include "record/object_entries.h"
+#include "language/object_phrases.h"
+#include "language/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "compute/construction_geometry.h"
-#include "compute/message_parameters.h"
+#include "record/message_parameters.h"
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
-#include "model/free_object_assignment.h"
-#include "model/object_entries.h"
+#include "language/free_object_assignment.h"
+#include "record/object_entries.h"
 #include "polygon_fixture.h"
 
 namespace trigonel::test {

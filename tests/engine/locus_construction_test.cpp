@@ -6,7 +6,7 @@
 
 #include "compute/construction_geometry.h"
 #include "compute/recomputation.h"
-#include "model/object_entries.h"
+#include "record/object_entries.h"
 #include "polygon_fixture.h"
 
 namespace trigonel::test {

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "compute/message_parameters.h"
+#include "record/message_parameters.h"
 #include "creation_fixture.h"
 #include "figure_fingerprint.h"
-#include "model/construction_catalogue.h"
-#include "model/construction_schemas.h"
-#include "model/engine_startup.h"
-#include "model/object_accessors.h"
-#include "model/object_creation.h"
-#include "model/object_entries.h"
-#include "model/rollback_stack.h"
+#include "record/construction_catalogue.h"
+#include "language/construction_schemas.h"
+#include "language/engine_startup.h"
+#include "record/object_accessors.h"
+#include "language/object_creation.h"
+#include "record/object_entries.h"
+#include "language/rollback_stack.h"
 #include "platform/headless.h"
 
 namespace trigonel::test {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/object_entries.h"
+#include "record/construction_catalogue.h"
+#include "record/object_entries.h"
 
 namespace trigonel {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "definition_fixture.h"
-#include "model/datum_messages.h"
-#include "model/object_names.h"
+#include "record/datum_messages.h"
+#include "language/object_names.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/message_box.h"

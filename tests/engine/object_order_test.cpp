@@ -5,8 +5,8 @@
 
 #include "compute/expression_compiler.h"
 #include "definition_fixture.h"
-#include "model/datum_messages.h"
-#include "model/object_order.h"
+#include "record/datum_messages.h"
+#include "language/object_order.h"
 #include "platform/window.h"
 
 namespace trigonel {

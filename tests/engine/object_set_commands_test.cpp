@@ -5,8 +5,8 @@
 
 #include "command_window.h"
 #include "definition_fixture.h"
-#include "model/object_set_commands.h"
-#include "model/text_execution.h"
+#include "language/object_set_commands.h"
+#include "language/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/window.h"

@@ -8,8 +8,8 @@
 
 #include "common/module_strings.h"
 #include "common/text_editing.h"
-#include "model/phrase_templates.h"
-#include "model/style_words.h"
+#include "language/phrase_templates.h"
+#include "language/style_words.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/string_table.h"

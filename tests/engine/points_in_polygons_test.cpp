@@ -7,9 +7,9 @@
 #include "compute/construction_geometry.h"
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
-#include "draw/solid_table.h"
-#include "model/object_entries.h"
-#include "model/rollback_stack.h"
+#include "solids/solid_table.h"
+#include "record/object_entries.h"
+#include "language/rollback_stack.h"
 #include "polygon_fixture.h"
 
 namespace trigonel::test {

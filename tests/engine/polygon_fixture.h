@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "computation_fixture.h"
-#include "draw/solid_records.h"
+#include "record/solid_records.h"
 
 namespace trigonel::test {
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "draw/revolution_solid.h"
-#include "draw/solid_table.h"
-#include "model/engine_startup.h"
-#include "model/figure_record.h"
-#include "model/object_entries.h"
+#include "solids/revolution_solid.h"
+#include "solids/solid_table.h"
+#include "language/engine_startup.h"
+#include "record/figure_record.h"
+#include "record/object_entries.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "solid_figure_fixture.h"

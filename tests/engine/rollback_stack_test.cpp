@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "compute/polygon_point_records.h"
-#include "draw/solid_records.h"
+#include "record/polygon_point_records.h"
+#include "record/solid_records.h"
 #include "figure_fingerprint.h"
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/rollback_stack.h"
+#include "record/construction_catalogue.h"
+#include "language/rollback_stack.h"
 
 namespace trigonel {
 namespace {

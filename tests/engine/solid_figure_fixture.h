@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/engine_startup.h"
-#include "model/figure_record.h"
-#include "model/object_entries.h"
+#include "language/engine_startup.h"
+#include "record/figure_record.h"
+#include "record/object_entries.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"

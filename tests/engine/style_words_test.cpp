@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/module_strings.h"
-#include "model/style_words.h"
+#include "language/style_words.h"
 #include "platform/cp1252.h"
 #include "platform/string_table.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "model/line_matching.h"
-#include "model/object_accessors.h"
+#include "language/line_matching.h"
+#include "record/object_accessors.h"
 #include "text_lines_fixture.h"
 #include "trigonel/trigonel.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "command_window.h"
-#include "model/engine_startup.h"
-#include "model/figure_text_writer.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
-#include "model/text_execution.h"
+#include "language/engine_startup.h"
+#include "language/figure_text_writer.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
+#include "language/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/window.h"

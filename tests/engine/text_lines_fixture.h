@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "figure_fixture.h"
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/engine_state.h"
-#include "model/text_execution.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "record/engine_state.h"
+#include "language/text_execution.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/window.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
 #include "text_lines_fixture.h"
 
 namespace trigonel::test {

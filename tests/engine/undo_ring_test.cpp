@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/engine_startup.h"
-#include "model/figure_files.h"
-#include "model/undo_ring.h"
+#include "language/engine_startup.h"
+#include "language/figure_files.h"
+#include "language/undo_ring.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"

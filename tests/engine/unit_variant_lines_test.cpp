@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/construction_catalogue.h"
-#include "model/engine_startup.h"
-#include "model/object_accessors.h"
-#include "model/object_entries.h"
-#include "model/object_phrases.h"
+#include "record/construction_catalogue.h"
+#include "language/engine_startup.h"
+#include "record/object_accessors.h"
+#include "record/object_entries.h"
+#include "language/object_phrases.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"

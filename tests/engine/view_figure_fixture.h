@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "model/engine_startup.h"
+#include "language/engine_startup.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "model/construction_catalogue.h"
-#include "model/figure_record.h"
-#include "model/object_accessors.h"
+#include "record/construction_catalogue.h"
+#include "record/figure_record.h"
+#include "record/object_accessors.h"
 #include "trigonel/trigonel.h"
 
 namespace {

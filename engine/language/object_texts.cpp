@@ -1,0 +1,106 @@
+#include "language/object_texts.h"
+
+#include <string>
+#include <vector>
+
+#include "record/message_parameters.h"
+#include "record/construction_catalogue.h"
+#include "language/creation_dialog.h"
+#include "language/definition_lists.h"
+#include "language/line_support.h"
+#include "record/object_accessors.h"
+#include "language/object_creation.h"
+#include "record/object_entries.h"
+#include "stand_ins/pending_services.h"
+#include "language/rollback_stack.h"
+
+namespace trigonel {
+
+std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_view texte) {
+  texte = texte.substr(0, kNomObjetMax);
+  TObjectEntry& e = figure.EntreesObjets[n];
+  const std::size_t ancien = e.longueurNom;
+  if (figure.dernierCaractereNom - ancien + texte.size() > kCaracteresNomsMax) {
+    ParametreMessage1.efface();
+    return message_ligne::kStructureSaturee;
+  }
+  if (ancien > 0) {
+    const std::size_t debut = e.debutNom;
+    for (std::size_t i = debut; i + ancien <= figure.dernierCaractereNom; ++i)
+      figure.NomsObjets[i] = figure.NomsObjets[i + ancien];
+    figure.dernierCaractereNom = static_cast<std::uint16_t>(figure.dernierCaractereNom - ancien);
+    for (unsigned k = 1; k <= figure.nbObjets; ++k) {
+      TObjectEntry& autre = figure.EntreesObjets[k];
+      if (k != n && autre.longueurNom > 0 && autre.debutNom > debut)
+        autre.debutNom = static_cast<std::uint16_t>(autre.debutNom - ancien);
+    }
+  }
+  e.debutNom = static_cast<std::uint16_t>(figure.dernierCaractereNom + 1);
+  e.longueurNom = static_cast<std::uint8_t>(texte.size());
+  for (char c : texte) figure.NomsObjets[++figure.dernierCaractereNom] = c;
+  return 0;
+}
+
+namespace {
+
+// The line of the creation dialog to put the caret on, when one is open.
+void MarqueLigneErreur(TFigure& figure, std::uint8_t ligne) {
+  if (figure.dialogue != nullptr) figure.dialogue->compteurs.ligneErreur = ligne;
+}
+
+}  // namespace
+
+std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_view liste) {
+  const std::size_t pointVirgule = liste.find(';');
+  const std::string_view anciens = liste.substr(0, pointVirgule);
+  const std::string_view nouveaux = pointVirgule == std::string_view::npos ? std::string_view() : liste.substr(pointVirgule + 1);
+  std::uint16_t resultat = 0;
+  TListeNumeros objets;
+  LitListeRenommables(figure, anciens, niveau, objets, resultat);
+  if (EstErreurLigne(resultat)) {
+    MontreMessageLigne(resultat);
+    MarqueLigneErreur(figure, 1);
+    return resultat;
+  }
+  std::vector<std::string> noms;
+  const std::string separes = NormaliseSeparateurs(nouveaux);
+  for (std::size_t i = 0; i < separes.size();) {
+    const std::size_t blanc = separes.find(' ', i);
+    const std::size_t fin = blanc == std::string::npos ? separes.size() : blanc;
+    if (fin > i) noms.push_back(separes.substr(i, std::min<std::size_t>(fin - i, kNomRechercheMax)));
+    i = fin + 1;
+  }
+  if (noms.size() != objets.nombre) {
+    MontreMessageLigne(message_ligne::kListesInegales);
+    MarqueLigneErreur(figure, 2);
+    return message_ligne::kListesInegales;
+  }
+  for (unsigned k = 1; k <= objets.nombre; ++k) {
+    const TNumeroObjet n = objets[k];
+    std::string texte = noms[k - 1];
+    const std::string label = LitTexteApresNom(n, figure);
+    if (!label.empty()) texte += ' ' + label;
+    if (const std::uint16_t r = RemplaceTexteObjet(figure, n, texte); r != 0) {
+      MontreMessageLigne(r);
+      MarqueLigneErreur(figure, 2);
+      return r;
+    }
+    TObjectEntry& e = figure.EntreesObjets[n];
+    if (e.construction == constructions::kDroiteDeuxPoints) e.construction = constructions::kDroiteNommeeDeuxPoints;
+  }
+  return VerifieNomsFigure(figure);
+}
+
+std::uint16_t RenommeObjetsSauvegarde(TFigure& figure, std::uint8_t niveau, std::string_view liste) {
+  EmpileFigure(figure);
+  const std::uint16_t resultat = RenommeObjets(figure, niveau, liste);
+  if (resultat == 0) {
+    OublieFigure();
+    figure.modifiee = 1;
+  } else {
+    RestaureFigure(figure);
+  }
+  return resultat;
+}
+
+}  // namespace trigonel

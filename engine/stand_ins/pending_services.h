@@ -1,0 +1,63 @@
+#pragma once
+
+// Services that the figure-text lines call in the drawing, window, deletion and naming
+// units. Those units are not in the engine yet; pending_services.cpp holds a
+// stand-in for each, doing what can be done without its unit (state fields, values,
+// recomputation) and nothing that needs it (models, painting, the figure menu). Each
+// stand-in goes away when its unit defines the service.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "record/reel.h"
+#include "record/figure_record.h"
+
+namespace trigonel {
+
+// Drawing.
+void CalculeVue(TFigure& figure);
+void REDESSINEBRUTAL(TFigure& figure);
+bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Turns the view by the angle about the axis and repaints. Until the view is computed from its
+// rotations, the stand-in turns the depth and view directions and the screen rows themselves,
+// taking the axis in figure coordinates.
+void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Stores the present view in the view history.
+void EmpileVue(TFigure& figure);
+// Rebuilds the drawables from the existing models and repaints.
+void RedessineDepuisModeles(TFigure& figure);
+// The image rectangle of the figure (the printing and copying one while impressionEnCours
+// is set): its width and height in pixels. The stand-in gives the client size.
+void CalculeCadreImage(TFigure& figure, Reel6& largeur, Reel6& hauteur);
+// Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
+bool BasculeRepereRxyz(TFigure& figure);
+void DemarreModeTrace(TFigure& figure);
+void DemarreModeTraceALaDemande(TFigure& figure);
+void QuitteModesTrace(TFigure& figure);
+void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
+void IsolePlanDansModeles(TFigure& figure);
+void PREPAREDESSIN(TFigure& figure);
+void PeintFigureDoubleTampon(TFigure& figure);
+void PrepareSolides(TFigure& figure);
+void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
+// Stores the values of the free objects of the set, in set order, then recomputes their
+// dependants (and redraws when asked).
+void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
+
+// Figure window: the figure menu's option paths and the command objects.
+inline constexpr unsigned kOptionRepereRxyz = 128;
+void RetireOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
+void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
+void MarqueObjetsLiesAuPilote(TFigure& figure);
+void ExecuteCommande(TFigure& figure, TNumeroObjet n);
+bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
+// Movement codes of the assignments from the dialog.
+inline constexpr std::uint8_t kMouvementVariable = 6;
+inline constexpr std::uint8_t kMouvementPointSurPoint = 7;
+inline constexpr std::uint8_t kMouvementPointParCoordonnees = 8;
+// Tells the window and the importing figures of a movement of the active free object.
+void EXPORTEMOUVEMENT(TFigure& figure, std::uint8_t mouvement);
+
+}  // namespace trigonel
