@@ -139,11 +139,27 @@ struct TRevolutionSolid {
   TPointSolide rayonW2;
 };
 
+// The records of spheres, discs and nets; their fields come with their computation.
+struct TSphereSolid {
+  std::uint8_t genre = genre_solide::kSphere;
+};
+
+struct TCircleSolid {
+  std::uint8_t genre = genre_solide::kCercle;
+};
+
+struct TNetSolid {
+  std::uint8_t genre = genre_solide::kPatron;
+};
+
 // The solid record of one object: its kind, then the record of that kind.
 struct TSolid {
   std::uint8_t genre = 0;
   TConvexSolid convexe;
   TRevolutionSolid revolution;
+  TSphereSolid sphere;
+  TCircleSolid cercle;
+  TNetSolid patron;
 };
 
 // Slots 1..100; an object's entry names its slot in `solide`, 0 for none.
