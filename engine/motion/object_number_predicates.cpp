@@ -45,14 +45,13 @@ void ComparePremierValide(const TListeTest& l, Invalide invalide, Egaux egaux, T
 
 // Centre, then normal and radius, the normal unchanged or negated.
 bool CerclesEgaux(const TFigure& f, TNumeroObjet a, TNumeroObjet b, Reel6 tol) {
-  const TVecteur3 ca = LitTroisReels(f, a, 1), cb = LitTroisReels(f, b, 1);
-  const Reel6 centreA[3] = {ca.x, ca.y, ca.z}, centreB[3] = {cb.x, cb.y, cb.z};
+  const TCercleSolide ca = LitCercleSolide(f, a), cb = LitCercleSolide(f, b);
+  const Reel6 centreA[3] = {ca.centre.x, ca.centre.y, ca.centre.z};
+  const Reel6 centreB[3] = {cb.centre.x, cb.centre.y, cb.centre.z};
   if (!ReelsProches(centreA, centreB, 3, tol)) return false;
-  const TVecteur3 na = LitTroisReels(f, a, 4), nb = LitTroisReels(f, b, 4);
-  const Reel6 ra = LitReelObjet(7, a, f), rb = LitReelObjet(7, b, f);
-  const auto reference = Quatre(na, ra);
-  return ReelsProches(reference.data(), Quatre(nb, rb).data(), 4, tol) ||
-         ReelsProches(reference.data(), Quatre(-nb, rb).data(), 4, tol);
+  const auto reference = Quatre(ca.normale, ca.rayon);
+  return ReelsProches(reference.data(), Quatre(cb.normale, cb.rayon).data(), 4, tol) ||
+         ReelsProches(reference.data(), Quatre(-cb.normale, cb.rayon).data(), 4, tol);
 }
 
 // The two base centres and the two radii of a truncated cone's record, in this order.
@@ -110,9 +109,9 @@ void TesteCerclesDansPlan(const TFigure& f, const TListeTest& l, TVerdict& v) {
   const Reel6 oppose[3] = {-plan.a, -plan.b, -plan.c};
   for (unsigned k = 1; k <= cercles && v.vrai; ++k) {
     if (invalides.test(k)) continue;
-    const TVecteur3 nc = LitTroisReels(f, l.objets[k], 4);
-    const Reel6 normale[3] = {nc.x, nc.y, nc.z};
-    v.vrai = PointDansPlan(plan, LitTroisReels(f, l.objets[k], 1)) &&
+    const TCercleSolide c = LitCercleSolide(f, l.objets[k]);
+    const Reel6 normale[3] = {c.normale.x, c.normale.y, c.normale.z};
+    v.vrai = PointDansPlan(plan, c.centre) &&
              (ReelsProches(normale, direct, 3, tol) || ReelsProches(normale, oppose, 3, tol));
   }
 }
@@ -127,18 +126,16 @@ void TesteCerclesSurSphere(const TFigure& f, const TListeTest& l, TVerdict& v) {
     v.douteux = true;
     return;
   }
-  const TVecteur3 centre = LitTroisReels(f, sphere, 1);
-  const Reel6 R = LitReelObjet(4, sphere, f);
+  const TSphereSolide s = LitSphereSolide(f, sphere);
   const Reel6 tol = ToleranceRapport(tolerance::kRapport);
   for (unsigned k = 1; k <= cercles && v.vrai; ++k) {
     if (invalides.test(k)) continue;
-    const TNumeroObjet cercle = l.objets[k];
-    TVecteur3 w = LitTroisReels(f, cercle, 1) - centre;
+    const TCercleSolide c = LitCercleSolide(f, l.objets[k]);
+    TVecteur3 w = c.centre - s.centre;
     const Reel6 d = Norme(w);
-    const Reel6 r = LitReelObjet(7, cercle, f);
     // A great circle has its centre at the sphere's centre, on its axis whatever the normal.
-    const bool surAxe = !Normalise(w) || SontColineairesTest(w, LitTroisReels(f, cercle, 4));
-    v.vrai = surAxe && std::fabs(R * R - (r * r + d * d)) < tol;
+    const bool surAxe = !Normalise(w) || SontColineairesTest(w, c.normale);
+    v.vrai = surAxe && std::fabs(s.rayon * s.rayon - (c.rayon * c.rayon + d * d)) < tol;
   }
 }
 
@@ -147,8 +144,9 @@ void TesteSpheresConfondues(const TFigure& f, const TListeTest& l, TVerdict& v) 
   ComparePremierValide(
       l, [&](TNumeroObjet n) { return EstInvalide(f, n); },
       [&](TNumeroObjet a, TNumeroObjet b) {
-        const auto sa = Quatre(LitTroisReels(f, a, 1), LitReelObjet(4, a, f));
-        const auto sb = Quatre(LitTroisReels(f, b, 1), LitReelObjet(4, b, f));
+        const TSphereSolide x = LitSphereSolide(f, a), y = LitSphereSolide(f, b);
+        const auto sa = Quatre(x.centre, x.rayon);
+        const auto sb = Quatre(y.centre, y.rayon);
         return ReelsProches(sa.data(), sb.data(), 4, tol);
       },
       v);

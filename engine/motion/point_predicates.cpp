@@ -33,16 +33,14 @@ void Indecis(TVerdict& v) {
 // ends are on the arc within the point tolerance, so that rounding cannot push the start
 // point to an angle of nearly 2 pi, nor the end point just past the arc's angle.
 bool PointDansSecteurArc(const TFigure& f, TNumeroObjet p, TNumeroObjet arc) {
-  const TVecteur3 centre = LitTroisReels(f, arc, 1);
-  const TVecteur3 n = LitTroisReels(f, arc, 4);
-  const Reel6 rayon = LitReelObjet(7, arc, f);
-  TVecteur3 s = LitTroisReels(f, arc, 8) - centre;
-  TVecteur3 w = Point(f, p) - centre;
+  const TCercleSolide c = LitCercleSolide(f, arc);
+  TVecteur3 s = c.e1;
+  TVecteur3 w = Point(f, p) - c.centre;
   if (!Normalise(s) || !Normalise(w)) return true;
   Reel6 a = CalculeArcCos(Scalaire(s, w));
-  if (Scalaire(Vectoriel(n, s), w) < 0) a = kDeuxPi - a;
+  if (Scalaire(Vectoriel(c.normale, s), w) < 0) a = kDeuxPi - a;
   const Reel6 angle = LitReelObjet(11, arc, f);
-  const Reel6 marge = rayon > 0 ? ToleranceDistance(f, tolerance::kPoint) / rayon : 0;
+  const Reel6 marge = c.rayon > 0 ? ToleranceDistance(f, tolerance::kPoint) / c.rayon : 0;
   if (a >= kDeuxPi - marge) return true;
   if (angle >= 0) return a <= angle + marge;
   return angle - marge <= a && a <= marge;
@@ -80,13 +78,11 @@ void TestePointsSurCercle(const TFigure& f, const TListeTest& l, bool arc, bool 
   if (AppliqueValidite(AnalyseValidite(invalides, points), false, v)) return;
   const TNumeroObjet cercle = l.objets[l.nombre];
   if (EstInvalide(f, cercle)) return Indecis(v);
-  const TVecteur3 centre = LitTroisReels(f, cercle, 1);
-  const TVecteur3 normale = LitTroisReels(f, cercle, 4);
-  const Reel6 rayon = LitReelObjet(7, cercle, f);
+  const TCercleSolide c = LitCercleSolide(f, cercle);
   for (unsigned i = 1; i <= points && v.vrai; ++i) {
     if (invalides.test(i)) continue;
-    const TVecteur3 w = Point(f, l.objets[i]) - centre;
-    v.vrai = std::fabs(Norme(w) - rayon) < ToleranceDistance(f, tolerance::kPoint) && SontOrthogonaux(w, normale) &&
+    const TVecteur3 w = Point(f, l.objets[i]) - c.centre;
+    v.vrai = std::fabs(Norme(w) - c.rayon) < ToleranceDistance(f, tolerance::kPoint) && SontOrthogonaux(w, c.normale) &&
              (!arc || PointDansSecteurArc(f, l.objets[i], cercle));
   }
   Nie(negation, v);
@@ -99,11 +95,10 @@ void TestePointsSurSphere(const TFigure& f, const TListeTest& l, TVerdict& v) {
   if (AppliqueValidite(AnalyseValidite(invalides, points), false, v)) return;
   const TNumeroObjet sphere = l.objets[l.nombre];
   if (EstInvalide(f, sphere)) return Indecis(v);
-  const TVecteur3 centre = LitTroisReels(f, sphere, 1);
-  const Reel6 rayon = LitReelObjet(4, sphere, f);
+  const TSphereSolide s = LitSphereSolide(f, sphere);
   for (unsigned i = 1; i <= points && v.vrai; ++i)
     if (!invalides.test(i))
-      v.vrai = std::fabs(Norme(Point(f, l.objets[i]) - centre) - rayon) < ToleranceDistance(f, tolerance::kPoint);
+      v.vrai = std::fabs(Norme(Point(f, l.objets[i]) - s.centre) - s.rayon) < ToleranceDistance(f, tolerance::kPoint);
 }
 
 void TestePointsAlignes(const TFigure& f, const TListeTest& l, bool negation, TVerdict& v) {
