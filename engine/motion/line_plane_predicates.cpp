@@ -43,13 +43,6 @@ void Nie(bool negation, TVerdict& v) {
   if (negation) v.vrai = !v.vrai;
 }
 
-// The plane of entries n - 2 .. n cannot be used.
-bool PlanFinalInutilisable(const TFigure& f, const TListeTest& l, const TEquationPlan& plan) {
-  const unsigned n = l.nombre;
-  const TNumeroObjet a = l.objets[n - 2], b = l.objets[n - 1], c = l.objets[n];
-  return plan.degenere || EstInvalide(f, a) || (b != 0 && (EstInvalide(f, b) || EstInvalide(f, c)));
-}
-
 }  // namespace
 
 void TesteDroitesParalleles(const TFigure& f, const TListeTest& l, bool negation, TVerdict& v) {
@@ -144,8 +137,9 @@ void TesteDroitesEtPlan(const TFigure& f, const TListeTest& l, std::uint8_t code
   const TDrapeauxPlaces invalides = ValiditeDroites(f, l, 1, m);
   const TValidite validite = AnalyseValidite(invalides, m);
   if (AppliqueValidite(validite, false, v)) return;
-  const TEquationPlan plan = EquationPlan(f, l.objets[l.nombre - 2], l.objets[l.nombre - 1], l.objets[l.nombre]);
-  if (PlanFinalInutilisable(f, l, plan)) {
+  bool inutilisable = true;
+  const TEquationPlan plan = PlanFinal(f, l, inutilisable);
+  if (inutilisable) {
     v.douteux = true;
     return;
   }

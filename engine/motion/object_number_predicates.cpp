@@ -98,9 +98,9 @@ void TesteCerclesDansPlan(const TFigure& f, const TListeTest& l, TVerdict& v) {
   const unsigned cercles = n >= 3 ? n - 3 : 0;
   const TDrapeauxPlaces invalides = ValiditeObjets(f, l, 1, cercles);
   if (AppliqueValidite(AnalyseValidite(invalides, cercles), false, v)) return;
-  const TNumeroObjet a = l.objets[n - 2], b = l.objets[n - 1], c = l.objets[n];
-  const TEquationPlan plan = EquationPlan(f, a, b, c);
-  if (plan.degenere || EstInvalide(f, a) || (b != 0 && (EstInvalide(f, b) || EstInvalide(f, c)))) {
+  bool inutilisable = true;
+  const TEquationPlan plan = PlanFinal(f, l, inutilisable);
+  if (inutilisable) {
     v.douteux = true;
     return;
   }

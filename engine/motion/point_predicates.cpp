@@ -203,9 +203,9 @@ void TestePointsDansPlan(const TFigure& f, const TListeTest& l, bool negation, T
   const unsigned points = n >= 3 ? n - 3 : 0;
   const TDrapeauxPlaces invalides = ValiditeObjets(f, l, 1, points);
   if (AppliqueValidite(AnalyseValidite(invalides, points), false, v)) return;
-  const TNumeroObjet a = l.objets[n - 2], b = l.objets[n - 1], c = l.objets[n];
-  const TEquationPlan plan = EquationPlan(f, a, b, c);
-  if (plan.degenere || EstInvalide(f, a) || (b != 0 && (EstInvalide(f, b) || EstInvalide(f, c)))) return Indecis(v);
+  bool inutilisable = true;
+  const TEquationPlan plan = PlanFinal(f, l, inutilisable);
+  if (inutilisable) return Indecis(v);
   for (unsigned i = 1; i <= points && v.vrai; ++i)
     if (!invalides.test(i)) v.vrai = PointDansPlan(plan, Point(f, l.objets[i]));
   Nie(negation, v);

@@ -126,6 +126,15 @@ TEquationPlan EquationPlan(const TFigure& figure, TNumeroObjet a, TNumeroObjet b
   return e;
 }
 
+TEquationPlan PlanFinal(const TFigure& figure, const TListeTest& liste, bool& inutilisable) {
+  const unsigned n = liste.nombre;
+  const TNumeroObjet a = liste.objets[n - 2], b = liste.objets[n - 1], c = liste.objets[n];
+  const TEquationPlan plan = EquationPlan(figure, a, b, c);
+  inutilisable = plan.degenere || EstInvalide(figure, a) ||
+                 (b != 0 && (EstInvalide(figure, b) || EstInvalide(figure, c)));
+  return plan;
+}
+
 bool SontColineairesTolerance(const TVecteur3& u, const TVecteur3& v) {
   const Reel6 tol = LitTolerance() * 0.01;
   const TVecteur3 w = Vectoriel(u, v);

@@ -76,6 +76,9 @@ struct TEquationPlan {
   bool degenere = true;
 };
 TEquationPlan EquationPlan(const TFigure& figure, TNumeroObjet a, TNumeroObjet b, TNumeroObjet c);
+// The plane of the list's last three entries; inutilisable when it is degenerate or one of
+// its entries is invalid.
+TEquationPlan PlanFinal(const TFigure& figure, const TListeTest& liste, bool& inutilisable);
 
 bool SontColineairesTolerance(const TVecteur3& u, const TVecteur3& v);
 // Collinear with the running tolerance, or by the figure's own test when the precision is 0.
