@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,8 +130,6 @@ struct CasErreur {
   std::string texte = "";  // UTF-8; empty: not checked
 };
 
-void PrintTo(const CasErreur& c, std::ostream* os) { *os << c.nom; }
-
 const std::vector<CasErreur>& CasErreurs() {
   static const std::vector<CasErreur> cas = {
       {"unknown genre", 30, {}, "", "", "", 1, "Cherche^.genre proposé n'existant pas"},
@@ -167,46 +163,41 @@ const std::vector<CasErreur>& CasErreurs() {
   return cas;
 }
 
-class ErreursDeRecherche : public RechercheObjets, public ::testing::WithParamInterface<CasErreur> {};
-
-TEST_P(ErreursDeRecherche, ShowTheirBoxUnlessSilent) {
-  const CasErreur& c = GetParam();
-  auto lance = [&](bool silencieux) {
-    cherche_->genre = c.genre;
-    cherche_->codes.reset();
-    for (unsigned code : c.codes) cherche_->codes.set(code);
-    cherche_->Noms.affecte(c.noms);
-    cherche_->Ante.affecte(c.ante);
-    cherche_->Exp.affecte(c.exp);
-    cherche_->Silencieux = silencieux ? 1 : 0;
-    CHERCHEOBJ(cherche_);
-  };
-  lance(false);
-  EXPECT_EQ(cherche_->Erreur, c.erreur);
-  const auto& boites = platform::headless::MessageBoxes();
-  if (c.erreur == 0) {
-    EXPECT_TRUE(boites.empty());
-    return;
+// Each error with its box; silent, the same search shows no box and keeps its error, unless
+// it was the form of a name, which a silent search does not check.
+TEST_F(RechercheObjets, ErrorsShowTheirBoxUnlessSilent) {
+  for (const CasErreur& c : CasErreurs()) {
+    SCOPED_TRACE(c.nom);
+    auto lance = [&](bool silencieux) {
+      cherche_->genre = c.genre;
+      cherche_->codes.reset();
+      for (unsigned code : c.codes) cherche_->codes.set(code);
+      cherche_->Noms.affecte(c.noms);
+      cherche_->Ante.affecte(c.ante);
+      cherche_->Exp.affecte(c.exp);
+      cherche_->Silencieux = silencieux ? 1 : 0;
+      CHERCHEOBJ(cherche_);
+    };
+    platform::headless::ClearMessageBoxes();
+    lance(false);
+    EXPECT_EQ(cherche_->Erreur, c.erreur);
+    const auto& boites = platform::headless::MessageBoxes();
+    if (c.erreur == 0) {
+      EXPECT_TRUE(boites.empty());
+      continue;
+    }
+    EXPECT_EQ(cherche_->NombreTrouves, 0);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].title, kTitre);
+    if (!c.texte.empty()) {
+      EXPECT_EQ(platform::Cp1252ToUtf8(boites[0].text), c.texte);
+    }
+    platform::headless::ClearMessageBoxes();
+    lance(true);
+    EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+    EXPECT_EQ(cherche_->Erreur, c.erreur == 3 ? 0 : c.erreur);
   }
-  EXPECT_EQ(cherche_->NombreTrouves, 0);
-  ASSERT_EQ(boites.size(), 1u);
-  EXPECT_EQ(boites[0].title, kTitre);
-  if (!c.texte.empty()) {
-    EXPECT_EQ(platform::Cp1252ToUtf8(boites[0].text), c.texte);
-  }
-  platform::headless::ClearMessageBoxes();
-  // Silent: no box; the error stands unless it was the form of a name, which is not checked.
-  lance(true);
-  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
-  EXPECT_EQ(cherche_->Erreur, c.erreur == 3 ? 0 : c.erreur);
 }
-
-INSTANTIATE_TEST_SUITE_P(Codes, ErreursDeRecherche, ::testing::ValuesIn(CasErreurs()), [](const auto& info) {
-  std::string n = info.param.nom;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
 
 TEST_F(RechercheObjets, SilentSearchSkipsTheFormOfMissingNames) {
   EXPECT_EQ(Cherche(255, {}, "A;3x", "", "", true).Erreur, 0);

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,40 +92,30 @@ const std::vector<CasArguments>& Cas() {
   return cas;
 }
 
-void PrintTo(const CasArguments& c, std::ostream* os) { *os << "code " << int(c.code) << " \"" << c.noms << "\""; }
-
-class VerificationArguments : public FigureDeReponses, public ::testing::WithParamInterface<CasArguments> {};
-
-TEST_P(VerificationArguments, StoresTheEntriesOrRefusesWithItsBox) {
-  const CasArguments& c = GetParam();
-  TListeTest liste;
-  const bool possible = VerifieArgumentsTest(*f, c.code, platform::Utf8ToCp1252(c.noms), liste);
-  const std::vector<std::string> boites = Boites();
-  if (!c.boite.empty()) {
-    EXPECT_FALSE(possible);
-    EXPECT_EQ(boites, std::vector<std::string>{c.boite});
-    return;
-  }
-  EXPECT_TRUE(possible);
-  EXPECT_TRUE(boites.empty());
-  ASSERT_EQ(liste.nombre, c.entrees.size());
-  for (std::size_t i = 0; i < c.entrees.size(); ++i) {
-    const std::string& e = c.entrees[i];
-    const TNumeroObjet attendu = e == "0" ? 0 : e == "-" ? kSansObjet : Numero(e);
-    EXPECT_EQ(liste.objets[i + 1], attendu) << "entry " << i + 1;
-  }
-  EXPECT_EQ(liste.objets[c.entrees.size() + 1], kSansObjet);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, VerificationArguments, ::testing::ValuesIn(Cas()),
-                         [](const auto& info) {
-                           std::string n = info.param.nom;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
-
 using ArgumentsDesTests = FigureDeReponses;
+
+TEST_F(ArgumentsDesTests, StoreTheEntriesOrRefuseWithTheirBox) {
+  for (const CasArguments& c : Cas()) {
+    SCOPED_TRACE(std::string(c.nom) + ": code " + std::to_string(c.code) + " \"" + c.noms + "\"");
+    TListeTest liste;
+    const bool possible = VerifieArgumentsTest(*f, c.code, platform::Utf8ToCp1252(c.noms), liste);
+    const std::vector<std::string> boites = Boites();
+    if (!c.boite.empty()) {
+      EXPECT_FALSE(possible);
+      EXPECT_EQ(boites, std::vector<std::string>{c.boite});
+      continue;
+    }
+    EXPECT_TRUE(possible);
+    EXPECT_TRUE(boites.empty());
+    ASSERT_EQ(liste.nombre, c.entrees.size());
+    for (std::size_t i = 0; i < c.entrees.size(); ++i) {
+      const std::string& e = c.entrees[i];
+      const TNumeroObjet attendu = e == "0" ? 0 : e == "-" ? kSansObjet : Numero(e);
+      EXPECT_EQ(liste.objets[i + 1], attendu) << "entry " << i + 1;
+    }
+    EXPECT_EQ(liste.objets[c.entrees.size() + 1], kSansObjet);
+  }
+}
 
 TEST_F(ArgumentsDesTests, ElevenNamesAreRefusedWithoutABox) {
   TListeTest liste;

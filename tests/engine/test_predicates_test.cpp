@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -302,34 +300,24 @@ const std::vector<CasPredicat> kCas = {
     {60, "T", 0},
 };
 
-void PrintTo(const CasPredicat& c, std::ostream* os) {
-  *os << "code " << int(c.code) << " \"" << c.noms << "\" precision " << int(c.precision);
+using Predicats = FigureDeReponses;
+
+TEST_F(Predicats, GiveTheVerdictOfTheGeometry) {
+  for (const CasPredicat& c : kCas) {
+    SCOPED_TRACE("code " + std::to_string(c.code) + " \"" + c.noms + "\" precision " + std::to_string(c.precision));
+    const TResultat& r = Teste(c.code, c.noms, c.precision);
+    ASSERT_EQ(int{r.Possible}, 1);
+    EXPECT_EQ(int{r.Vrai}, c.vrai);
+    EXPECT_EQ(int{r.Douteux}, c.douteux);
+    EXPECT_EQ(int{r.ObjetInvalide}, c.invalide);
+    EXPECT_EQ(int{r.Place}, c.place);
+    const std::vector<std::string> boites = Boites();
+    if (c.boite.empty())
+      EXPECT_TRUE(boites.empty());
+    else
+      EXPECT_EQ(boites, std::vector<std::string>{c.boite});
+  }
 }
-
-class Predicats : public FigureDeReponses, public ::testing::WithParamInterface<CasPredicat> {};
-
-TEST_P(Predicats, GiveTheVerdictOfTheGeometry) {
-  const CasPredicat& c = GetParam();
-  const TResultat& r = Teste(c.code, c.noms, c.precision);
-  ASSERT_EQ(r.Possible, 1);
-  EXPECT_EQ(r.Vrai, c.vrai);
-  EXPECT_EQ(r.Douteux, c.douteux);
-  EXPECT_EQ(r.ObjetInvalide, c.invalide);
-  EXPECT_EQ(r.Place, c.place);
-  const std::vector<std::string> boites = Boites();
-  if (c.boite.empty())
-    EXPECT_TRUE(boites.empty());
-  else
-    EXPECT_EQ(boites, std::vector<std::string>{c.boite});
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, Predicats, ::testing::ValuesIn(kCas), [](const auto& info) {
-  std::string n = "code" + std::to_string(info.param.code) + "_" + info.param.noms + "_p" +
-                  std::to_string(info.param.precision) + "_" + std::to_string(info.index);
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
 
 }  // namespace
 }  // namespace trigonel::test
