@@ -30,6 +30,20 @@ std::size_t NombrePlansSolide(const TConvexSolid& s) {
 
 Reel6 Valeur(const TViewPlane& p, Reel6 x, Reel6 y, Reel6 z) { return p.a * x + p.b * y + p.c * z + p.d; }
 
+// Narrows [t0, t1] to the parameters on the inner side of a plane whose value is fa at
+// t = 0 and grows by pente per unit of t; false when nothing is left.
+bool Restreint(Reel6 pente, Reel6 fa, Reel6& t0, Reel6& t1) {
+  const Reel6 t = -fa / pente;
+  if (pente > 0) {
+    if (t < t0) return false;
+    if (t <= t1) t1 = t;
+  } else if (t >= t0) {
+    if (t > t1) return false;
+    t0 = t;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PrepareConvexe(const TFigure& figure, TConvexSolid& s) {
@@ -92,14 +106,7 @@ void DecoupeParConvexe(THiddenIntervals& h, const TConvexSolid& s) {
       if (fa >= kMargeCacheSegment) return;
       continue;
     }
-    const Reel6 t = -fa / den;
-    if (den > 0) {
-      if (t < t0) return;
-      if (t <= t1) t1 = t;
-    } else if (t >= t0) {
-      if (t > t1) return;
-      t0 = t;
-    }
+    if (!Restreint(den, fa, t0, t1)) return;
   }
   h.tDebut = t0;
   h.tFin = t1;
@@ -129,14 +136,7 @@ void IntersectionConvexe(Reel6& x1, Reel6& y1, Reel6& z1, Reel6& x2, Reel6& y2, 
       if (fa >= kToleranceSection) return;
       continue;
     }
-    const Reel6 t = -fa / den;
-    if (den > 0) {
-      if (t < tmin) return;
-      if (t <= tmax) tmax = t;
-    } else if (t >= tmin) {
-      if (t > tmax) return;
-      tmin = t;
-    }
+    if (!Restreint(den, fa, tmin, tmax)) return;
   }
   vide = false;
   x2 = x1 + tmax * dx;
