@@ -22,6 +22,11 @@ namespace trigonel {
 // The creation dialog's record (creation_dialog.h); the figure window owns it.
 struct TCreationDialog;
 
+// The screen forms of the objects (draw/drawable_table.h), owned by the figure.
+struct TDrawableTable;
+void LibereBloc(TDrawableTable* table);
+TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
+
 using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
@@ -205,6 +210,8 @@ struct TFigure {
   // Re-created at every reset; copied with the record.
   TBloc<TPointInPolygonTable> tablePointsPolygone;
   TBloc<TSolidTable> tableSolides;
+  // Made when the figure is initialised; kept by the reset.
+  TBlocExterne<TDrawableTable> tableDessins;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A
