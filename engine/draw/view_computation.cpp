@@ -1,5 +1,6 @@
 #include "draw/view_computation.h"
 
+#include "compute/numeric_helpers.h"
 #include "compute/vector_algebra.h"
 
 namespace trigonel {
@@ -50,6 +51,11 @@ void CalculeVue(TFigure& figure) {
   NormaliseVecteur(projection[0], projection[1], projection[2]);
 
   if (figure.planIsoleActif != 0) figure.coefficientsPlanIsole[4] = figure.coefficientsPlanIsole[3] * v.echelleModele;
+}
+
+void ProjettePointEcran(const TPointModele& point, const TFigure& figure, std::int16_t& x, std::int16_t& y) {
+  x = ArronditBorne(static_cast<Reel6>(ProjettePointX(point, figure)));
+  y = ArronditBorne(static_cast<Reel6>(ProjettePointY(point, figure)));
 }
 
 }  // namespace trigonel

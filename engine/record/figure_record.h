@@ -160,7 +160,9 @@ struct TView {
   Reel6 origineY = 0;
   Reel6 positionOrigineX = 0;
   Reel6 positionOrigineY = 0;
+  // Screen x, then screen y, per model unit along the figure's x, y and z.
   std::array<Reel6, 6> lignesEcran{};
+  // The projection direction (oblique shears included), then the view direction.
   std::array<Reel6, 6> directionsVue{};
   Reel6 pixelsParUnite = 0;
   std::array<Reel6, 3> rotationsInitiales{};  // host: W

@@ -135,6 +135,25 @@ TEST_F(Vue, IsolatedPlaneConstantInModelUnits) {
   EXPECT_DOUBLE_EQ(f->coefficientsPlanIsole[4], 2 * 640.0);
 }
 
+TEST_F(Vue, FarPointsOfAWideViewAreHeldToTheDeviceRange) {
+  // An extent of 1000 units on 640 x 480: 480 * 1000 / 64000 = 7.5 pixels per model unit.
+  Taille(640, 480);
+  Rotations(0, 0, 0);
+  f->vue.etendue = 1000;
+  CalculeVue(*f);
+  struct Cas {
+    TPointModele p;
+    std::int16_t x, y;
+  };
+  for (const Cas& c : {Cas{{0, 100, 0}, 1070, 240}, Cas{{0, 32000, 0}, 30000, 240},
+                       Cas{{0, -32000, 32000}, -30000, -30000}}) {
+    std::int16_t x = 0, y = 0;
+    ProjettePointEcran(c.p, *f, x, y);
+    EXPECT_EQ(x, c.x) << c.p.y << "," << c.p.z;
+    EXPECT_EQ(y, c.y) << c.p.y << "," << c.p.z;
+  }
+}
+
 TEST_F(Vue, ANonPositiveExtentOrRatioKeepsThePreviousView) {
   Taille(640, 480);
   CalculeVue(*f);
