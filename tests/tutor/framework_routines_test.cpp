@@ -1,10 +1,9 @@
-#include "framework/routines.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/bar_popups.h"
+#include "framework/routines.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -24,8 +23,8 @@ TEST(AttendSecondes, WaitsPastTheWholeSecondsOnTheClock) {
     std::uint32_t fin;
   } cases[] = {
       {Heure(10, 30, 0), 2, Heure(10, 30, 3)},
-      {Heure(10, 59, 59), 2, Heure(11, 0, 2)},  // across the hour
-      {Heure(23, 59, 59), 2, Heure(0, 0, 2)},   // across midnight
+      {Heure(10, 59, 59), 2, Heure(11, 0, 2)},       // across the hour
+      {Heure(23, 59, 59), 2, Heure(0, 0, 2)},        // across midnight
       {Heure(10, 30, 0) + 50, 2, Heure(10, 30, 3)},  // the hundredths do not count
       {Heure(10, 30, 0), 0, Heure(10, 30, 1)},
       {Heure(10, 30, 0), 3600, Heure(11, 30, 1)},  // an hour or more ends as well

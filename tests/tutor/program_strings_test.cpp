@@ -25,7 +25,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // The ranges of the program's table; other numbers in the sources are counts and bounds.
 bool ProgramStringId(unsigned id) {
   const std::pair<unsigned, unsigned> ranges[] = {
-      {1, 240},     {400, 416},   {501, 507},   {651, 663},   {801, 806}, {2000, 2377},
+      {1, 240},     {400, 416},   {501, 507},   {651, 663},   {801, 806},    {2000, 2377},
       {4001, 4258}, {4400, 4658}, {6064, 6088}, {6112, 6203}, {24340, 24340}};
   for (auto [first, last] : ranges)
     if (id >= first && id <= last) return true;
@@ -45,8 +45,8 @@ TEST(ProgramStringIds, EveryIdTheSourcesUseHasAText) {
     if (ext != ".h" && ext != ".cpp") continue;
     const std::string text = ReadFile(entry.path());
     for (const std::regex* re : {&constant, &literal}) {
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), *re); it != std::sregex_iterator();
-           ++it) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), *re);
+           it != std::sregex_iterator(); ++it) {
         const unsigned id = static_cast<unsigned>(std::stoul((*it)[1].str()));
         if (!ProgramStringId(id)) continue;
         ++seen;
