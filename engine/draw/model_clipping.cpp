@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "compute/solid_services.h"
-#include "stand_ins/pending_services.h"
+#include "solids/solid_dispatch.h"
 
 namespace trigonel {
 

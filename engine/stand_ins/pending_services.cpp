@@ -62,8 +62,6 @@ void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
 void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
 void PREPAREDESSIN(TFigure& figure) { ConstruitModeles(figure); }
 void PeintFigureDoubleTampon(TFigure&) {}
-void PrepareSolides(TFigure&) {}
-void IntersectionSolide(TFigure&, TNumeroObjet, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, bool&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {

@@ -41,11 +41,6 @@ void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
 void ActualisePlanIsole(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
-void PrepareSolides(TFigure& figure);
-// P1P2 becomes its part inside the object's solid, or vide is set. The stand-in leaves the
-// segment as it is.
-void IntersectionSolide(TFigure& figure, TNumeroObjet objet, Reel6& x1, Reel6& y1, Reel6& z1, Reel6& x2,
-                        Reel6& y2, Reel6& z2, bool& vide);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).
