@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "draw/model_clipping.h"
 #include "model_figure_fixture.h"
@@ -14,32 +15,50 @@ namespace {
 
 using P3 = std::array<Reel6, 3>;
 
-// Liang-Barsky over the closed box |x_k| <= s: the parameter range of P + t (Q - P), t in
-// [0, 1], inside it; false when empty.
-bool LiangBarsky(const P3& p, const P3& q, Reel6 s, Reel6& t0, Reel6& t1) {
+// A half-space n . X <= c.
+struct DemiEspace {
+  P3 n;
+  Reel6 c;
+};
+
+// Liang-Barsky (Cyrus-Beck) over the closed box |x_k| <= s and the half-spaces: the parameter
+// range of P + t (Q - P), t in [0, 1], inside all of them; false when empty.
+bool LiangBarsky(const P3& p, const P3& q, Reel6 s, Reel6& t0, Reel6& t1, const std::vector<DemiEspace>& autres = {}) {
+  std::vector<DemiEspace> plans = autres;
+  for (std::size_t k = 0; k < 3; ++k) {
+    P3 n{};
+    n[k] = 1;
+    plans.push_back({n, s});
+    n[k] = -1;
+    plans.push_back({n, s});
+  }
   t0 = 0;
   t1 = 1;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const Reel6 d = q[k] - p[k];
-    const std::array<std::pair<Reel6, Reel6>, 2> bords = {{{-d, p[k] + s}, {d, s - p[k]}}};
-    for (const auto& [pk, qk] : bords) {
-      if (pk == 0) {
-        if (qk < 0) return false;
-        continue;
-      }
-      const Reel6 r = qk / pk;
-      if (pk < 0) t0 = std::max(t0, r);
-      else t1 = std::min(t1, r);
+  for (const DemiEspace& h : plans) {
+    Reel6 np = 0, nd = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      np += h.n[k] * p[k];
+      nd += h.n[k] * (q[k] - p[k]);
     }
+    // n . P + t n . D <= c
+    if (nd == 0) {
+      if (np > h.c) return false;
+      continue;
+    }
+    const Reel6 r = (h.c - np) / nd;
+    if (nd > 0) t1 = std::min(t1, r);
+    else t0 = std::max(t0, r);
   }
   return t0 <= t1;
 }
 
+P3 Au(const P3& a, const P3& b, Reel6 t) { return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])}; }
+
 class CoupeCube : public FigureModeles {
  protected:
-  bool Coupe(const P3& a, const P3& b, TPointModele& debut, TPointModele& fin) {
+  bool Coupe(const P3& a, const P3& b, TPointModele& debut, TPointModele& fin, TNumeroObjet convexe = 0) {
     bool vide = false;
-    CoupeSegmentModele(*f, a[0], a[1], a[2], b[0], b[1], b[2], 0, debut, fin, vide);
+    CoupeSegmentModele(*f, a[0], a[1], a[2], b[0], b[1], b[2], convexe, debut, fin, vide);
     return !vide;
   }
   TPointModele EnModele(const P3& p) const { return {M(p[0]), M(p[1]), M(p[2])}; }
@@ -108,17 +127,61 @@ TEST_F(CoupeCube, AgreesWithLiangBarskyOnRandomSegments) {
     ASSERT_EQ(reste, dedans) << i;
     if (!reste) continue;
     LiangBarsky(a, b, s, t0, t1);
-    P3 p, q;
-    for (std::size_t c = 0; c < 3; ++c) {
-      p[c] = a[c] + t0 * (b[c] - a[c]);
-      q[c] = a[c] + t1 * (b[c] - a[c]);
-    }
-    const TPointModele mp = EnModele(p), mq = EnModele(q);
+    const TPointModele mp = EnModele(Au(a, b, t0)), mq = EnModele(Au(a, b, t1));
     ASSERT_TRUE((Proche(d, mp) && Proche(e, mq)) || (Proche(d, mq) && Proche(e, mp)))
         << i << ": " << d << ' ' << e << " against " << mp << ' ' << mq;
     ++compares;
   }
   EXPECT_GT(compares, 30000u);
+}
+
+// The tetrahedron x, y, z >= -40, x + y + z <= -20, which passes the cube's faces x, y, z = 50.
+TEST_F(CoupeCube, AgreesWithLiangBarskyInsideALimitingConvex) {
+  Point("A", -40, -40, -40);
+  Point("B", 60, -40, -40);
+  Point("C", -40, 60, -40);
+  Point("D", -40, -40, 60);
+  Ligne("K polyèdre convexe de sommets ABCD");
+  const TNumeroObjet k = N("K");
+  ASSERT_EQ(f->EntreesObjets[k].nonvalide, 0);
+  const auto faces = [](Reel6 marge) {
+    return std::vector<DemiEspace>{{{-1, 0, 0}, 40 + marge}, {{0, -1, 0}, 40 + marge}, {{0, 0, -1}, 40 + marge},
+                                   {{1, 1, 1}, -20 + marge * std::sqrt(3.0)}};
+  };
+  const Reel6 s = f->vue.demiEtendue;
+  std::mt19937 alea(2024);
+  std::uniform_real_distribution<Reel6> large(-1.6 * s, 1.6 * s);
+  unsigned compares = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const P3 a{large(alea), large(alea), large(alea)};
+    const P3 b{large(alea), large(alea), large(alea)};
+    Reel6 t0 = 0, t1 = 0, u0 = 0, u1 = 0;
+    // Segments that graze a face, or cross one almost along it, are left to the rules of the
+    // solid's own section.
+    const bool dedans = LiangBarsky(a, b, s * (1 - 1e-9), t0, t1, faces(-1e-4));
+    const bool autour = LiangBarsky(a, b, s * (1 + 1e-9), u0, u1, faces(1e-4));
+    if (dedans != autour) continue;
+    if (dedans && (t1 - t0 < 1e-6 || EnModele(Au(a, b, t0)) != EnModele(Au(a, b, u0)) ||
+                   EnModele(Au(a, b, t1)) != EnModele(Au(a, b, u1))))
+      continue;
+    TPointModele d, e;
+    const bool reste = Coupe(a, b, d, e, k);
+    ASSERT_EQ(reste, dedans) << i;
+    if (!reste) continue;
+    LiangBarsky(a, b, s, t0, t1, faces(0));
+    const TPointModele mp = EnModele(Au(a, b, t0)), mq = EnModele(Au(a, b, t1));
+    ASSERT_TRUE((Proche(d, mp) && Proche(e, mq)) || (Proche(d, mq) && Proche(e, mp)))
+        << i << ": " << d << ' ' << e << " against " << mp << ' ' << mq;
+    ++compares;
+  }
+  EXPECT_GT(compares, 10000u);
+
+  // An invalid limiting convex limits nothing.
+  f->EntreesObjets[k].nonvalide = 1;
+  TPointModele d, e;
+  ASSERT_TRUE(Coupe({40, 40, 40}, {60, 40, 40}, d, e, k));
+  EXPECT_EQ(std::min(d.x, e.x), 25600);
+  EXPECT_EQ(std::max(d.x, e.x), 32000);
 }
 
 }  // namespace
