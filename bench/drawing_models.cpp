@@ -9,11 +9,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "figure_lines.h"
 #include "draw/drawing_models.h"
 #include "draw/model_building.h"
 #include "language/engine_startup.h"
@@ -26,6 +25,9 @@
 namespace {
 
 using namespace trigonel;
+using bench::Ligne;
+using bench::LignesScript;
+using bench::Point;
 
 constexpr unsigned kHachuresHorizontales = 33;
 
@@ -34,31 +36,6 @@ TFigure* NouvelleFigure() {
   InitialiseMoteur();
   std::string nom;
   return CREEFIGUREVUSANSFENETRE(nom);
-}
-
-void Ligne(TFigure* f, const std::string& utf8) { EXECUTELIGNEFIGURE(f, platform::Utf8ToCp1252(utf8), 1); }
-
-void Point(TFigure* f, const std::string& nom, Reel6 x, Reel6 y, Reel6 z) {
-  Ligne(f, nom + " point libre dans l'espace");
-  char valeurs[128];
-  std::snprintf(valeurs, sizeof valeurs, ", paramètres: %g, %g, %g", x, y, z);
-  Ligne(f, "Objet libre " + nom + valeurs);
-}
-
-// The lines of a script, each ended by CR LF.
-std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + nom + ".txt", std::ios::binary);
-  std::stringstream contenu;
-  contenu << in.rdbuf();
-  const std::string texte = contenu.str();
-  std::vector<std::string> lignes;
-  for (std::size_t i = 0; i < texte.size();) {
-    const std::size_t fin = texte.find("\r\n", i);
-    if (fin == std::string::npos) break;
-    lignes.push_back(texte.substr(i, fin - i));
-    i = fin + 2;
-  }
-  return lignes;
 }
 
 TFigure* FigureScript(const std::string& nom) {

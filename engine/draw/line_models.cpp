@@ -29,6 +29,23 @@ void CoupeEntre(TFigure& figure, TNumeroObjet n, const TVecteur3& a, const TVect
 
 Reel6 Composante(const TVecteur3& v, int axe) { return axe == 1 ? v.x : axe == 2 ? v.y : v.z; }
 
+// A line or half-line: its point (origin) and direction, with their components on the
+// direction's dominant axis.
+struct TDroite {
+  TVecteur3 o, d;
+  Reel6 oa = 0, da = 0;
+};
+
+// False for a null direction, which has no piece to draw.
+bool LitDroite(const TFigure& figure, TNumeroObjet n, TDroite& droite) {
+  droite.o = LitTroisReels(figure, n, 1);
+  droite.d = LitTroisReels(figure, n, 4);
+  const int axe = AxeDominant(droite.d.x, droite.d.y, droite.d.z);
+  droite.oa = Composante(droite.o, axe);
+  droite.da = Composante(droite.d, axe);
+  return droite.da != 0;
+}
+
 TVecteur3 PointParametre(const TVecteur3& o, const TVecteur3& d, Reel6 t) {
   return {o.x + t * d.x, o.y + t * d.y, o.z + t * d.z};
 }
@@ -51,34 +68,27 @@ void ModeliseSegment(TFigure& figure, TNumeroObjet n, TModeleSegment& modele, bo
 }
 
 void ModeliseDroite(TFigure& figure, TNumeroObjet n, TModeleSegment& modele, bool& nonDessine) {
-  const TVecteur3 o = LitTroisReels(figure, n, 1);
-  const TVecteur3 d = LitTroisReels(figure, n, 4);
-  const int axe = AxeDominant(d.x, d.y, d.z);
-  const Reel6 da = Composante(d, axe);
-  // A line always has a direction; a null one has no piece to draw.
-  if (da == 0) {
+  TDroite d;
+  if (!LitDroite(figure, n, d)) {
     nonDessine = true;
     return;
   }
+  // The faces of the cube across the dominant axis bound the piece; the cut trims the rest.
   const Reel6 s = figure.vue.demiEtendue;
-  const Reel6 oa = Composante(o, axe);
-  CoupeEntre(figure, n, PointParametre(o, d, (-s - oa) / da), PointParametre(o, d, (s - oa) / da), modele.debut,
-             modele.fin, nonDessine);
+  CoupeEntre(figure, n, PointParametre(d.o, d.d, (-s - d.oa) / d.da), PointParametre(d.o, d.d, (s - d.oa) / d.da),
+             modele.debut, modele.fin, nonDessine);
 }
 
 void ModeliseDemiDroite(TFigure& figure, TNumeroObjet n, TModeleSegment& modele, bool& nonDessine) {
-  const TVecteur3 o = LitTroisReels(figure, n, 1);
-  const TVecteur3 d = LitTroisReels(figure, n, 4);
-  const int axe = AxeDominant(d.x, d.y, d.z);
-  const Reel6 da = Composante(d, axe);
-  if (da == 0) {
+  TDroite d;
+  if (!LitDroite(figure, n, d)) {
     nonDessine = true;
     return;
   }
   // The face of the cube that the half-line runs towards.
   const Reel6 s = figure.vue.demiEtendue;
-  const Reel6 t = ((da > 0 ? s : -s) - Composante(o, axe)) / da;
-  CoupeEntre(figure, n, o, PointParametre(o, d, t), modele.debut, modele.fin, nonDessine);
+  const Reel6 t = ((d.da > 0 ? s : -s) - d.oa) / d.da;
+  CoupeEntre(figure, n, d.o, PointParametre(d.o, d.d, t), modele.debut, modele.fin, nonDessine);
 }
 
 void ModeliseCourbe(TFigure& figure, TNumeroObjet n, TModeleListePoints& modele, bool& nonDessine) {

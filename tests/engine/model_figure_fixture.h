@@ -14,29 +14,16 @@
 #include "draw/drawing_models.h"
 #include "draw/model_building.h"
 #include "draw/view_computation.h"
-#include "language/engine_startup.h"
 #include "platform/cp1252.h"
-#include "platform/headless.h"
 #include "record/figure_record.h"
 #include "record/object_entries.h"
 #include "trigonel/trigonel.h"
+#include "view_figure_fixture.h"
 
 namespace trigonel::test {
 
-class FigureModeles : public ::testing::Test {
+class FigureModeles : public TestAvecFigureVue {
  protected:
-  void SetUp() override {
-    platform::headless::Reset();
-    InitialiseMoteur();
-    std::string nom;
-    f = CREEFIGUREVUSANSFENETRE(nom);
-    ASSERT_NE(f, nullptr);
-  }
-  void TearDown() override {
-    if (f != nullptr) DETRUITFIGUREVU(f);
-    platform::headless::Reset();
-  }
-
   void Ligne(const std::string& utf8) { EXPECT_EQ(EXECUTELIGNEFIGURE(f, platform::Utf8ToCp1252(utf8), 1), 0) << utf8; }
   TNumeroObjet N(const std::string& nom) const { return DonneNumeroObjetNomme(platform::Utf8ToCp1252(nom), *f); }
   TNumeroObjet Point(const std::string& nom, Reel6 x, Reel6 y, Reel6 z) {
@@ -59,8 +46,6 @@ class FigureModeles : public ::testing::Test {
     return CorpsModele<T>(ModeleObjet(*f, n));
   }
   std::int16_t M(Reel6 v) const { return static_cast<std::int16_t>(std::lround(v * f->vue.echelleModele)); }
-
-  TFigure* f = nullptr;
 };
 
 }  // namespace trigonel::test

@@ -19,6 +19,14 @@ class ModelesRevolution : public FigureModeles {
     Point("A", 0, 0, 0);
     Point("B", 0, 0, 2);
   }
+  // A cylinder of that radius on [AB] in a new figure.
+  const TModeleRevolution* Cylindre(Reel6 rayon, bool hachure) {
+    TearDown();
+    SetUp();
+    char ligne[160];
+    std::snprintf(ligne, sizeof ligne, "K cylindre de rayon %g et d'axe le segment [AB] (unité de longueur Uxyz)", rayon);
+    return Solide(ligne, hachure);
+  }
   const TModeleRevolution* Solide(const char* ligne, bool hachure = false) {
     Ligne(ligne);
     if (hachure) Ligne("Dessin de K: hachures horizontales");
@@ -38,12 +46,7 @@ TEST_F(ModelesRevolution, BaseStepCounts) {
   // 500 r Uxyz: 0.1 gives 10 steps, 4 gives 200, 30 gives 1500, held to 999.
   const Cas cas[] = {{0.1, 11}, {4, 201}, {30, 1000}};
   for (const Cas& c : cas) {
-    TearDown();
-    SetUp();
-    char ligne[160];
-    std::snprintf(ligne, sizeof ligne, "K cylindre de rayon %g et d'axe le segment [AB] (unité de longueur Uxyz)",
-                  c.rayon);
-    const auto* m = Solide(ligne);
+    const auto* m = Cylindre(c.rayon, false);
     ASSERT_NE(m, nullptr) << c.rayon;
     EXPECT_EQ(m->cercle1.nombre(), c.points) << c.rayon;
     EXPECT_EQ(m->cercle2.nombre(), c.points) << c.rayon;
@@ -85,12 +88,7 @@ TEST_F(ModelesRevolution, GeneratorCountsAreHeldBetween10And50) {
   // 2 pi r / 0.35: 9.0 for 0.5, 71.8 for 4.
   const Cas cas[] = {{0.5, 10}, {4, 50}};
   for (const Cas& c : cas) {
-    TearDown();
-    SetUp();
-    char ligne[160];
-    std::snprintf(ligne, sizeof ligne, "K cylindre de rayon %g et d'axe le segment [AB] (unité de longueur Uxyz)",
-                  c.rayon);
-    const auto* m = Solide(ligne, true);
+    const auto* m = Cylindre(c.rayon, true);
     ASSERT_TRUE(m && m->hachures) << c.rayon;
     EXPECT_EQ((*m->hachures)[2].nombreTraits(), c.generatrices) << c.rayon;
   }
