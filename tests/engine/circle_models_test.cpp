@@ -105,6 +105,12 @@ TEST_F(ModelesRonds, AnArcOfAngleHalfATurnHasHalfTheSteps) {
   EXPECT_EQ(m->points.nombre(), 101u);
   EXPECT_EQ(m->points[0], (TLocusPoint{1, M(4), 0, 0}));
   EXPECT_EQ(m->points[100].x, M(-4));
+  // A half-turn needing 1000 steps gets 999.
+  Point("E", 40, 0, 0);
+  Point("F", -40, 0, 0);
+  Ligne("g arc de cercle d'axe oz, d'origine E et d'extrémité F");
+  ASSERT_NE(Modele<TModeleListePoints>("g"), nullptr);
+  EXPECT_EQ(Modele<TModeleListePoints>("g")->points.nombre(), 1000u);
   // A small arc still has 10 steps.
   Point("C", 0.1, 0, 0);
   Point("D", 0, 0.1, 0);

@@ -143,5 +143,27 @@ TEST_F(ModelesFacettes, EdgesBeyondTheCubeKeepTheirPlaceMarkedCutAway) {
   for (const TAreteModele& a : l->aretes) EXPECT_EQ(a.nonDessinee, 1);
 }
 
+TEST_F(ModelesFacettes, HatchLinesAreCutToTheLimitingConvexAndDroppedWhenNothingIsLeft) {
+  Carre(2);
+  Point("E", 0, 1, 0);
+  Ligne("T polygone convexe de sommets ABE");
+  Ligne("Dessins limités au convexe T: K");
+  const auto* m = Hachure("hachures horizontales");
+  ASSERT_TRUE(m && m->hachuresFaces[0]);
+  // Lines at y = 0.35 and 0.7 run from x = 0 to the side x + 2 y = 2 of T; those at 1.05,
+  // 1.4 and 1.75 lie beyond it.
+  const THatchBlock& b = *m->hachuresFaces[0];
+  ASSERT_EQ(b.nombreTraits(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Reel6 y = b.debuts[i].y / f->vue.echelleModele;
+    EXPECT_NEAR(std::max(b.debuts[i].x, b.fins[i].x) / f->vue.echelleModele, 2 - 2 * y, 0.003);
+    EXPECT_EQ(std::min(b.debuts[i].x, b.fins[i].x), 0);
+  }
+  // The edge CD (y = 2) lies wholly outside T.
+  unsigned coupees = 0;
+  for (const TAreteModele& a : m->aretes) coupees += a.nonDessinee;
+  EXPECT_GE(coupees, 1u);
+}
+
 }  // namespace
 }  // namespace trigonel::test

@@ -108,5 +108,20 @@ TEST_F(ModelesLignes, GraduationCountsAtTheirBounds) {
   EXPECT_EQ(Modele<TModeleDroiteGraduee>("D1")->graduations.nombre(), 0u);
 }
 
+TEST_F(ModelesLignes, ACurveCopiesItsComputedPointsAndNeedsTwo) {
+  Ligne("G courbe définie par Y=X*X, X décrivant [-1,1] (21 points, repère oxy)");
+  const TNumeroObjet g = N("G");
+  const auto* m = Modele<TModeleListePoints>("G");
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->points.nombre(), 21u);
+  // The points are the locus table's, already in model integers: (x, x^2, 0) for x = -1 .. 1.
+  EXPECT_EQ(m->points[0], (TLocusPoint{1, M(-1), M(1), 0}));
+  EXPECT_EQ(m->points[10], (TLocusPoint{0, 0, 0, 0}));
+  EXPECT_EQ(m->points[20], (TLocusPoint{0, M(1), M(1), 0}));
+  EXPECT_EQ(m->points[10], (*f->PointsLieux)[f->EntreesObjets[g].minuterie + 10]);
+  f->ValeursObjets[f->EntreesObjets[g].indiceReels + 1] = 1;
+  EXPECT_EQ(Modele<TModeleListePoints>("G"), nullptr);
+}
+
 }  // namespace
 }  // namespace trigonel::test

@@ -92,6 +92,22 @@ TEST_F(Traces, OnDemandRecordsOnePositionADemand) {
   EXPECT_EQ((*t->points)[0].point.x, M(1));
 }
 
+TEST_F(Traces, AnObjectThatTurnsInvalidLeavesItsLastPositionAndLosesItsModel) {
+  const TNumeroObjet a = Point("A", 1, 0, 0);
+  f->modeTrace = 1;
+  Trace(a);
+  ConstruitModeleObjet(*f, a);
+  f->EntreesObjets[a].nonvalide = 1;
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(ModeleObjet(*f, a), nullptr);
+  ASSERT_NE(Anneau(a), nullptr);
+  EXPECT_EQ(Anneau(a)->nombreElements, 1);
+  EXPECT_EQ((*Anneau(a)->points)[0].point.x, M(1));
+  // With no model left, the next rebuild records nothing.
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(Anneau(a)->nombreElements, 1);
+}
+
 TEST_F(Traces, APointWithoutItsMarkLeavesAnEmptyRing) {
   const TNumeroObjet a = Point("A", 1, 0, 0);
   Ligne("Dessin de A: marque non dessinée");
