@@ -28,6 +28,12 @@ struct TChaine {
   std::array<std::uint8_t, kCotesFaceMax + 1> sommets{};
   std::size_t longueur = 0;
   std::size_t position = 0;
+  // The current edge: its lower end, that end's level and the step a level unit along it,
+  // worked out once the chain reaches the edge.
+  bool areteConnue = false;
+  TVecteur3 debut;
+  Reel6 niveauDebut = 0;
+  TVecteur3 pente;
 };
 
 TChaine ChaineFace(std::size_t bas, std::size_t haut, std::size_t nc, int sens) {
@@ -44,12 +50,20 @@ TChaine ChaineFace(std::size_t bas, std::size_t haut, std::size_t nc, int sens) 
 // The point of level L on the chain's edge that spans it; false once the chain has no such edge.
 bool PointDeNiveau(TChaine& chaine, const std::array<Reel6, kCotesFaceMax + 1>& niveau,
                    const std::array<TVecteur3, kCotesFaceMax + 1>& sommets, Reel6 l, TVecteur3& p) {
-  while (chaine.position + 1 < chaine.longueur && niveau[chaine.sommets[chaine.position + 1]] < l) ++chaine.position;
+  while (chaine.position + 1 < chaine.longueur && niveau[chaine.sommets[chaine.position + 1]] < l) {
+    ++chaine.position;
+    chaine.areteConnue = false;
+  }
   if (chaine.position + 1 >= chaine.longueur) return false;
-  const std::size_t ja = chaine.sommets[chaine.position];
-  const std::size_t jb = chaine.sommets[chaine.position + 1];
-  const Reel6 t = (l - niveau[ja]) / (niveau[jb] - niveau[ja]);
-  p = sommets[ja] + t * (sommets[jb] - sommets[ja]);
+  if (!chaine.areteConnue) {
+    const std::size_t ja = chaine.sommets[chaine.position];
+    const std::size_t jb = chaine.sommets[chaine.position + 1];
+    chaine.debut = sommets[ja];
+    chaine.niveauDebut = niveau[ja];
+    chaine.pente = (1 / (niveau[jb] - niveau[ja])) * (sommets[jb] - sommets[ja]);
+    chaine.areteConnue = true;
+  }
+  p = chaine.debut + (l - chaine.niveauDebut) * chaine.pente;
   return true;
 }
 
