@@ -27,6 +27,15 @@ struct TDrawableTable;
 void LibereBloc(TDrawableTable* table);
 TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
 
+// The drawing models of the objects (draw/drawing_models.h) and the trace rings of the trace
+// modes (draw/trace_records.h), owned by the figure.
+struct TModelTable;
+void LibereBloc(TModelTable* table);
+TPointeurBloc<TModelTable> CopieBloc(const TModelTable& table);
+struct TTraceTable;
+void LibereBloc(TTraceTable* table);
+TPointeurBloc<TTraceTable> CopieBloc(const TTraceTable& table);
+
 using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
@@ -214,6 +223,9 @@ struct TFigure {
   TBloc<TSolidTable> tableSolides;
   // Made when the figure is initialised; kept by the reset.
   TBlocExterne<TDrawableTable> tableDessins;
+  TBlocExterne<TModelTable> tableModeles;
+  // Only while a trace mode is on.
+  TBlocExterne<TTraceTable> tableTraces;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A
@@ -236,6 +248,7 @@ struct TFigure {
   std::uint8_t filDeFer = 0;  // host: R
   std::uint8_t nonValidesAutorises = 0;
   std::uint8_t nbSolidesOccultants = 0;
+  std::uint8_t occultantsChanges = 0;  // the model of an occluding solid changed
   std::uint8_t cacheEnPointille = 0;  // host: R
   std::uint8_t remodelerTout = 0;
   std::uint8_t reappliquerPlanIsole = 0;

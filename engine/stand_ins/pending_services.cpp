@@ -1,6 +1,6 @@
 // Stand-ins for services of units that the engine does not hold yet (see pending_services.h).
-// Each one does the part that lives in the figure record and leaves models, painting and the
-// figure menu to its unit.
+// Each one does the part that lives in the figure record or the models and leaves occluders,
+// drawables, painting and the figure menu to its unit.
 
 #include "stand_ins/pending_services.h"
 
@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "compute/recomputation.h"
+#include "draw/drawing_models.h"
+#include "draw/model_building.h"
+#include "draw/trace_records.h"
 #include "draw/view_computation.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
@@ -48,9 +51,16 @@ bool EstCheminOption(std::string_view chemin) {
 
 }  // namespace
 
-void REDESSINEBRUTAL(TFigure&) {}
+void REDESSINEBRUTAL(TFigure& figure) {
+  if (figure.tableModeles)
+    for (unsigned n = kPremierObjetModele; n <= figure.nbObjets; ++n)
+      LibereModele(*figure.tableModeles->emplacement(static_cast<TNumeroObjet>(n)));
+  PREPAREDESSIN(figure);
+}
 void IsolePlanDansModeles(TFigure&) {}
-void PREPAREDESSIN(TFigure&) {}
+void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
+void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
+void PREPAREDESSIN(TFigure& figure) { ConstruitModeles(figure); }
 void PeintFigureDoubleTampon(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
 
@@ -88,6 +98,7 @@ bool BasculeRepereRxyz(TFigure& figure) {
   if (!figure.optionsAutorisees.test(kOptionRepereRxyz)) return false;
   TStyleWord& s = figure.EntreesObjets[1].style;
   AppliqueCodeStyle(EstDessine(s) ? kStyleNonDessine : kStyleDessine, s);
+  for (TNumeroObjet n = 7; n <= 10; ++n) ConstruitModeleObjet(figure, n);
   figure.modifiee = 1;
   PosteCommandeFigure(figure, kOptionRepereRxyz);
   return true;
@@ -96,6 +107,7 @@ bool BasculeRepereRxyz(TFigure& figure) {
 void DemarreModeTrace(TFigure& figure) {
   if (figure.modeTrace != 0 || figure.selectionTrace.none()) return;
   figure.modeTrace = 1;
+  AlloueTraces(figure.tableTraces);
   for (unsigned n = 1; n <= figure.nbObjets; ++n)
     if (figure.selectionTrace.test(n)) figure.EntreesObjets[n].style.mot |= style::kTrace;
 }
@@ -103,6 +115,7 @@ void DemarreModeTrace(TFigure& figure) {
 void DemarreModeTraceALaDemande(TFigure& figure) {
   if (figure.traceALaDemande != 0 || figure.selectionTrace.none()) return;
   figure.traceALaDemande = 1;
+  AlloueTraces(figure.tableTraces);
 }
 
 void QuitteModesTrace(TFigure& figure) {
@@ -111,6 +124,7 @@ void QuitteModesTrace(TFigure& figure) {
   figure.traceALaDemande = 0;
   for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n)
     figure.EntreesObjets[n].style.mot &= static_cast<std::uint16_t>(~style::kTrace);
+  LibereTraces(figure.tableTraces);
 }
 
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale) {

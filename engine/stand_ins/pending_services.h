@@ -3,8 +3,8 @@
 // Services that the figure-text lines call in the drawing, window, deletion and naming
 // units. Those units are not in the engine yet; pending_services.cpp holds a
 // stand-in for each, doing what can be done without its unit (state fields, values,
-// recomputation) and nothing that needs it (models, painting, the figure menu). Each
-// stand-in goes away when its unit defines the service.
+// recomputation, models) and nothing that needs it (occluders, drawables, painting, the
+// figure menu). Each stand-in goes away when its unit defines the service.
 
 #include <array>
 #include <cstdint>
@@ -34,6 +34,11 @@ void DemarreModeTraceALaDemande(TFigure& figure);
 void QuitteModesTrace(TFigure& figure);
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
 void IsolePlanDansModeles(TFigure& figure);
+// Marks the object's model as lying in the isolated plane or not. The stand-in marks nothing.
+void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
+// Follows the isolated plane's defining objects and raises the isolation-redo flag when the
+// plane moved. The stand-in only clears that flag.
+void ActualisePlanIsole(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
