@@ -7,6 +7,7 @@
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/pens_and_colours.h"
+#include "draw/trace_painting.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
 #include "platform/gdi.h"
@@ -94,6 +95,7 @@ void PeintFigure(TFigure& figure) {
   }
   scribano::SETFONTTAILLEETTYPE(0, 0);
 
+  if (f.tableTraces) PeintTraces(f);
   for (unsigned n = kPremierObjetDessine; n <= dernier; ++n) {
     const std::uint8_t genre = f.EntreesObjets[n].genre;
     if (genre != genres::kPoint && genre != genres::kAffichage && DessinObjet(f, static_cast<TNumeroObjet>(n)) != nullptr)

@@ -23,16 +23,6 @@ namespace {
 constexpr unsigned kStyleDessine = 38;
 constexpr unsigned kStyleNonDessine = 37;
 
-// The set and every object from 14 on whose antecedents meet it, recomputed in ascending order.
-void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n) {
-    const auto numero = static_cast<TNumeroObjet>(n);
-    if (!objets.test(n) && (CalculeAntecedents(figure, numero) & objets).none()) continue;
-    objets.set(n);
-    RecalculeObjet(figure, numero);
-  }
-}
-
 // A menu path: numbers joined by '-'.
 bool EstCheminOption(std::string_view chemin) {
   if (chemin.empty() || chemin.size() > 10) return false;
@@ -51,18 +41,12 @@ bool EstCheminOption(std::string_view chemin) {
 
 }  // namespace
 
-void REDESSINEBRUTAL(TFigure& figure) {
-  if (figure.tableModeles)
-    for (unsigned n = kPremierObjetModele; n <= figure.nbObjets; ++n)
-      LibereModele(*figure.tableModeles->emplacement(static_cast<TNumeroObjet>(n)));
-  PREPAREDESSIN(figure);
-}
 void IsolePlanDansModeles(TFigure&) {}
 void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
 void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
-void PREPAREDESSIN(TFigure& figure) { ConstruitModeles(figure); }
-void PeintFigureDoubleTampon(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
+void ProjetteTraces(TFigure&) {}
+void ProjetteDernieresTraces(TFigure&) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;
@@ -90,7 +74,6 @@ void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 a
 }
 
 void EmpileVue(TFigure&) {}
-void RedessineDepuisModeles(TFigure&) {}
 
 void EXPORTEMOUVEMENT(TFigure&, std::uint8_t) {}
 
@@ -104,28 +87,8 @@ bool BasculeRepereRxyz(TFigure& figure) {
   return true;
 }
 
-void DemarreModeTrace(TFigure& figure) {
-  if (figure.modeTrace != 0 || figure.selectionTrace.none()) return;
-  figure.modeTrace = 1;
-  AlloueTraces(figure.tableTraces);
-  for (unsigned n = 1; n <= figure.nbObjets; ++n)
-    if (figure.selectionTrace.test(n)) figure.EntreesObjets[n].style.mot |= style::kTrace;
-}
 
-void DemarreModeTraceALaDemande(TFigure& figure) {
-  if (figure.traceALaDemande != 0 || figure.selectionTrace.none()) return;
-  figure.traceALaDemande = 1;
-  AlloueTraces(figure.tableTraces);
-}
 
-void QuitteModesTrace(TFigure& figure) {
-  if (figure.modeTrace == 0 && figure.traceALaDemande == 0) return;
-  figure.modeTrace = 0;
-  figure.traceALaDemande = 0;
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n)
-    figure.EntreesObjets[n].style.mot &= static_cast<std::uint16_t>(~style::kTrace);
-  LibereTraces(figure.tableTraces);
-}
 
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale) {
   figure.vue.rotationVerticale = verticale;
@@ -134,28 +97,6 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
   CalculeVue(figure);
 }
 
-void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool) {
-  std::size_t k = 0;
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    if (!objets.test(n)) continue;
-    const TObjectEntry& e = figure.EntreesObjets[n];
-    unsigned premier = 4;
-    unsigned nombre = 1;
-    switch (e.construction) {
-      case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
-      case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
-      case constructions::kPointLibreDansPlan:
-      case constructions::kPointLibreDansPolygone:
-      case constructions::kPointLibreSurSphere: nombre = 2; break;
-      case constructions::kReelLibre:
-      case constructions::kEntierLibre: premier = 1; break;
-      default: break;
-    }
-    for (unsigned j = 0; j < nombre && k < valeurs.size() && premier + j <= e.nbReels; ++j)
-      figure.ValeursObjets[e.indiceReels + premier + j - 1] = valeurs[k++];
-  }
-  RecalculeEnsembleEtDependants(figure, objets);
-}
 
 void RetireOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
   erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;

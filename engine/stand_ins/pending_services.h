@@ -17,7 +17,6 @@
 namespace trigonel {
 
 // Drawing.
-void REDESSINEBRUTAL(TFigure& figure);
 bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // Turns the view by the angle about the axis and repaints. Until the view is computed from its
 // rotations, the stand-in turns the depth and view directions and the screen rows themselves,
@@ -25,13 +24,8 @@ bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle)
 void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // Stores the present view in the view history.
 void EmpileVue(TFigure& figure);
-// Rebuilds the drawables from the existing models and repaints.
-void RedessineDepuisModeles(TFigure& figure);
 // Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
 bool BasculeRepereRxyz(TFigure& figure);
-void DemarreModeTrace(TFigure& figure);
-void DemarreModeTraceALaDemande(TFigure& figure);
-void QuitteModesTrace(TFigure& figure);
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
 void IsolePlanDansModeles(TFigure& figure);
 // Marks the object's model as lying in the isolated plane or not. The stand-in marks nothing.
@@ -39,12 +33,11 @@ void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
 // Follows the isolated plane's defining objects and raises the isolation-redo flag when the
 // plane moved. The stand-in only clears that flag.
 void ActualisePlanIsole(TFigure& figure);
-void PREPAREDESSIN(TFigure& figure);
-void PeintFigureDoubleTampon(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
-// Stores the values of the free objects of the set, in set order, then recomputes their
-// dependants (and redraws when asked).
-void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
+// The screen forms of every recorded trace element, and of the newest of each trace. The
+// stand-ins project nothing.
+void ProjetteTraces(TFigure& figure);
+void ProjetteDernieresTraces(TFigure& figure);
 
 // Figure window: the figure menu's option paths and the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
