@@ -11,7 +11,7 @@
 #include "record/message_parameters.h"
 #include "record/reel.h"
 #include "record/construction_catalogue.h"
-#include "language/menu_option_services.h"
+#include "language/figure_menu_tree.h"
 #include "record/object_entries.h"
 #include "language/object_phrases.h"
 #include "language/parameter_text.h"
