@@ -45,7 +45,9 @@ TEST(OptionNumbers, PlacesInTheTree) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(CheminOptionMenu(c.id), c.chemin);
-    if (*c.chemin != '\0') EXPECT_EQ(OptionDeChemin(c.chemin), c.id);
+    if (*c.chemin != '\0') {
+      EXPECT_EQ(OptionDeChemin(c.chemin), c.id);
+    }
   }
   for (const char* inconnu : {"4-8", "9-9", "2-1-1-12", "1", "2-", "02-1"}) EXPECT_EQ(OptionDeChemin(inconnu), 0) << inconnu;
 }

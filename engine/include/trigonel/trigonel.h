@@ -2,6 +2,7 @@
 
 // TRIGONEL, the figure engine: its exports.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -137,5 +138,13 @@ TRIGONEL_API void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::in
 // reduced to the drawn size.
 TRIGONEL_API void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t& largeur,
                                              std::int16_t& hauteur, TFigure* figure);
+
+// The figure's menu bar for its allowed options, with its greyed and checked items; 0 when
+// no popup would show. The host destroys it.
+TRIGONEL_API platform::Hmenu HMENUFIG(TFigure* figure);
+// Every command and popup id that has an option number, in menu order.
+TRIGONEL_API void LISTEORDONNEEDESCM(std::uint16_t& nombre, std::array<std::uint16_t, 256>& ids);
+// The options-list line of the id for that allowed set.
+TRIGONEL_API std::string CHAINEPOURMODIFIEMENU(const std::bitset<256>& permises, std::uint16_t id);
 
 }  // namespace trigonel
