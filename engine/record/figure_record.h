@@ -256,6 +256,7 @@ struct TFigure {
   std::uint8_t filDeFer = 0;  // host: R
   std::uint8_t nonValidesAutorises = 0;
   std::uint8_t nbSolidesOccultants = 0;
+  std::uint8_t occultantsChanges = 0;  // the model of an occluding solid changed
   std::uint8_t cacheEnPointille = 0;  // host: R
   std::uint8_t remodelerTout = 0;
   std::uint8_t reappliquerPlanIsole = 0;

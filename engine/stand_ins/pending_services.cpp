@@ -37,6 +37,8 @@ void PREPAREDESSIN(TFigure&) {}
 void PeintFigureDoubleTampon(TFigure&) {}
 void PrepareSolides(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
+void ConstruitModeleObjet(TFigure&, TNumeroObjet) {}
+void COPIEFIGURE(TFigure*, bool) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;

@@ -41,6 +41,12 @@ void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
 void PrepareSolides(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
+// Rebuilds one object's drawing model and raises occultantsChanges when the model of an
+// occluding solid changed. The stand-in builds nothing and raises nothing.
+void ConstruitModeleObjet(TFigure& figure, TNumeroObjet n);
+// Puts a metafile picture of the figure on the clipboard, at the adjusted copy's size when
+// asked. The stand-in copies nothing.
+void COPIEFIGURE(TFigure* figure, bool ajustee);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
