@@ -9,6 +9,7 @@
 #include "language/creation_dialog.h"
 #include "language/figure_commands.h"
 #include "record/construction_catalogue.h"
+#include "record/datum_messages.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "stand_ins/pending_services.h"
@@ -22,8 +23,6 @@ namespace {
 
 namespace s = ligne_supplementaire;
 
-constexpr std::uint16_t kDegre = 2342;
-constexpr std::uint16_t kRadian = 2343;
 constexpr unsigned kStyleMontre = 38;
 
 }  // namespace
@@ -62,13 +61,15 @@ void PrepareModificationObjet(TFigure& f) {
   ligne0.longueurMax = 0;
   std::string premier;
   const char genre = GenreLigneSupplementaire(code);
-  if (genre == s::kRepere || genre == s::kUnite || genre == s::kUniteAngle) common::ExtraitElementListe(premier, creneaux);
+  if (genre == s::kRepere || genre == s::kUnite || genre == s::kUniteAngle)
+    common::ExtraitElementListe(premier, creneaux);
   if (genre == s::kRepere && !EstSansRepereUtilisateur(f)) {
     ligne0.reponse.affecte(ListeAvecChoixEnTete(premier, ListeReperesDialogue(f)));
   } else if (genre == s::kUnite && !EstSansUniteAccessible(f)) {
     ligne0.reponse.affecte(ListeAvecChoixEnTete(premier, ListeUnitesDialogue(f)));
   } else if (genre == s::kUniteAngle) {
-    const std::string autre = common::ChaineRessource(premier == common::ChaineRessource(kDegre) ? kRadian : kDegre);
+    const bool degre = premier == common::ChaineRessource(lecture::kTexteDegre);
+    const std::string autre = common::ChaineRessource(degre ? lecture::kTexteRadian : lecture::kTexteDegre);
     ligne0.reponse.affecte(premier + ";" + autre);
     ligne0.longueurMax = static_cast<std::uint8_t>(std::max(premier.size(), autre.size()));
   }

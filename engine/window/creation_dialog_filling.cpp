@@ -8,9 +8,11 @@
 #include "common/text_editing.h"
 #include "compute/display_values.h"
 #include "language/definition_lists.h"
+#include "language/dialog_commands.h"
 #include "language/figure_commands.h"
 #include "language/figure_text_writer.h"
 #include "record/construction_catalogue.h"
+#include "record/datum_messages.h"
 #include "record/engine_messages.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
@@ -39,25 +41,11 @@ constexpr std::uint16_t kEnteteDoubleCadre = 4409;
 constexpr std::uint8_t kLongueurNomListe = 4;
 constexpr std::uint8_t kLongueurPilotage = 10;
 
-// Texts of the engine's table.
-constexpr std::uint16_t kDegre = 2342;
-constexpr std::uint16_t kRadian = 2343;
-constexpr std::uint16_t kOui = 4754;
-constexpr std::uint16_t kNon = 4755;
-constexpr std::uint16_t kLargeurImage = 4756;
-constexpr std::uint16_t kLongueurCercle = 4757;
-constexpr std::uint16_t kLongueurArc = 4758;
-constexpr std::uint16_t kLongueurSegment = 4759;
-constexpr std::uint16_t kUniteUxyz = 4760;
-constexpr std::uint16_t kUniteDe = 4761;
-constexpr std::uint16_t kBoucle = 4762;
-constexpr std::uint16_t kNonBoucle = 4763;
+namespace m = message_dialogue;
 
 // Messages of the expression preview.
 constexpr std::uint16_t kVariableMuette = 603;
 constexpr std::uint16_t kNomSuiteDabord = 577;
-constexpr std::uint16_t kNomSuite = 595;
-constexpr std::uint16_t kPremiereErreurApercu = 532;
 
 constexpr std::uint16_t kCommandeAideImpression = 242;
 constexpr std::uint16_t kTitres = 4000;
@@ -104,9 +92,9 @@ void AjouteLigneUniteReference(TCreationDialog& d, char reference) {
   TCreationDialogLine& ligne = d.lignes[d.nombreLignes + 1u];
   ligne.invite = kInviteUniteReference;
   if (reference == 'F')
-    Choix(ligne, Texte(kLargeurImage), Texte(kUniteUxyz));
+    Choix(ligne, Texte(m::kLargeurImage), Texte(m::kUniteUxyz));
   else
-    Choix(ligne, Texte(kUniteUxyz), Texte(kLargeurImage));
+    Choix(ligne, Texte(m::kUniteUxyz), Texte(m::kLargeurImage));
 }
 
 // Command 172 and the printing: header, millimetres and reference unit.
@@ -136,9 +124,9 @@ void PrepareDialoguePilotage(TFigure& f, TCreationDialog& d) {
       finale.invite = kInvitePilotage;
       finale.longueurMax = kLongueurPilotage;
       if (EstPiloteEnBoucle(e))
-        Choix(finale, Texte(kBoucle), Texte(kNonBoucle));
+        Choix(finale, Texte(m::kBoucle), Texte(m::kNonBoucle));
       else
-        Choix(finale, Texte(kNonBoucle), Texte(kBoucle));
+        Choix(finale, Texte(m::kNonBoucle), Texte(m::kBoucle));
       break;
     case c::kPointLibreSurSegment:
     case c::kPointLibreSurDemiDroite:
@@ -149,7 +137,7 @@ void PrepareDialoguePilotage(TFigure& f, TCreationDialog& d) {
       d.ligneFinaleVisible = 1;
       finale.invite = kInviteUnitePilotage;
       const std::string support = TexteUnitePilotage(f, a);
-      const std::string uxyz = Texte(kUniteUxyz);
+      const std::string uxyz = Texte(m::kUniteUxyz);
       if (support == uxyz) {
         finale.reponse.affecte(support);
         finale.longueurMax = static_cast<std::uint8_t>(support.size());
@@ -227,9 +215,9 @@ void RemplitLigneSupplementaire(TFigure& f, TCreationDialog& d, bool reutilise) 
       ligne.invite = kInviteUniteAngle;
       if (!reutilise) {
         if (f.degresParDefaut != 0)
-          Choix(ligne, Texte(kDegre), Texte(kRadian));
+          Choix(ligne, Texte(lecture::kTexteDegre), Texte(lecture::kTexteRadian));
         else
-          Choix(ligne, Texte(kRadian), Texte(kDegre));
+          Choix(ligne, Texte(lecture::kTexteRadian), Texte(lecture::kTexteDegre));
       }
       break;
     case s::kOuiNon: {
@@ -255,9 +243,9 @@ void RemplitLigneSupplementaire(TFigure& f, TCreationDialog& d, bool reutilise) 
         }
       }
       if (oui)
-        Choix(ligne, Texte(kOui), Texte(kNon));
+        Choix(ligne, Texte(m::kOui), Texte(m::kNon));
       else
-        Choix(ligne, Texte(kNon), Texte(kOui));
+        Choix(ligne, Texte(m::kNon), Texte(m::kOui));
       break;
     }
     default:
@@ -296,7 +284,11 @@ std::string ListeAvecChoixEnTete(std::string_view choix, std::string_view liste)
     }
     debut = fin + 1;
   }
-  std::string t = std::string(choix) + ";" + std::string(liste.substr(0, avant)) + ";" + std::string(liste.substr(apres));
+  std::string t(choix);
+  t += ";";
+  t += liste.substr(0, avant);
+  t += ";";
+  t += liste.substr(apres);
   for (std::size_t p = t.find(";;"); p != std::string::npos; p = t.find(";;")) t.erase(p, 1);
   return t;
 }
@@ -309,14 +301,14 @@ std::string TexteUnitePilotage(const TFigure& f, TNumeroObjet n) {
                       std::find(std::begin(kAxes), std::end(kAxes), p1) != std::end(kAxes);
   if (surAxe || (e.construction == c::kPointLibreSurDroite && p2 == 0)) {
     if (p1 > kObjetsPredefinis && p1 <= f.nbObjets && f.EntreesObjets[p1].construction == c::kDroiteMunieRepere)
-      return common::MessageParametre(kUniteDe, LitNomObjet(p1, f));
-    return Texte(kUniteUxyz);
+      return common::MessageParametre(m::kUniteDe, LitNomObjet(p1, f));
+    return Texte(m::kUniteUxyz);
   }
   switch (e.construction) {
-    case c::kPointLibreSurCercle: return common::MessageParametre(kLongueurCercle, LitNomObjet(p1, f));
-    case c::kPointLibreSurArc: return common::MessageParametre(kLongueurArc, LitNomObjet(p1, f));
+    case c::kPointLibreSurCercle: return common::MessageParametre(m::kLongueurCercle, LitNomObjet(p1, f));
+    case c::kPointLibreSurArc: return common::MessageParametre(m::kLongueurArc, LitNomObjet(p1, f));
     default:
-      return common::MessageParametre(kLongueurSegment, "[" + LitNomObjet(p1, f) + LitNomObjet(p2, f) + "]");
+      return common::MessageParametre(m::kLongueurSegment, "[" + LitNomObjet(p1, f) + LitNomObjet(p2, f) + "]");
   }
 }
 
@@ -385,7 +377,8 @@ void InitialiseDialogue(TFigure& f) {
 
   if (table != nullptr && table->nomPropose != TNomPropose::kAucun && d.nombreLignes > 0) {
     TCreationDialogLine& nom = d.lignes[d.nombreLignes];
-    if (nom.reponse.vide()) nom.reponse.affecte(NomPropose(f, table->nomPropose == TNomPropose::kAffichage ? "Af" : "Cm"));
+    const bool affichage = table->nomPropose == TNomPropose::kAffichage;
+    if (nom.reponse.vide()) nom.reponse.affecte(NomPropose(f, affichage ? "Af" : "Cm"));
   }
   if (commandeEnAttente == c::kCourbeParametree) {
     d.ligneCourante = 2;
@@ -403,7 +396,9 @@ void AjouteTexteDialogue(TFigure& f, std::string_view texte) {
   // The host's selection is kept within the answer.
   const std::size_t debut = std::min<std::size_t>(d.debutSelection, reponse.size());
   const std::size_t fin = std::clamp<std::size_t>(d.finSelection, debut, reponse.size());
-  const std::string nouvelle = std::string(reponse.substr(0, debut)) + std::string(texte) + std::string(reponse.substr(fin));
+  std::string nouvelle(reponse.substr(0, debut));
+  nouvelle += texte;
+  nouvelle += reponse.substr(fin);
   ligne.reponse.affecte(nouvelle);
   d.debutSelection = d.finSelection = static_cast<std::uint16_t>(debut + texte.size());
 }
@@ -449,7 +444,7 @@ bool PrepareExpressionDialogue(TFigure& f) {
       if (nom.empty())
         erreur = kNomSuiteDabord;
       else if (!EstNomSuite(nom[0]))
-        erreur = kNomSuite;
+        erreur = message::kNomSuite;
       else {
         expression = ";" + std::string(1, nom[0]) + expression;
         convertit();
@@ -483,7 +478,7 @@ bool PrepareExpressionDialogue(TFigure& f) {
     default: convertit(); break;
   }
   d.expression.affecte(expression);
-  if (erreur < kPremiereErreurApercu) return true;
+  if (erreur < lecture::kLimiteMotifs) return true;
   AfficheMessageErreur(erreur);
   return false;
 }

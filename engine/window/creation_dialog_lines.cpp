@@ -68,16 +68,16 @@ constexpr TDialogueCommande kConstructions[] = {
     {33, G, 1, 0, kAucunNom, {L(4483, 8, 21), L(4487, 80, 95), L(4530, 80, 1, kSousInvite),
        L(4531, 80, 0, kSousInvite)}},
     // 2-1-11-8
-    {30, A, 1, 0, kAucunNom, {L(4438, 4, 1), L(4490, 80, 95), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},
+    {30, A, 1, 0, kAucunNom, {L(4438, 4, 1), L(4490, 80, 95), L(4530, 80, 1, kSousInvite),
+       L(4531, 80, 0, kSousInvite)}},
     // 2-1-11-9
     {31, A, 0, 0, kAucunNom, {L(4438, 4, 1), L(4491, 4, 1), L(4492, 4, 1), L(4530, 80, 1, kSousInvite),
        L(4531, 80, 0, kSousInvite)}},
-    // 2-1-11-10
-    {32, A, 0, 0, kAucunNom, {L(4475, 8, 12), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},
-    // 2-1-11-11
-    {37, A, 0, 0, kAucunNom, {L(4506, 12, 8), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},
+    {32, A, 0, 0, kAucunNom, {L(4475, 8, 12), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},  // 2-1-11-10
+    {37, A, 0, 0, kAucunNom, {L(4506, 12, 8), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},  // 2-1-11-11
     // 2-1-11-12
-    {186, A, 0, 0, kAucunNom, {L(4506, 12, 8), L(4475, 8, 2), L(4530, 80, 1, kSousInvite), L(4531, 80, 0, kSousInvite)}},
+    {186, A, 0, 0, kAucunNom, {L(4506, 12, 8), L(4475, 8, 2), L(4530, 80, 1, kSousInvite),
+       L(4531, 80, 0, kSousInvite)}},
     {38, A, 0, 0, kAucunNom, {L(4606, 80, 1, kSousInvite)}},  // 2-2-1-1
     {39, A, 0, 0, kAucunNom, {L(4512, 4, 1), L(4513, 8, 13), L(4475, 4, 0)}},  // 2-2-1-2
     {40, A, 0, 0, kAucunNom, {L(4512, 4, 1), L(4514, 8, 13), L(4475, 4, 0)}},  // 2-2-1-3
@@ -96,8 +96,7 @@ constexpr TDialogueCommande kConstructions[] = {
     {203, A, 0, 0, kAucunNom, {L(4509, 4, 28), L(4442, 4, 14), L(4510, 4, 0)}},  // 2-2-4-3
     {208, A, 1, 0, kAucunNom, {L(4483, 8, 12), L(4570, 4, 1), L(4571, 80, 95), L(4569, 4, 0)}},  // 2-2-4-4
     {209, A, 0, 0, kAucunNom, {L(4657, 80, 30, kSousInvite), L(4569, 4, 0)}},  // 2-2-4-5
-    // 2-2-5-1
-    {48, U, 0, 0, kAucunNom, {L(4506, 12, 8), L(4438, 4, 1), L(4444, 80, 95, kSousInvite), L(4439, 4, 0)}},
+    {48, U, 0, 0, kAucunNom, {L(4506, 12, 8), L(4438, 4, 1), L(4444, 80, 95, kSousInvite), L(4439, 4, 0)}},  // 2-2-5-1
     {49, A, 0, 0, kAucunNom, {L(4506, 12, 8), L(4438, 4, 1), L(4440, 4, 1), L(4439, 4, 0)}},  // 2-2-5-2
     {55, A, 0, 0, kAucunNom, {L(4483, 8, 12), L(4440, 4, 1), L(4439, 4, 0)}},  // 2-2-5-3
     {50, A, 0, 0, kAucunNom, {L(4437, 12, 1), L(4439, 4, 0)}},  // 2-2-5-4
@@ -158,8 +157,7 @@ constexpr TDialogueCommande kConstructions[] = {
     // 2-5-10
     {151, A, 1, 0, kAucunNom, {L(4484, 80, 95), L(4494, 80, 95), L(4495, 80, 95), L(4485, 80, 95, kSousInvite),
        L(4529, 1, 0)}},
-    // 2-6
-    {92, A, 1, 0, kAucunNom, {L(4452, 4, 1), L(4558, 80, 95), L(4559, 80, 95), L(4535, 80, 95), L(4472, 4, 0)}},
+    {92, A, 1, 0, kAucunNom, {L(4452, 4, 1), L(4558, 80, 95), L(4559, 80, 95), L(4535, 80, 95), L(4472, 4, 0)}},  // 2-6
     {93, A, 1, 0, kAucunNom, {L(4610, 80, 95), L(4611, 4, 0)}},  // 2-7
     {94, A, 1, 0, kAucunNom, {L(4613, 80, 95), L(4614, 9, 0, kBoutons)}},  // 2-8-1
     {95, R, 1, 0, kAucunNom, {L(4432, 80, 95), L(4433, 80, 95), L(4461, 80, 95), L(4614, 9, 0, kBoutons)}},  // 2-8-2

@@ -120,7 +120,9 @@ std::string ChainePourModifieMenu(const TEnsemble& permises, std::uint16_t id) {
 
 platform::Hmenu HMENUFIG(TFigure* figure) { return figure != nullptr ? MenuFigure(*figure) : platform::Hmenu{}; }
 
-void LISTEORDONNEEDESCM(std::uint16_t& nombre, std::array<std::uint16_t, 256>& ids) { ListeOrdonneeOptions(nombre, ids); }
+void LISTEORDONNEEDESCM(std::uint16_t& nombre, std::array<std::uint16_t, 256>& ids) {
+  ListeOrdonneeOptions(nombre, ids);
+}
 
 std::string CHAINEPOURMODIFIEMENU(const std::bitset<256>& permises, std::uint16_t id) {
   return ChainePourModifieMenu(permises, id);

@@ -386,7 +386,8 @@ TEST_F(CreationDialog, AngleUnitAndDefaultNames) {
 
   EXPECT_EQ(Reponse(Ouvre(96), 2), "Af0");
   EXPECT_EQ(Reponse(Ouvre(101), 3), "Cm0");
-  ASSERT_EQ(ExecuteTexteFigure(*f, Utf8ToCp1252("Af0 affichage du texte: un\r\nAf1 affichage du texte: deux\r\n"), 1), 0);
+  const std::string affichages = "Af0 affichage du texte: un\r\nAf1 affichage du texte: deux\r\n";
+  ASSERT_EQ(ExecuteTexteFigure(*f, Utf8ToCp1252(affichages), 1), 0);
   EXPECT_EQ(Reponse(Ouvre(210), 2), "Af2");
   EXPECT_EQ(Reponse(Ouvre(76), 2), "Af2");
   EXPECT_EQ(Reponse(Ouvre(45), 6), "Cm0");

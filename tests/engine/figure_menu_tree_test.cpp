@@ -49,7 +49,9 @@ TEST(OptionNumbers, PlacesInTheTree) {
       EXPECT_EQ(OptionDeChemin(c.chemin), c.id);
     }
   }
-  for (const char* inconnu : {"4-8", "9-9", "2-1-1-12", "1", "2-", "02-1"}) EXPECT_EQ(OptionDeChemin(inconnu), 0) << inconnu;
+  for (const char* inconnu : {"4-8", "9-9", "2-1-1-12", "1", "2-", "02-1"}) {
+    EXPECT_EQ(OptionDeChemin(inconnu), 0) << inconnu;
+  }
 }
 
 TEST(OptionNumbers, MenuOrderListsEveryItemOnceAndRoundTrips) {
@@ -135,7 +137,8 @@ TEST(OptionNumbers, ForbiddenListNamesTheHighestForbiddenPopup) {
   EXPECT_EQ(Interdites(Tout().reset(19)), (std::vector<std::uint16_t>{19}));
   EXPECT_TRUE(Interdites(Tout()).empty());
   // Menu order, 128 between 131 and 129.
-  EXPECT_EQ(Interdites(Tout().reset(129).reset(128).reset(131).reset(141)), (std::vector<std::uint16_t>{131, 128, 129, 141}));
+  EXPECT_EQ(Interdites(Tout().reset(129).reset(128).reset(131).reset(141)),
+            (std::vector<std::uint16_t>{131, 128, 129, 141}));
   // Nothing allowed: the six top-level popups.
   EXPECT_EQ(Interdites(TEnsemble()), (std::vector<std::uint16_t>{212, 213, 214, 215, 211, 238}));
 }
