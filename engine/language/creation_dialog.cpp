@@ -9,9 +9,7 @@ TCreationDialog& TDialogueFigure::cree() {
   return *p_;
 }
 
-void TDialogueFigure::Liberation::operator()(TCreationDialog* dialogue) const noexcept {
-  std::default_delete<TCreationDialog>()(dialogue);
-}
+void LibereBloc(TCreationDialog* dialogue) { std::default_delete<TCreationDialog>()(dialogue); }
 
 void AjouteLigneDialogue(std::uint16_t invite, std::uint8_t longueur, std::uint16_t genre, TCreationDialog& d) {
   if (d.nombreLignes >= kLignesDialogueMax) return;

@@ -24,6 +24,13 @@ namespace trigonel {
 // record is made and freed).
 struct TCreationDialog;
 
+// The screen forms of the objects (draw/drawable_table.h), owned by the figure.
+struct TDrawableTable;
+void LibereBloc(TDrawableTable* table);
+TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
+
+void LibereBloc(TCreationDialog* dialogue);
+
 // The creation dialog a figure owns while its host shows it, else nil. The dialog belongs
 // to the figure the window shows, not to the figure's value: a copy of a figure (a backup,
 // a duplicate) has none, and assigning a figure keeps the dialog it had.
@@ -45,10 +52,7 @@ class TDialogueFigure {
   void libere() { p_.reset(); }
 
  private:
-  struct Liberation {
-    void operator()(TCreationDialog* dialogue) const noexcept;
-  };
-  std::unique_ptr<TCreationDialog, Liberation> p_;
+  TPointeurBloc<TCreationDialog> p_;
 };
 
 using Reel6 = common::Reel6;
@@ -184,7 +188,9 @@ struct TView {
   Reel6 origineY = 0;
   Reel6 positionOrigineX = 0;
   Reel6 positionOrigineY = 0;
+  // Screen x, then screen y, per model unit along the figure's x, y and z.
   std::array<Reel6, 6> lignesEcran{};
+  // The projection direction (oblique shears included), then the view direction.
   std::array<Reel6, 6> directionsVue{};
   Reel6 pixelsParUnite = 0;
   std::array<Reel6, 3> rotationsInitiales{};  // host: W
@@ -234,6 +240,8 @@ struct TFigure {
   // Re-created at every reset; copied with the record.
   TBloc<TPointInPolygonTable> tablePointsPolygone;
   TBloc<TSolidTable> tableSolides;
+  // Made when the figure is initialised; kept by the reset.
+  TBlocExterne<TDrawableTable> tableDessins;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A
