@@ -35,7 +35,6 @@ void REDESSINEBRUTAL(TFigure&) {}
 void IsolePlanDansModeles(TFigure&) {}
 void PREPAREDESSIN(TFigure&) {}
 void PeintFigureDoubleTampon(TFigure&) {}
-void PrepareSolides(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
 void ConstruitModeleObjet(TFigure&, TNumeroObjet) {}
 void COPIEFIGURE(TFigure*, bool) {}

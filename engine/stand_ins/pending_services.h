@@ -35,7 +35,6 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
 void IsolePlanDansModeles(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
-void PrepareSolides(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 // Rebuilds one object's drawing model and raises occultantsChanges when the model of an
 // occluding solid changed. The stand-in builds nothing and raises nothing.
