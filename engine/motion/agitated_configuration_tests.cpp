@@ -32,8 +32,6 @@ namespace {
 constexpr Reel6 kEcartVariation = 0.1;
 constexpr std::size_t kValeursComparees = 40;
 
-int SigneAleatoire() { return common::EntierAleatoire(2) == 0 ? -1 : 1; }
-
 // Recomputes the moved objects and their dependants in ascending order, with the moving
 // markers set so that the recomputation knows what was just moved.
 void RecalculeDeplaces(TFigure& figure, const TEnsemble& deplaces, bool visible) {
@@ -87,11 +85,9 @@ void InitialiseVerdict(TResultat& r) {
   r.Place = 0;
 }
 
-// The checks of the records shared by both tests; false leaves Possible = 0.
-bool RecordsUtilisables(TFigure* figure, const TParametres* parametres, TResultat& r) {
-  if (EstFigureVivante(figure) && EstParametresVivant(parametres)) return true;
-  r.Possible = 0;
-  return false;
+// The figure and the parameters are live records of the engine.
+bool RecordsUtilisables(const TFigure* figure, const TParametres* parametres) {
+  return EstFigureVivante(figure) && EstParametresVivant(parametres);
 }
 
 // The trials of the table on the figure, backed up and restored around them unless they
@@ -115,6 +111,27 @@ void TesteTableParAgitation(TFigure& figure, const TTableTests& tests, bool tout
     EcritIssue({v.vrai, v.douteux, v.objetInvalide, v.place}, r);
   }
   if (r.Vrai == 0 && bouge) NoteResponsables(figure, liste, r);
+}
+
+
+// The frame of both tests: the tolerance, the backup (unless the trials run visibly), the
+// argument check that fills the table, the trials, and the figure put back.
+template <typename Prepare>
+void TesteSurConfigurations(TFigure& figure, std::uint8_t precision, TParametres& p, bool toutes, bool toujours,
+                            TResultat& r, Prepare prepare) {
+  FixeTolerance(precision);
+  DebuteRequeteTest();
+  if (p.Visible == 0) EmpileFigure(figure);
+  TTableTests tests;
+  if (prepare(tests)) {
+    TesteTableParAgitation(figure, tests, toutes, p, toujours, r);
+  } else {
+    r.Possible = 0;
+  }
+  if (p.Visible == 0) {
+    RestaureFigure(figure);
+    if (r.Possible != 0) PREPAREDESSIN(figure);
+  }
 }
 
 }  // namespace
@@ -221,28 +238,15 @@ void TESTVAR(TATester* test, TParametres* parametres, TResultat*& resultat) {
   if (!EstResultatVivant(resultat)) return;
   TResultat& r = *resultat;
   InitialiseVerdict(r);
-  if (!EstATesterVivant(test) || !RecordsUtilisables(test->Figure, parametres, r)) {
+  if (!EstATesterVivant(test) || !RecordsUtilisables(test->Figure, parametres)) {
     r.Possible = 0;
     return;
   }
-  TFigure& figure = *test->Figure;
-  TParametres& p = *parametres;
-  FixeTolerance(test->Precision);
-  DebuteRequeteTest();
-  if (p.Visible == 0) EmpileFigure(figure);
-  TTableTests tests;
-  if (!VerifieArgumentsTest(figure, test->Code, test->Noms.texte(), tests.listes[0])) {
-    if (p.Visible == 0) RestaureFigure(figure);
-    r.Possible = 0;
-    return;
-  }
-  tests.nombre = 1;
-  tests.codes[0] = test->Code;
-  TesteTableParAgitation(figure, tests, true, p, false, r);
-  if (p.Visible == 0) {
-    RestaureFigure(figure);
-    PREPAREDESSIN(figure);
-  }
+  TesteSurConfigurations(*test->Figure, test->Precision, *parametres, true, false, r, [test](TTableTests& tests) {
+    tests.nombre = 1;
+    tests.codes[0] = test->Code;
+    return VerifieArgumentsTest(*test->Figure, test->Code, test->Noms.texte(), tests.listes[0]);
+  });
 }
 
 void TESTVARPLUS(TATesterPlus* test, TParametres* parametres, TResultat*& resultat) {
@@ -251,30 +255,21 @@ void TESTVARPLUS(TATesterPlus* test, TParametres* parametres, TResultat*& result
   InitialiseVerdict(r);
   // More tests than the record holds is refused like more names than a test holds.
   if (!EstATesterPlusVivant(test) || test->Nombre > kTestsCombinesMax ||
-      !RecordsUtilisables(test->Figure, parametres, r)) {
+      !RecordsUtilisables(test->Figure, parametres)) {
     r.Possible = 0;
     return;
   }
-  TFigure& figure = *test->Figure;
-  TParametres& p = *parametres;
-  FixeTolerance(test->Precision);
-  DebuteRequeteTest();
-  if (p.Visible == 0) EmpileFigure(figure);
-  TTableTests tests;
-  tests.nombre = test->Nombre;
-  for (unsigned i = 0; i < tests.nombre; ++i) {
-    tests.codes[i] = test->Codes[i];
-    if (!VerifieArgumentsTest(figure, test->Codes[i], test->Noms[i].texte(), tests.listes[i])) {
-      if (p.Visible == 0) RestaureFigure(figure);
-      r.Possible = 0;
-      return;
-    }
-  }
-  TesteTableParAgitation(figure, tests, test->Toutes != 0, p, true, r);
-  if (p.Visible == 0) {
-    RestaureFigure(figure);
-    PREPAREDESSIN(figure);
-  }
+  TesteSurConfigurations(*test->Figure, test->Precision, *parametres, test->Toutes != 0, true, r,
+                         [test](TTableTests& tests) {
+                           tests.nombre = test->Nombre;
+                           for (unsigned i = 0; i < tests.nombre; ++i) {
+                             tests.codes[i] = test->Codes[i];
+                             if (!VerifieArgumentsTest(*test->Figure, test->Codes[i], test->Noms[i].texte(),
+                                                       tests.listes[i]))
+                               return false;
+                           }
+                           return true;
+                         });
 }
 
 bool ESTVARIABLEPARAGITATION(TFigure* figure, const std::string& nom, TParametres* parametres) {

@@ -29,8 +29,6 @@ constexpr unsigned kMoitiesMax = 20;
 // A support, an interval or an arc angle shorter than this cannot scale a step.
 constexpr Reel6 kLongueurNulle = 1e-10;
 
-int SigneAleatoire() { return common::EntierAleatoire(2) == 0 ? -1 : 1; }
-
 Reel6 ReelNonNul() {
   for (unsigned k = 0; k < kTiragesMax; ++k)
     if (const Reel6 r = common::ReelAleatoire(); r != 0) return r;
@@ -48,15 +46,6 @@ bool TireProche(Tirage tire, Reel6 centre, Reel6 ecart, Reel6& valeur) {
     }
   }
   return false;
-}
-
-// The place of the object's name in the list, or -1; a missing list names nothing.
-int PlaceDansListe(const TListeAMouvoir& liste, const std::string& nom) {
-  if (liste.nombre == kSansListe) return -1;
-  const unsigned n = liste.nombre < kObjetsAMouvoirMax ? liste.nombre : kObjetsAMouvoirMax;
-  for (unsigned k = 0; k < n; ++k)
-    if (liste.noms[k] == nom) return static_cast<int>(k);
-  return -1;
 }
 
 class Agitation {
@@ -312,6 +301,8 @@ class Agitation {
 };
 
 }  // namespace
+
+int SigneAleatoire() { return common::EntierAleatoire(2) == 0 ? -1 : 1; }
 
 std::int32_t DiviseurAgitation(std::int32_t niveau) {
   if (niveau == 1) return 50;

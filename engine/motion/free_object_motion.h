@@ -29,6 +29,9 @@ struct TListeAMouvoir {
   std::uint8_t nombre = 0;
 };
 
+// The place of the name in the list, -1 when it is not there; a missing list names nothing.
+int PlaceDansListe(const TListeAMouvoir& liste, std::string_view nom);
+
 // From the names of the text (';' between them), those of free objects, in object order;
 // a name given twice is listed twice.
 void ChoisitObjetsAMouvoir(const TFigure& figure, std::string_view texte, TListeAMouvoir& liste);
@@ -106,6 +109,9 @@ void TireParametresAleatoires(TFigure& figure, const TPlanMouvement& plan);
 using TDirections = std::array<std::array<std::int8_t, 2>, kObjetsAMouvoirMax>;
 using TBascules = std::array<std::uint8_t, kObjetsAMouvoirMax>;
 using TNiveaux = std::array<std::int32_t, kObjetsAMouvoirMax>;
+
+// +1 or -1 with equal chance.
+int SigneAleatoire();
 
 // The step divisor of an agitation level: 50 at level 1 down to 3 at level 10, 2 otherwise.
 std::int32_t DiviseurAgitation(std::int32_t niveau);

@@ -77,14 +77,6 @@ bool PrendPauseSelonCode(std::uint8_t construction) {
   }
 }
 
-// The place of the object's name in the list, or -1.
-int PlaceDansListe(const TListeAMouvoir& liste, const std::string& nom) {
-  const unsigned n = liste.nombre < kObjetsAMouvoirMax ? liste.nombre : kObjetsAMouvoirMax;
-  for (unsigned k = 0; k < n; ++k)
-    if (liste.noms[k] == nom) return static_cast<int>(k);
-  return -1;
-}
-
 // The position the target text asks of the object: a point's coordinates, or for a
 // variable the value of a number object or of an expression (as x, with y = z = 1).
 bool LitCible(TFigure& figure, std::uint8_t construction, const std::string& texte, Reel6& x, Reel6& y, Reel6& z) {
@@ -150,6 +142,14 @@ void PositionsEntieres(Reel6 s, Reel6 t, std::uint8_t n, std::array<Reel6, kPosi
 }
 
 }  // namespace
+
+int PlaceDansListe(const TListeAMouvoir& liste, std::string_view nom) {
+  if (liste.nombre == kSansListe) return -1;
+  const unsigned n = liste.nombre < kObjetsAMouvoirMax ? liste.nombre : kObjetsAMouvoirMax;
+  for (unsigned k = 0; k < n; ++k)
+    if (liste.noms[k] == nom) return static_cast<int>(k);
+  return -1;
+}
 
 void ChoisitObjetsAMouvoir(const TFigure& figure, std::string_view texte, TListeAMouvoir& liste) {
   std::array<std::string, kObjetsAMouvoirMax> elements;

@@ -14,23 +14,21 @@
 
 #include "exercise_scripts.h"
 #include "language/rollback_stack.h"
-#include "motion/test_records.h"
+#include "motion/agitated_tests.h"
 #include "motion_figure_fixture.h"
 #include "platform/clock.h"
 
 namespace trigonel::test {
 namespace {
 
-class TestsAgites : public FigureMobile {
+class TestsAgites : public FigureMobile, protected EnregistrementsTest {
  protected:
   void SetUp() override {
     FigureMobile::SetUp();
-    NEWTEST(f, test_, parametres_, resultat_);
-    NEWTESTPLUS(f, testPlus_, parametresPlus_, resultatPlus_);
+    CreeEnregistrements(f);
   }
   void TearDown() override {
-    DISPOSETEST(test_, parametres_, resultat_);
-    DISPOSETESTPLUS(testPlus_, parametresPlus_, resultatPlus_);
+    LibereEnregistrements();
     FigureMobile::TearDown();
   }
 
@@ -80,13 +78,6 @@ class TestsAgites : public FigureMobile {
     for (const char* nom : noms) e.set(Numero(nom));
     return e;
   }
-
-  TATester* test_ = nullptr;
-  TParametres* parametres_ = nullptr;
-  TResultat* resultat_ = nullptr;
-  TATesterPlus* testPlus_ = nullptr;
-  TParametres* parametresPlus_ = nullptr;
-  TResultat* resultatPlus_ = nullptr;
 };
 
 TEST_F(TestsAgites, AConstructedMidpointHoldsOverFiftyOnePasses) {
@@ -203,6 +194,23 @@ TEST_F(TestsAgites, RefusalsAndDoubtfulCases) {
   // the box that says the case is doubtful is shown once.
   EXPECT_EQ(Varie(32, "d").Vrai, 1);
   EXPECT_EQ(Boites(), std::vector<std::string>{"Cas douteux: Une seule droite"});
+}
+
+TEST(PlaceInvalide, TheFirstPlaceNotBelowTheNext) {
+  EXPECT_EQ(ChoisitPlaceInvalide({0, 3, 5, 0}), 2);
+  EXPECT_EQ(ChoisitPlaceInvalide({0, 4, 4}), 1);
+  EXPECT_EQ(ChoisitPlaceInvalide({0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), 10);
+}
+
+// Z never exists (AB and d are parallel): the test decides on A alone, and says so.
+TEST_F(TestsAgites, AnInvalidObjectMakesTheVerdictDoubtful) {
+  Lignes({"A point libre dans l'espace", "B point libre dans l'espace", "C point libre dans l'espace",
+          "d droite parallèle à (AB) passant par C", "Z point d'intersection des droites (AB) et d"});
+  const TResultat& r = Varie(7, "A;Z");
+  EXPECT_EQ(r.Vrai, 1);
+  EXPECT_EQ(r.Douteux, 1);
+  EXPECT_EQ(r.ObjetInvalide, 1);
+  EXPECT_EQ(r.Place, 2);
 }
 
 TEST_F(TestsAgites, WhatChangesWhenTheFreeObjectsMove) {

@@ -13,6 +13,7 @@
 #include "common/random.h"
 #include "compute/construction_geometry.h"
 #include "draw/view_computation.h"
+#include "engine_test_records.h"
 #include "language/engine_startup.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
@@ -47,14 +48,7 @@ class FigureMobile : public ::testing::Test {
   Reel6 Valeur(std::string_view nom, unsigned k) const { return LitReelObjet(k, Numero(nom), *f); }
   void Ecrit(std::string_view nom, unsigned k, Reel6 v) { EcritReelObjet(*f, Numero(nom), k, v); }
 
-  // The boxes shown since the last call, as "title: text" in UTF-8.
-  std::vector<std::string> Boites() {
-    std::vector<std::string> textes;
-    for (const auto& b : platform::headless::MessageBoxes())
-      textes.push_back(platform::Cp1252ToUtf8(b.title) + ": " + platform::Cp1252ToUtf8(b.text));
-    platform::headless::ClearMessageBoxes();
-    return textes;
-  }
+  static std::vector<std::string> Boites() { return BoitesMontrees(); }
 
   TFigure* f = nullptr;
 };
