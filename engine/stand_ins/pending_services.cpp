@@ -4,7 +4,6 @@
 
 #include "stand_ins/pending_services.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "compute/recomputation.h"
@@ -22,22 +21,6 @@ namespace {
 
 constexpr unsigned kStyleDessine = 38;
 constexpr unsigned kStyleNonDessine = 37;
-
-// A menu path: numbers joined by '-'.
-bool EstCheminOption(std::string_view chemin) {
-  if (chemin.empty() || chemin.size() > 10) return false;
-  bool chiffreAvant = false;
-  for (char c : chemin) {
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      chiffreAvant = true;
-    } else if (c == '-' && chiffreAvant) {
-      chiffreAvant = false;
-    } else {
-      return false;
-    }
-  }
-  return chiffreAvant;
-}
 
 }  // namespace
 
@@ -97,26 +80,6 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
   CalculeVue(figure);
 }
 
-
-void RetireOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
-}
-
-void AjouteOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
-}
-
-void MarqueObjetsLiesAuPilote(TFigure& figure) {
-  TEnsemble lies;
-  if (figure.objetPilote != 0) lies.set(figure.objetPilote);
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    TObjectEntry& e = figure.EntreesObjets[n];
-    const bool lie = lies.test(n) || (figure.objetPilote != 0 &&
-                                      (CalculeAntecedents(figure, static_cast<TNumeroObjet>(n)) & lies).any());
-    if (lie) lies.set(n);
-    ModifieEtatObjet(etat::kDependDuPilote, lie, e);
-  }
-}
 
 void ExecuteCommande(TFigure&, TNumeroObjet) {}
 

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "record/reel.h"
 #include "record/figure_record.h"
@@ -39,11 +38,8 @@ void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 void ProjetteTraces(TFigure& figure);
 void ProjetteDernieresTraces(TFigure& figure);
 
-// Figure window: the figure menu's option paths and the command objects.
+// Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void RetireOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
-void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
-void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 // Movement codes of the assignments from the dialog.
