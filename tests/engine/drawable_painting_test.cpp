@@ -2,6 +2,8 @@
 
 #include "draw/drawable_painters.h"
 #include "draw/painting_primitives.h"
+#include "draw/trace_painting.h"
+#include "draw/trace_records.h"
 #include "painting_fixture.h"
 #include "record/construction_catalogue.h"
 
@@ -11,6 +13,7 @@ namespace {
 using scribano::testing::Recording;
 
 constexpr std::uint16_t kRouge = 4;
+constexpr std::uint16_t kMarqueNormale = 0x0400;
 const std::string kPlumeRouge = "pen 0 1 FF0000";
 const std::string kPointilleRouge = "pen 2 1 FF0000";
 
@@ -101,7 +104,7 @@ TEST_F(Peintres, InWireFrameAPolygonsHiddenEdgesAreNeverDotted) {
 TEST_F(Peintres, AMonochromePrintDrawsObjectsInBlackAndTextsInColourZero) {
   const TNumeroObjet segment = AjouteSegmentCacheEnPartie();
   auto& a = Ajoute<TDessinPoint>(genres::kPoint, constructions::kPointLibreEspace, "A", genre_dessin::kPoint,
-                                  kRouge | 0x0400);
+                                  kRouge | kMarqueNormale);
   a.x = 200;
   a.y = 200;
   a.xNom = 204;
@@ -125,7 +128,7 @@ TEST_F(Peintres, AMonochromePrintDrawsObjectsInBlackAndTextsInColourZero) {
 TEST_F(Peintres, APointsMarkIsAZeroLengthLineOfItsWidth) {
   // Mark kind 2 (normal): a solid pen 2 wide.
   auto& a = Ajoute<TDessinPoint>(genres::kPoint, constructions::kPointLibreEspace, "A", genre_dessin::kPoint,
-                                  kRouge | 0x0400 | style::kBit11);
+                                  kRouge | kMarqueNormale | style::kBit11);
   a.x = 30;
   a.y = 40;
   const Recording r = Enregistre([&] { PeintDessinObjet(*f, dernier); });
@@ -189,6 +192,35 @@ TEST_F(Peintres, ADisplayBelowItsZoneIsNotPaintedAndKeepsItsWidth) {
   const Recording dessous = Enregistre([&] { PeintDessinObjet(*f, n); });
   EXPECT_TRUE(dessous.chars.empty());
   EXPECT_EQ(d.largeur, 7);
+}
+
+TEST_F(Peintres, TracedPositionsBehindASolidShowOnlyInTheDottedModeAndInAPlaneOnlyThoseInIt) {
+  const TNumeroObjet n = f.Ajoute(genres::kPoint, constructions::kPointLibreEspace, "M");
+  f->EntreesObjets[n].style.mot = kRouge | kMarqueNormale;
+  AlloueTraces(f->tableTraces);
+  TBloc<TTraceRecord>& place = *f->tableTraces->emplacement(n);
+  AlloueTraceObjet(genres::kPoint, place);
+  TTraceRecord& trace = *place;
+  trace.nombreElements = 3;
+  for (int i = 0; i < 3; ++i) {
+    TTracePoint& p = (*trace.points)[static_cast<std::size_t>(i)];
+    p.ecranX = static_cast<std::int16_t>(100 + 10 * i);
+    p.ecranY = 50;
+    p.cache = i == 1 ? 1 : 0;
+    p.dansPlan = i == 2 ? 1 : 0;
+  }
+  f->nbSolidesOccultants = 1;
+  auto points = [&] {
+    std::vector<std::string> v;
+    for (const std::string& c : Lignes(Enregistre([&] { PeintTraces(*f); })))
+      if (c.rfind("lineto", 0) == 0) v.push_back(c);
+    return v;
+  };
+  EXPECT_EQ(points(), (std::vector<std::string>{"lineto 100,50", "lineto 120,50"}));
+  f->cacheEnPointille = 1;
+  EXPECT_EQ(points(), (std::vector<std::string>{"lineto 100,50", "lineto 110,50", "lineto 120,50"}));
+  f->planIsoleActif = 1;
+  EXPECT_EQ(points(), std::vector<std::string>{"lineto 120,50"});
 }
 
 }  // namespace

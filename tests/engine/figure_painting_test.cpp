@@ -193,6 +193,33 @@ TEST_F(PeintureFigure, TheDisplaysCheckFindsOverlapsAndDisplaysBelowTheirZone) {
   platform::DeleteDC(imprimante);
 }
 
+TEST_F(PeintureFigure, InATraceModeTheFigureItselfIsDrawnScaledIntoTheRectangleAndBackAfterwards) {
+  f->modeTrace = 1;
+  std::int16_t w = 400, h = 400;
+  const Recording r = Enregistre([&] { DESSINEFIGUREDANSRECTANGLE(f->dcPeinture, 10, 20, w, h, f.operator->()); });
+  // 800 x 600 at the factor 0.5 of the width.
+  EXPECT_EQ(w, 400);
+  EXPECT_EQ(h, 300);
+  EXPECT_GE(Position(r, "rect 0,0,401,301"), 0) << "the background, scaled";
+  EXPECT_GE(Position(r, "lineto 25,50"), 0) << "the segment's end (50, 100), scaled";
+  EXPECT_EQ(EtatDessin().echelleImpressionActive, 0);
+  EXPECT_DOUBLE_EQ(EtatDessin().echelleImpression, 1.0);
+  EXPECT_EQ(f->tableDessins->zoneFigure.droite, 800);
+}
+
+TEST_F(PeintureFigure, OutOfTheTraceModesACopyIsDrawnAtTheRectanglesSizeAndTheFigureKeepsItsView) {
+  const TView vue = f->vue;
+  const TDrawable* segment = DessinObjet(*f, static_cast<TNumeroObjet>(dernier - 1));
+  std::int16_t w = 400, h = 300;
+  const Recording r = Enregistre([&] { DESSINEFIGUREDANSRECTANGLE(f->dcPeinture, 0, 0, w, h, f.operator->()); });
+  EXPECT_EQ(w, 400);
+  EXPECT_EQ(h, 300);
+  EXPECT_GE(Position(r, "rect 0,0,401,301"), 0) << "the copy's own size";
+  EXPECT_DOUBLE_EQ(f->vue.pixelsParUnite, vue.pixelsParUnite);
+  EXPECT_EQ(DessinObjet(*f, static_cast<TNumeroObjet>(dernier - 1)), segment);
+  EXPECT_EQ(EtatDessin().echelleImpressionActive, 0);
+}
+
 class CopieFigure : public PeintureFigure {
  protected:
   CopieFigure() {
