@@ -10,13 +10,12 @@
 #include <QImage>
 #include <QPainter>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "draw/moved_objects_update.h"
+#include "figure_lines.h"
 #include "language/engine_startup.h"
 #include "record/construction_catalogue.h"
 #include "record/figure_record.h"
@@ -32,8 +31,9 @@ using namespace trigonel;
 
 namespace {
 
-// The script with the most objects.
-constexpr const char* kScript = "construction_11";
+// The script whose models take longest to build (bench_drawing_models): a cone, a circle, a
+// plane and a sphere on its free points.
+constexpr const char* kScript = "construction_10";
 
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
@@ -41,21 +41,6 @@ void EnsureApplication() {
   static char name[] = "bench_figure_drag";
   static char* argv[] = {name, nullptr};
   static auto app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
-std::vector<std::string> ScriptLines(const std::string& name) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + name + ".txt", std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t end = text.find("\r\n", i);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(i, end - i));
-    i = end + 2;
-  }
-  return lines;
 }
 
 // The window's contexts draw into this image, as the figure window's backing image.
@@ -246,7 +231,7 @@ void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
   std::string name;
   TFigure* figure = CREEFIGUREVU(window, name);
   figure->fondBlanc = 1;
-  for (const std::string& line : ScriptLines(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
+  for (const std::string& line : bench::LignesScript(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
   REDESSINEBRUTAL(figure);
 
   // The first free point in space is dragged to and fro.
