@@ -5,20 +5,10 @@
 
 namespace trigonel {
 
-void PrepareSphere(TFigure&, TSphereSolid&) {}
-bool CacheParSphere(Reel6, Reel6, Reel6, TSphereSolid&) { return false; }
 void DecoupeParSphere(THiddenIntervals&, TSphereSolid&) {}
-bool InterieurSphere(Reel6, Reel6, Reel6, TSphereSolid&) { return false; }
-void IntersectionSphere(TFigure&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, bool&, TSphereSolid&) {}
 
-void PrepareCercle(TFigure&, TCircleSolid&) {}
-bool CacheParCercle(Reel6, Reel6, Reel6, TCircleSolid&) { return false; }
 void DecoupeParCercle(THiddenIntervals&, TCircleSolid&) {}
-bool InterieurCercle(Reel6, Reel6, Reel6, TCircleSolid&) { return false; }
-void IntersectionCercle(TFigure&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, bool&, TCircleSolid&) {}
 
-void PreparePatron(TFigure&, TNetSolid&) {}
-bool CacheParPatron(Reel6, Reel6, Reel6, TNetSolid&) { return false; }
 void DecoupeParPatron(THiddenIntervals&, TNetSolid&) {}
 
 void PrepareRevolution(TFigure&, TRevolutionSolid&) {}
