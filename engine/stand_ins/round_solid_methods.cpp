@@ -1,5 +1,5 @@
-// Stand-ins for the round solids' view methods until their computation is built: they hide
-// nothing, contain nothing and leave a section unchanged.
+// Stand-ins for the hidden-interval methods of the round solids and nets until the merging of
+// a segment's hidden intervals is built: they hide nothing.
 
 #include "solids/round_solid_methods.h"
 
@@ -11,9 +11,6 @@ void DecoupeParCercle(THiddenIntervals&, TCircleSolid&) {}
 
 void DecoupeParPatron(THiddenIntervals&, TNetSolid&) {}
 
-void PrepareRevolution(TFigure&, TRevolutionSolid&) {}
-bool CacheParRevolution(Reel6, Reel6, Reel6, TRevolutionSolid&) { return false; }
 void DecoupeParRevolution(THiddenIntervals&, TRevolutionSolid&) {}
-void IntersectionRevolution(TFigure&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, Reel6&, bool&, TRevolutionSolid&) {}
 
 }  // namespace trigonel
