@@ -229,10 +229,11 @@ void IntersectionRevolution(TFigure&, Reel6& x1, Reel6& y1, Reel6& z1, Reel6& x2
   w.beta = (kappa * w.produit - w.sigma * w.ds) / w.longueur;
   w.gamma = (kappa * w.norme - w.sigma * w.sigma) / w.longueur;
   if (std::fabs(w.alpha) < kAlphaNul) {
-    // Along a generator: one root.
+    // Parallel to a generator, the line crosses the double cone once, into it where the
+    // linear term falls (within the slab, that is into the solid's nappe).
     if (std::fabs(w.beta) < kBetaNul) return;
     const Reel6 rho = -w.gamma / (2 * w.beta);
-    if (w.ds > 0) {
+    if (w.beta < 0) {
       if (rho > hi) return;
       lo = std::max(lo, rho);
     } else {

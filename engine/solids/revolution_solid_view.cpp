@@ -69,7 +69,10 @@ bool DansDisqueBalaye(const TRevolutionSolid& s, const TPointSolide& p, Reel6 de
 }
 
 // The part of a segment that the solid hides, narrowed step by step; false when nothing of
-// it is hidden.
+// it is hidden. The steps past the slabs each concern one part of the segment, cut off at a
+// crossing parameter: where it projects beyond a base's chord, where it lies in front of
+// the silhouette plane, or on the solid's side of the large base's plane. The rest of the
+// segment is hidden anyway; the concerned part only where a quadratic says so.
 class Decoupe {
  public:
   Decoupe(THiddenIntervals& h, TRevolutionSolid& s) : h_(h), s_(s), w_(s.travail) {}
@@ -83,6 +86,7 @@ class Decoupe {
     dp = Scalaire(n, EnPoint(h_.direction));
   }
   static bool Faible(Reel6 vitesse) { return std::fabs(vitesse) < kVitesseFaible; }
+  bool Reste() const { return h_.tDebut < h_.tFin; }
   bool NarrowStart(Reel6 r) {
     if (r > h_.tFin) return false;
     if (r > h_.tDebut) h_.tDebut = r;
@@ -105,18 +109,41 @@ class Decoupe {
     const Reel6 tau = -(p0 - borne) / dp;
     return dp > 0 ? NarrowStart(tau) : NarrowEnd(tau);
   }
-  // The parameter crosses into the part of the segment that the step concerns, which lies
-  // after the crossing when sens > 0 (before it otherwise); with no crossing, everywhere.
-  bool DansPartie(Reel6 r, Reel6 sens) const {
-    if (!w_.croisement) return true;
-    return sens > 0 ? r > h_.parametreTravail : r < h_.parametreTravail;
-  }
-  // Whether some of [tDebut, tFin] lies on the side of the crossing that the step concerns.
+  // Whether some of [tDebut, tFin] lies in the part that the step concerns, after the
+  // crossing when sens > 0 (before it otherwise). A crossing outside [tDebut, tFin] leaves
+  // the whole of it on one side: no crossing then, as with a small rate.
   bool Croise(Reel6 p0, Reel6 dp, Reel6 niveau, bool concerneSiLent, Reel6 marge, Reel6 sens) {
+    sens_ = sens;
     w_.croisement = Faible(dp) ? 0 : 1;
     if (!w_.croisement) return concerneSiLent;
-    h_.parametreTravail = -(p0 - niveau) / dp;
-    return sens > 0 ? h_.tFin - marge > h_.parametreTravail : h_.tDebut + marge < h_.parametreTravail;
+    const Reel6 tau = -(p0 - niveau) / dp;
+    h_.parametreTravail = tau;
+    if (sens > 0 ? tau <= h_.tDebut : tau >= h_.tFin) w_.croisement = 0;
+    return sens > 0 ? h_.tFin - marge > tau : h_.tDebut + marge < tau;
+  }
+  // The parameter lies in the concerned part (anywhere, without a crossing).
+  bool DansPartie(Reel6 r) const {
+    if (!w_.croisement) return true;
+    return sens_ > 0 ? r > h_.parametreTravail : r < h_.parametreTravail;
+  }
+  // Nothing of the concerned part is hidden: the rest of the segment is kept.
+  bool ExclutPartie() {
+    if (!w_.croisement) return false;
+    const Reel6 tau = h_.parametreTravail;
+    return (sens_ > 0 ? NarrowEnd(tau) : NarrowStart(tau)) && Reste();
+  }
+  // The concerned part keeps what lies between two roots.
+  bool EntreRacines(Reel6 r1, Reel6 r2) {
+    if (!DansPartie(r1) && !DansPartie(r2)) return ExclutPartie();
+    if (DansPartie(r1) && !NarrowStart(r1)) return ExclutPartie();
+    if (DansPartie(r2) && !NarrowEnd(r2)) return ExclutPartie();
+    return Reste();
+  }
+  // The concerned part keeps what lies after the root (before it when apres is false).
+  bool AuDelaRacine(Reel6 r, bool apres) {
+    if (!DansPartie(r)) return apres == (sens_ > 0) ? Reste() : ExclutPartie();
+    if (!(apres ? NarrowStart(r) : NarrowEnd(r))) return ExclutPartie();
+    return Reste();
   }
   bool DisqueBalaye(bool grande);
   bool Cylindre();
@@ -125,6 +152,7 @@ class Decoupe {
   THiddenIntervals& h_;
   TRevolutionSolid& s_;
   TRevolutionSolid::TTravail& w_;
+  Reel6 sens_ = 0;
 };
 
 bool Decoupe::Intervalle() {
@@ -160,11 +188,13 @@ bool Decoupe::Intervalle() {
   if (!GardeSousBorne(w.c, w.dc, rho1, w.c > rho1)) return false;
   if (!s.sansGeneratrices) Mesure(s.normaleSilhouette, s.constanteSilhouette, w.g, w.dg);
   if (!s.vueDeProfil) {
-    // Where the segment projects beyond the large base's chord, the swept large disc.
+    // Beyond the large base's chord (everywhere, without generators), then beyond the small
+    // one: the line of sight must meet that base's disc.
+    sens_ = 0;
     w.croisement = 0;
-    const bool concerne =
-        s.sansGeneratrices || Croise(w.b, w.db, s.niveauTangence1, w.b > s.niveauTangence1, 0, w.db);
-    if (concerne && !DisqueBalaye(true)) return false;
+    if ((s.sansGeneratrices || Croise(w.b, w.db, s.niveauTangence1, w.b > s.niveauTangence1, 0, w.db)) &&
+        !DisqueBalaye(true))
+      return false;
     if (!s.estCone && !s.sansGeneratrices &&
         Croise(w.b, w.db, s.niveauTangence2, w.b < s.niveauTangence2, 0, -w.db) && !DisqueBalaye(false))
       return false;
@@ -172,8 +202,7 @@ bool Decoupe::Intervalle() {
   return s.estCylindre ? Cylindre() : Cone();
 }
 
-// The segment against the cylinder swept along D by one base disc: its entry narrows the
-// start and its exit the end, where they fall in the part beyond that base's chord.
+// The segment against the cylinder swept along D by one base disc.
 bool Decoupe::DisqueBalaye(bool grande) {
   TRevolutionSolid& s = s_;
   TRevolutionSolid::TTravail& w = w_;
@@ -183,68 +212,54 @@ bool Decoupe::DisqueBalaye(bool grande) {
   w.coefB = w.a * w.da + alpha0 * dalpha;
   w.coefC = w.a * w.a + alpha0 * alpha0 - (grande ? s.rayon1ModeleCarre : s.rayon2ModeleCarre);
   w.discriminant = w.coefB * w.coefB - w.coefA * w.coefC;
-  if (w.discriminant < 1) return false;
+  if (w.discriminant < 1) return ExclutPartie();
   const Reel6 q = std::sqrt(w.discriminant);
   w.racine1 = (-w.coefB - q) / w.coefA;
   w.racine2 = (-w.coefB + q) / w.coefA;
-  // Beyond the large chord lies after the crossing when b grows; beyond the small one before.
-  const Reel6 sens = grande ? w.db : -w.db;
-  if (s.sansGeneratrices) w.croisement = 0;
-  if (DansPartie(w.racine1, sens) && !NarrowStart(w.racine1)) return false;
-  if (DansPartie(w.racine2, sens) && !NarrowEnd(w.racine2)) return false;
-  return true;
+  return EntreRacines(w.racine1, w.racine2);
 }
 
 // Behind the silhouette plane the segment is hidden throughout; in front of it only inside.
 bool Decoupe::Cylindre() {
   TRevolutionSolid& s = s_;
   TRevolutionSolid::TTravail& w = w_;
-  if (s.sansGeneratrices) return h_.tDebut < h_.tFin;
-  if (!Croise(w.g, w.dg, 0, w.g > -kMarge, 0, w.dg)) return h_.tDebut < h_.tFin;
+  if (s.sansGeneratrices) return Reste();
+  if (!Croise(w.g, w.dg, 0, w.g > -kMarge, 0, w.dg)) return Reste();
   w.coefA = w.da * w.da + w.dg * w.dg;
   if (w.coefA < kVitesseFaible) {
     // Along the axis.
-    if (w.g < kMarge || w.a * w.a + w.g * w.g < s.rayon2ReduitCarre) return h_.tDebut < h_.tFin;
+    if (w.g < kMarge || w.a * w.a + w.g * w.g < s.rayon2ReduitCarre) return Reste();
     return false;
   }
   w.coefB = w.a * w.da + w.g * w.dg;
   w.discriminant = w.coefB * w.coefB - (w.a * w.a + w.g * w.g - s.rayon1ModeleCarre) * w.coefA;
-  if (w.discriminant < 1) return false;
-  if (w.discriminant <= 1) return h_.tDebut < h_.tFin;
+  if (w.discriminant < 1) return ExclutPartie();
+  if (w.discriminant <= 1) return Reste();
   const Reel6 q = std::sqrt(w.discriminant);
   w.racine1 = (-w.coefB - q) / w.coefA;
   w.racine2 = (-w.coefB + q) / w.coefA;
-  if (DansPartie(w.racine1, w.dg) && !NarrowStart(w.racine1)) return false;
-  if (DansPartie(w.racine2, w.dg) && !NarrowEnd(w.racine2)) return false;
-  return h_.tDebut < h_.tFin;
+  return EntreRacines(w.racine1, w.racine2);
 }
 
-// The lateral surface of a cone or truncated cone, in the part of the segment that it
-// decides: in front of the silhouette plane, or on the solid's side of the large base's
-// plane when the outline is that base alone (and the base is away from the viewer).
+// The lateral surface of a cone or truncated cone decides the part of the segment in front
+// of the silhouette plane, or on the solid's side of the large base's plane when the
+// outline is that base alone (and the base is away from the viewer).
 bool Decoupe::Cone() {
   TRevolutionSolid& s = s_;
   TRevolutionSolid::TTravail& w = w_;
   const bool sansGeneratrices = s.sansGeneratrices;
-  if (s.grandeBaseDevant && sansGeneratrices) return h_.tDebut < h_.tFin;
-  // The concerned part lies after the crossing when sens > 0.
-  Reel6 sens = 0;
-  bool concerne = false;
-  if (sansGeneratrices) {
-    sens = -w.ds;
-    concerne = Croise(w.s, w.ds, 0, w.s < -kMarge, kToleranceBase, sens);
-  } else {
-    sens = w.dg;
-    concerne = Croise(w.g, w.dg, 0, w.g > -kMarge, kToleranceSilhouette, sens);
-  }
-  if (!concerne) return h_.tDebut < h_.tFin;
+  if (s.grandeBaseDevant && sansGeneratrices) return Reste();
+  const bool concerne = sansGeneratrices ? Croise(w.s, w.ds, 0, w.s < -kMarge, kToleranceBase, -w.ds)
+                                         : Croise(w.g, w.dg, 0, w.g > -kMarge, kToleranceSilhouette, w.dg);
+  if (!concerne) return Reste();
   w.sigma = w.s + s.distanceSommetModele;
   w.longueur = w.da * w.da + w.dc * w.dc + w.ds * w.ds;
   if (w.longueur < kLongueurNulle) {
     // A segment of null length is hidden as its one point is.
     const TPointSolide o = EnPoint(h_.origine);
-    return CacheParRevolution(o.x, o.y, o.z, s) && h_.tDebut < h_.tFin;
+    return CacheParRevolution(o.x, o.y, o.z, s) && Reste();
   }
+  // The double cone of apex `sommet`: inside when alpha t^2 + 2 beta t + gamma <= 0.
   const Reel6 kappa = s.cosCarreDemiAngle;
   w.norme = w.a * w.a + w.c * w.c + w.sigma * w.sigma;
   w.produit = w.da * w.a + w.dc * w.c + w.ds * w.sigma;
@@ -253,36 +268,32 @@ bool Decoupe::Cone() {
   w.gamma = (kappa * w.norme - w.sigma * w.sigma) / w.longueur;
   if (std::sqrt(w.norme) < kMarge ||
       1 - std::fabs(w.produit) / (std::sqrt(w.norme) * std::sqrt(w.longueur)) < kAlignementSommet)
-    // Through the apex: hidden when its direction lies within the cone.
-    return w.alpha < -kAlphaNul && h_.tDebut < h_.tFin;
-  // With a single root, the part inside the solid's nappe lies after it when ds > 0.
-  const auto uneRacine = [&](Reel6 r, bool apres) {
-    if (!DansPartie(r, sens)) return !sansGeneratrices;
-    return apres ? NarrowStart(r) : NarrowEnd(r);
-  };
+    // Through the apex: inside when its direction lies within the cone.
+    return w.alpha < -kAlphaNul ? Reste() : ExclutPartie();
   if (std::fabs(w.alpha) < kAlphaNul) {
-    // Along a generator.
-    if (std::fabs(w.beta) < kBetaNul) return false;
-    const Reel6 rho = -w.gamma / (2 * w.beta);
-    if (!uneRacine(rho, w.ds > 0)) return false;
-    return h_.tDebut < h_.tFin;
+    // Nearly parallel to a generator, the line crosses the double cone once near the
+    // segment, into it where the linear term falls (within the slab, that is into the
+    // solid's nappe); with no linear term either, it runs along the surface, inside or out
+    // as its middle lies.
+    if (std::fabs(w.beta) < kBetaNul) {
+      const Reel6 t = (h_.tDebut + h_.tFin) / 2;
+      return w.alpha * t * t + 2 * w.beta * t + w.gamma <= 0 ? Reste() : ExclutPartie();
+    }
+    // The near root, in the form that stays exact as alpha vanishes.
+    w.discriminant = w.beta * w.beta - w.alpha * w.gamma;
+    const Reel6 rho = w.discriminant < 0 ? -w.gamma / (2 * w.beta)
+                                         : -w.gamma / (w.beta + std::copysign(std::sqrt(w.discriminant), w.beta));
+    return AuDelaRacine(rho, w.beta < 0);
   }
   w.discriminant = w.beta * w.beta - w.alpha * w.gamma;
-  if (w.discriminant < kDiscriminantCone) return false;
+  if (w.discriminant < kDiscriminantCone) return ExclutPartie();
   const Reel6 q = std::sqrt(w.discriminant);
   w.racine1 = (-w.beta - q) / w.alpha;
   w.racine2 = (-w.beta + q) / w.alpha;
-  if (w.alpha > 0) {
-    // Inside between the roots.
-    if (DansPartie(w.racine1, sens) && !NarrowStart(w.racine1)) return false;
-    if (DansPartie(w.racine2, sens) && !NarrowEnd(w.racine2)) return false;
-  } else if (w.ds > 0) {
-    // Inside beyond the roots: on the solid's nappe, after the larger one.
-    if (!uneRacine(w.racine1, true)) return false;
-  } else if (!uneRacine(w.racine2, false)) {
-    return false;
-  }
-  return h_.tDebut < h_.tFin;
+  if (w.alpha > 0) return EntreRacines(w.racine1, w.racine2);
+  // Steeper than the cone, the line lies inside beyond its two roots; the solid's nappe is
+  // the one it runs into when ds > 0.
+  return w.ds > 0 ? AuDelaRacine(w.racine1, true) : AuDelaRacine(w.racine2, false);
 }
 
 }  // namespace
