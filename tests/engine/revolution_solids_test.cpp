@@ -348,6 +348,12 @@ TEST_F(VuesDeRevolution, HiddenPointsAndSegmentsInHandCases) {
       {1, {0, 0, -1}, {120, 0, 200}, true},
       {1, {0, 0, -1}, {120, 0, 380}, true},
       {1, {0, 0, -1}, {120, 0, -50}, false},
+      // Seen at one radian from the axis, with outline generators: 300 units behind or in
+      // front of the middle of the axis, from either side.
+      {1, {0.841471, 0, 0.540302}, {-252.441, 0, 37.909}, true},
+      {1, {0.841471, 0, 0.540302}, {252.441, 0, 362.091}, false},
+      {1, {0.841471, 0, -0.540302}, {-252.441, 0, 362.091}, true},
+      {1, {0.841471, 0, -0.540302}, {252.441, 0, 37.909}, false},
   };
   for (const Cas& c : cas) {
     TRevolutionSolid& s = Solide(kFormes[c.forme]);
