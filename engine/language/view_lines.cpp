@@ -7,6 +7,7 @@
 
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"
+#include "draw/view_computation.h"
 #include "language/figure_commands.h"
 #include "language/geometric_data.h"
 #include "language/line_support.h"
