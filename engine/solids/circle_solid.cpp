@@ -20,22 +20,17 @@ inline constexpr Reel6 kCosinusTranche = 1e-4;
 inline constexpr Reel6 kMarge = 1;
 inline constexpr Reel6 kTolerancePlan = 1e-6;
 
-TPointSolide Point(const TFigure& figure, TNumeroObjet n, unsigned k) {
-  const TVecteur3 v = LitTroisReels(figure, n, k);
-  return {v.x, v.y, v.z};
-}
-
 }  // namespace
 
 void CalculeSolideCercle(TFigure& figure, TNumeroObjet n) {
   TSolid* solide = LitSolide(figure, n);
   if (solide == nullptr || solide->genre != genre_solide::kCercle) return;
   TCircleSolid& s = solide->cercle;
-  s.centre = Point(figure, n, 1);
-  s.normale = Point(figure, n, 4);
+  s.centre = LitTroisReels(figure, n, 1);
+  s.normale = LitTroisReels(figure, n, 4);
   s.constantePlan = -(s.normale.z * s.centre.z + s.normale.y * s.centre.y + s.normale.x * s.centre.x);
   s.rayon = LitReelObjet(7, n, figure);
-  s.pointCercle = Point(figure, n, 8);
+  s.pointCercle = LitTroisReels(figure, n, 8);
   s.axeU = s.pointCercle - s.centre;
   s.axeV = Vectoriel(s.normale, s.axeU);
 }

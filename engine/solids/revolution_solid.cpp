@@ -36,8 +36,6 @@ inline constexpr Reel6 kDiscriminantCone = 1e-8;
 
 using namespace points_solides;
 
-TPointSolide EnPoint(const TVecteur3& v) { return {v.x, v.y, v.z}; }
-
 // A failing check leaves the fields written so far and marks the object; a passing one
 // leaves it valid.
 bool Verifie(TFigure& figure, TNumeroObjet n, bool echec, std::uint16_t motif) {
@@ -61,8 +59,8 @@ void CalculeSolideRevolution(TFigure& figure, TNumeroObjet n) {
   TRevolutionSolid& s = solide->revolution;
   const TNumeroObjet p1 = LitParentObjet1(n, figure);
   const TNumeroObjet p2 = LitParentObjet2(n, figure);
-  TPointSolide c1 = EnPoint(LitPointObjet(figure, p1));
-  TPointSolide c2 = EnPoint(LitPointObjet(figure, p2));
+  TPointSolide c1 = LitPointObjet(figure, p1);
+  TPointSolide c2 = LitPointObjet(figure, p2);
   Reel6 r1 = LitReelObjet1(n, figure);
   Reel6 r2 = r1;
   switch (figure.EntreesObjets[n].construction) {

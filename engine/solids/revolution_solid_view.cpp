@@ -145,6 +145,17 @@ class Decoupe {
     if (!(apres ? NarrowStart(r) : NarrowEnd(r))) return ExclutPartie();
     return Reste();
   }
+  // The concerned part keeps the stretch where coefA t^2 + 2 coefB t + coefC < 0; a line
+  // that misses or grazes the quadric keeps nothing of it (unless a touch is enough).
+  bool DansQuadrique(bool toucheSuffit) {
+    w_.discriminant = w_.coefB * w_.coefB - w_.coefA * w_.coefC;
+    if (w_.discriminant < 1) return ExclutPartie();
+    if (toucheSuffit && w_.discriminant <= 1) return Reste();
+    const Reel6 q = std::sqrt(w_.discriminant);
+    w_.racine1 = (-w_.coefB - q) / w_.coefA;
+    w_.racine2 = (-w_.coefB + q) / w_.coefA;
+    return EntreRacines(w_.racine1, w_.racine2);
+  }
   bool DisqueBalaye(bool grande);
   bool Cylindre();
   bool Cone();
@@ -211,12 +222,7 @@ bool Decoupe::DisqueBalaye(bool grande) {
   w.coefA = w.da * w.da + dalpha * dalpha;
   w.coefB = w.a * w.da + alpha0 * dalpha;
   w.coefC = w.a * w.a + alpha0 * alpha0 - (grande ? s.rayon1ModeleCarre : s.rayon2ModeleCarre);
-  w.discriminant = w.coefB * w.coefB - w.coefA * w.coefC;
-  if (w.discriminant < 1) return ExclutPartie();
-  const Reel6 q = std::sqrt(w.discriminant);
-  w.racine1 = (-w.coefB - q) / w.coefA;
-  w.racine2 = (-w.coefB + q) / w.coefA;
-  return EntreRacines(w.racine1, w.racine2);
+  return DansQuadrique(false);
 }
 
 // Behind the silhouette plane the segment is hidden throughout; in front of it only inside.
@@ -232,13 +238,8 @@ bool Decoupe::Cylindre() {
     return false;
   }
   w.coefB = w.a * w.da + w.g * w.dg;
-  w.discriminant = w.coefB * w.coefB - (w.a * w.a + w.g * w.g - s.rayon1ModeleCarre) * w.coefA;
-  if (w.discriminant < 1) return ExclutPartie();
-  if (w.discriminant <= 1) return Reste();
-  const Reel6 q = std::sqrt(w.discriminant);
-  w.racine1 = (-w.coefB - q) / w.coefA;
-  w.racine2 = (-w.coefB + q) / w.coefA;
-  return EntreRacines(w.racine1, w.racine2);
+  w.coefC = w.a * w.a + w.g * w.g - s.rayon1ModeleCarre;
+  return DansQuadrique(true);
 }
 
 // The lateral surface of a cone or truncated cone decides the part of the segment in front

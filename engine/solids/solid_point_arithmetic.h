@@ -1,41 +1,25 @@
 #pragma once
 
 // Three-vector arithmetic on the points and directions of solid records, for the solids that
-// bring it in with `using namespace points_solides`.
+// bring it in with `using namespace points_solides`: the computation's own, and what the
+// solids add to it.
 
 #include <array>
 
-#include "compute/vector_algebra.h"
+#include "compute/vector_arithmetic.h"
 #include "record/figure_record.h"
-#include "record/solid_records.h"
 
 namespace trigonel {
 
 namespace points_solides {
 
-inline TPointSolide operator+(const TPointSolide& a, const TPointSolide& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline TPointSolide operator-(const TPointSolide& a, const TPointSolide& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline TPointSolide operator-(const TPointSolide& a) { return {-a.x, -a.y, -a.z}; }
-inline TPointSolide operator*(Reel6 k, const TPointSolide& a) { return {k * a.x, k * a.y, k * a.z}; }
-inline Reel6 Scalaire(const TPointSolide& a, const TPointSolide& b) {
-  return CalculeProduitScalaire(a.x, a.y, a.z, b.x, b.y, b.z);
-}
-inline TPointSolide Vectoriel(const TPointSolide& a, const TPointSolide& b) {
-  TPointSolide r;
-  CalculeProduitVectoriel(a.x, a.y, a.z, b.x, b.y, b.z, r.x, r.y, r.z);
-  return r;
-}
-inline Reel6 Norme(const TPointSolide& a) { return CalculeNorme(a.x, a.y, a.z); }
+using namespace vecteurs;
+
 inline Reel6 NormeCarree(const TPointSolide& a) { return a.x * a.x + a.y * a.y + a.z * a.z; }
 // A null vector is left unchanged.
 inline TPointSolide Unitaire(TPointSolide a) {
   NormaliseVecteur(a.x, a.y, a.z);
   return a;
-}
-inline TPointSolide Orthogonal(const TPointSolide& a) {
-  TPointSolide r;
-  CalculeVecteurOrthogonal(a.x, a.y, a.z, r.x, r.y, r.z);
-  return r;
 }
 inline TPointSolide EnPoint(const std::array<Reel6, 3>& v) { return {v[0], v[1], v[2]}; }
 
@@ -57,7 +41,7 @@ inline void RetientPartieSegment(const TPointSolide& a, const TPointSolide& g, R
   }
 }
 
-// The view's projection direction, a unit vector towards the viewer, and its model scale.
+// The view's projection direction, a unit vector towards the viewer.
 inline TPointSolide DirectionProjection(const TFigure& figure) {
   const auto& d = figure.vue.directionsVue;
   return {d[0], d[1], d[2]};

@@ -110,6 +110,17 @@ struct Occultant {
   double rayon = 0;
 };
 
+// The one interval that a round solid hands over, if any.
+template <typename Solide>
+std::function<std::vector<std::pair<double, double>>(THiddenIntervals&)> UnIntervalle(
+    bool (*intervalle)(THiddenIntervals&, Solide&), Solide& s) {
+  return [intervalle, &s](THiddenIntervals& h) {
+    std::vector<std::pair<double, double>> v;
+    if (intervalle(h, s)) v.emplace_back(h.tDebut, h.tFin);
+    return v;
+  };
+}
+
 class OracleDesSolidesRonds : public FigureDeSolide {
  protected:
   void SetUp() override {
@@ -175,11 +186,7 @@ std::vector<Occultant> OracleDesSolidesRonds::Occultants(V3 a, V3 b, V3 c, V3 q,
       return Rayon(p, d, [&](V3 x) { return DistanceRevolution(x, ka, ra, kb, rb); }, o.centre, o.rayon, marge);
     };
     o.cache = [&s](V3 p) { return CacheParRevolution(p.x, p.y, p.z, s); };
-    o.intervalles = [&s](THiddenIntervals& h) {
-      std::vector<std::pair<double, double>> v;
-      if (IntervalleCacheParRevolution(h, s)) v.emplace_back(h.tDebut, h.tFin);
-      return v;
-    };
+    o.intervalles = UnIntervalle(IntervalleCacheParRevolution, s);
     liste.push_back(o);
   }
   {
@@ -193,11 +200,7 @@ std::vector<Occultant> OracleDesSolidesRonds::Occultants(V3 a, V3 b, V3 c, V3 q,
       return Rayon(p, d, [&](V3 x) { return DistanceBoule(x, o.centre, o.rayon); }, o.centre, o.rayon, marge);
     };
     o.cache = [&s](V3 p) { return CacheParSphere(p.x, p.y, p.z, s); };
-    o.intervalles = [&s](THiddenIntervals& h) {
-      std::vector<std::pair<double, double>> v;
-      if (IntervalleCacheParSphere(h, s)) v.emplace_back(h.tDebut, h.tFin);
-      return v;
-    };
+    o.intervalles = UnIntervalle(IntervalleCacheParSphere, s);
     liste.push_back(o);
   }
   {
@@ -220,11 +223,7 @@ std::vector<Occultant> OracleDesSolidesRonds::Occultants(V3 a, V3 b, V3 c, V3 q,
       return Etat::kDouteux;
     };
     o.cache = [&s](V3 p) { return CacheParCercle(p.x, p.y, p.z, s); };
-    o.intervalles = [&s](THiddenIntervals& h) {
-      std::vector<std::pair<double, double>> v;
-      if (IntervalleCacheParCercle(h, s)) v.emplace_back(h.tDebut, h.tFin);
-      return v;
-    };
+    o.intervalles = UnIntervalle(IntervalleCacheParCercle, s);
     liste.push_back(o);
   }
   for (const char* nom : {"F", "H", "O"}) {

@@ -75,6 +75,18 @@ THiddenIntervals Segment(P3 a, P3 b) {
   return h;
 }
 
+// The interval that the solid hides of [ab], expected hidden over [t0, t1] or not at all.
+template <typename Solide>
+void AttendIntervalle(bool (*intervalle)(THiddenIntervals&, Solide&), Solide& s, P3 a, P3 b, bool cache, Reel6 t0,
+                      Reel6 t1) {
+  THiddenIntervals h = Segment(a, b);
+  const bool obtenu = intervalle(h, s);
+  EXPECT_EQ(obtenu, cache) << a.x << " " << a.y << " " << a.z << " to " << b.x << " " << b.y << " " << b.z;
+  if (!obtenu || !cache) return;
+  EXPECT_NEAR(h.tDebut, t0, 1e-12);
+  EXPECT_NEAR(h.tFin, t1, 1e-12);
+}
+
 TEST_F(SolidesRonds, CircleRecordAndAreaComeFromTheCircle) {
   Disque();
   const TCircleSolid& s = LitSolide(*figure_, DonneNumeroObjetNomme("K", *figure_))->cercle;
@@ -159,12 +171,7 @@ TEST_F(SolidesRonds, DiscHidesTheSegmentPartBehindItsPlaneOverTheDisc) {
   for (const Cas& c : cas) {
     Vue(c.vue, 10);
     PrepareCercle(*figure_, s);
-    THiddenIntervals h = Segment(c.a, c.b);
-    const bool cache = IntervalleCacheParCercle(h, s);
-    EXPECT_EQ(cache, c.cache) << c.a.x << " " << c.a.y << " " << c.a.z;
-    if (!cache || !c.cache) continue;
-    EXPECT_NEAR(h.tDebut, c.t0, 1e-12);
-    EXPECT_NEAR(h.tFin, c.t1, 1e-12);
+    AttendIntervalle(IntervalleCacheParCercle, s, c.a, c.b, c.cache, c.t0, c.t1);
   }
 }
 
@@ -225,14 +232,8 @@ TEST_F(SolidesRonds, SphereHidesSegmentsBehindItAndInsideTheBall) {
       {{-40, 25, -30}, {40, 25, -30}, false, 0, 0},                             // beside it
       {{-10, 0, -30}, {10, 0, -30}, true, 0, 1},                                // wholly behind
   };
-  for (const Cas& c : cas) {
-    THiddenIntervals h = Segment(P3{10, 20, 30} + c.a, P3{10, 20, 30} + c.b);
-    const bool cache = IntervalleCacheParSphere(h, s);
-    EXPECT_EQ(cache, c.cache) << c.a.x << " " << c.a.y << " " << c.a.z;
-    if (!cache || !c.cache) continue;
-    EXPECT_NEAR(h.tDebut, c.t0, 1e-12);
-    EXPECT_NEAR(h.tFin, c.t1, 1e-12);
-  }
+  for (const Cas& c : cas)
+    AttendIntervalle(IntervalleCacheParSphere, s, P3{10, 20, 30} + c.a, P3{10, 20, 30} + c.b, c.cache, c.t0, c.t1);
 }
 
 // The inside test and the section against the distance to the centre (and to the plane, for
