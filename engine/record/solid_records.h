@@ -209,8 +209,7 @@ struct TRevolutionSolid {
     common::Reel6 da = 0, db = 0, dm1 = 0, dm2 = 0, ds = 0, dc = 0, dg = 0;
     common::Reel6 coefA = 0, coefB = 0, coefC = 0, discriminant = 0, racine1 = 0, racine2 = 0;
     common::Reel6 sigma = 0, longueur = 0, norme = 0, produit = 0, alpha = 0, beta = 0, gamma = 0;
-    // The longitudinal rate is small; the segment has a crossing in the current step.
-    std::uint8_t vitesseBFaible = 0;
+    // The current step's crossing parameter falls within the segment's interval.
     std::uint8_t croisement = 0;
   } travail;
 };

@@ -176,7 +176,6 @@ bool Decoupe::Intervalle() {
   Mesure(s.transverse, s.constanteTransverse, w.a, w.da);
   if (!GardeSousBorne(w.a, w.da, rho1, w.a > rho1) || !GardeSurBorne(w.a, w.da, -rho1, w.a < -rho1)) return false;
   Mesure(s.longitudinal, s.constanteLongitudinale, w.b, w.db);
-  w.vitesseBFaible = Faible(w.db) ? 1 : 0;
   if (!GardeSousBorne(w.b, w.db, s.niveauMax, w.b > s.niveauMax - kMarge) ||
       !GardeSurBorne(w.b, w.db, s.niveauMin, w.b < s.niveauMin + kMarge))
     return false;

@@ -203,9 +203,9 @@ class VuesDeRevolution : public FigureDeSolide {
   geometrie::V3 a_{0, 0, 4}, b_{0, 0, 0};
 };
 
-// Random segments are cut to the part whose points lie in the solid; points within 1e-3 of
-// its surface are not judged.
-TEST_F(VuesDeRevolution, SectionAgreesWithTheAnalyticSolid) {
+// Random points lie in the solid, and random segments are cut to the part whose points lie
+// in it, as the distance to the solid says; points within 1e-3 of its surface are not judged.
+TEST_F(VuesDeRevolution, InsideAndSectionAgreeWithTheAnalyticSolid) {
   using namespace geometrie;
   std::mt19937 aleatoire(7);
   std::uniform_real_distribution<double> u(-3, 3);
@@ -215,6 +215,9 @@ TEST_F(VuesDeRevolution, SectionAgreesWithTheAnalyticSolid) {
       TRevolutionSolid& s = Solide(f);
       for (int i = 0; i < 40; ++i) {
         const V3 a{u(aleatoire), u(aleatoire), u(aleatoire)};
+        if (std::fabs(Distance(f, a)) > 1e-3) {
+          EXPECT_EQ(InterieurRevolution(a.x, a.y, a.z, s), Distance(f, a) < 0) << f.nom << " " << essai << " " << i;
+        }
         // Some segments run along the axis, across it at one level, or through the apex.
         V3 b{u(aleatoire), u(aleatoire), u(aleatoire)};
         if (i % 8 == 1) b = a + (b_ - a_);

@@ -345,8 +345,8 @@ TEST_F(OracleDesSolidesRonds, PointsAndSegmentsAgreeWithTheLineOfSight) {
   // The random cases judge many points of each solid, hidden and visible alike.
   EXPECT_EQ(juges.size(), 8u);
   for (const auto& [nom, compte] : juges) {
-    EXPECT_GT(compte.first, 100) << nom;
-    EXPECT_GT(compte.second, 100) << nom;
+    EXPECT_GT(compte.first, kEssais) << nom;
+    EXPECT_GT(compte.second, kEssais) << nom;
   }
 }
 
