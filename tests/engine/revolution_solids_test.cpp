@@ -16,6 +16,7 @@
 #include "round_solid_geometry.h"
 #include "solids/revolution_solid.h"
 #include "solids/round_solid_methods.h"
+#include "compute/solid_services.h"
 #include "solids/solid_table.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"
