@@ -7,6 +7,7 @@
 #include "compute/solid_services.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
+#include "solids/hidden_parts.h"
 #include "solids/round_solid_methods.h"
 #include "solids/solid_point_arithmetic.h"
 
@@ -102,6 +103,10 @@ bool IntervalleCacheParCercle(THiddenIntervals& h, TCircleSolid& s) {
   if (t2 <= h.tDebut) return false;
   if (t2 < h.tFin) h.tFin = t2;
   return h.tDebut < h.tFin;
+}
+
+void DecoupeParCercle(THiddenIntervals& h, TCircleSolid& s) {
+  if (IntervalleCacheParCercle(h, s)) AjouteIntervalleCache(h);
 }
 
 bool InterieurCercle(Reel6 x, Reel6 y, Reel6 z, TCircleSolid& s) {

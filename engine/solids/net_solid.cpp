@@ -9,6 +9,8 @@
 #include "record/invalidity_reasons.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
+#include "solids/convex_solid_methods.h"
+#include "solids/hidden_parts.h"
 #include "solids/round_solid_methods.h"
 #include "solids/solid_point_arithmetic.h"
 
@@ -21,7 +23,6 @@ using namespace points_solides;
 inline constexpr Reel6 kCosinusTranche = 1e-4;
 inline constexpr Reel6 kMargePoint = -1.0;
 inline constexpr Reel6 kDecalageCotes = 2.0;
-inline constexpr Reel6 kDenominateurMin = 10.0;
 inline constexpr Reel6 kMargeSegment = -2.0;
 
 // x -> L x + c, with the rows of L and c as the net face's placement stores them.
@@ -249,14 +250,9 @@ void PreparePatron(TFigure& figure, TNetSolid& s) {
     for (unsigned e = 1; e <= s.nbAretes; ++e) {
       const TConvexEdge& a = s.aretes[e];
       if (s.faces[a.face1].avant == s.faces[a.face2].avant) continue;
-      const TPointSolide& p1 = s.sommets[a.sommet1];
-      TPointSolide n = Unitaire(Vectoriel(p1 - s.sommets[a.sommet2], v));
-      Reel6 d = -Scalaire(n, p1);
-      if (Scalaire(n, s.centre) + d > 0) {
-        n = -n;
-        d = -d;
-      }
-      if (TViewPlane* p = NouveauPlan(s)) PosePlan(*p, n, d);
+      TViewPlane plan;
+      if (!PlanSilhouette(s.sommets[a.sommet1], s.sommets[a.sommet2], v, s.centre, plan)) continue;
+      if (TViewPlane* p = NouveauPlan(s)) *p = plan;
     }
   } else if (!(s.ouvert && s.faces[1].tranche)) {
     // Each face seen from either side: its plane turned towards the viewer, then its side
@@ -289,28 +285,20 @@ bool CacheParPatron(Reel6 x, Reel6 y, Reel6 z, TNetSolid& s) {
   return false;
 }
 
-bool CoupeParPlansPatron(const THiddenIntervals& h, const TNetSolid& s, unsigned premier, unsigned dernier,
-                         Reel6& t0, Reel6& t1) {
-  t0 = 0;
-  t1 = 1;
-  for (unsigned k = premier; k <= dernier && k <= s.nbPlansVue; ++k) {
-    const TViewPlane& p = s.plansVue[k];
-    const Reel6 den = p.a * h.direction[0] + p.b * h.direction[1] + p.c * h.direction[2];
-    const Reel6 fa = Valeur(p, h.origine[0], h.origine[1], h.origine[2]);
-    if (std::fabs(den) < kDenominateurMin) {
-      if (fa >= kMargeSegment) return false;
-      continue;
-    }
-    const Reel6 t = -fa / den;
-    if (den > 0) {
-      if (t < t0) return false;
-      if (t <= t1) t1 = t;
-    } else if (t >= t0) {
-      if (t > t1) return false;
-      t0 = t;
-    }
+void DecoupeParPatron(THiddenIntervals& h, TNetSolid& s) {
+  if (s.nbPlansVue == 0) return;
+  const auto coupe = [&](unsigned premier, unsigned dernier) {
+    if (!CoupeSegmentParPlans(h, s.plansVue, premier, dernier, kMargeSegment, h.tDebut, h.tFin) ||
+        h.tDebut >= h.tFin)
+      return;
+    AjouteIntervalleCache(h);
+  };
+  if (s.ferme) return coupe(1, s.nbPlansVue);
+  // Each face that is not seen edge-on hides its own part of the segment.
+  for (unsigned f = 1; f <= s.nbFaces; ++f) {
+    const TNetFace& face = s.faces[f];
+    if (!face.tranche) coupe(face.premierPlan, face.premierPlan + face.nbCotes);
   }
-  return t0 < t1;
 }
 
 }  // namespace trigonel

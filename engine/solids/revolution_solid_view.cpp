@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "solids/hidden_parts.h"
 #include "solids/round_solid_methods.h"
 #include "solids/solid_point_arithmetic.h"
 
@@ -453,6 +454,10 @@ bool CacheParRevolution(Reel6 x, Reel6 y, Reel6 z, TRevolutionSolid& s) {
 
 bool IntervalleCacheParRevolution(THiddenIntervals& intervalles, TRevolutionSolid& solide) {
   return Decoupe(intervalles, solide).Intervalle();
+}
+
+void DecoupeParRevolution(THiddenIntervals& intervalles, TRevolutionSolid& solide) {
+  if (IntervalleCacheParRevolution(intervalles, solide)) AjouteIntervalleCache(intervalles);
 }
 
 }  // namespace trigonel

@@ -47,9 +47,5 @@ void SectionBoule(const TPointSolide& centre, Reel6 rayon, Reel6& x1, Reel6& y1,
 bool IntervalleCacheParSphere(THiddenIntervals& intervalles, TSphereSolid& solide);
 bool IntervalleCacheParCercle(THiddenIntervals& intervalles, TCircleSolid& solide);
 bool IntervalleCacheParRevolution(THiddenIntervals& intervalles, TRevolutionSolid& solide);
-// The part [t0, t1] of the segment behind the net's view planes premier..dernier, cut by the
-// rules of nets; false when it is empty.
-bool CoupeParPlansPatron(const THiddenIntervals& intervalles, const TNetSolid& solide, unsigned premier,
-                         unsigned dernier, Reel6& t0, Reel6& t1);
 
 }  // namespace trigonel

@@ -6,6 +6,7 @@
 #include "compute/solid_services.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
+#include "solids/hidden_parts.h"
 #include "solids/round_solid_methods.h"
 #include "solids/solid_point_arithmetic.h"
 
@@ -101,6 +102,10 @@ bool IntervalleCacheParSphere(THiddenIntervals& h, TSphereSolid& s) {
   if (h.tDebut < 0) h.tDebut = 0;
   if (h.tFin > 1) h.tFin = 1;
   return h.tDebut < h.tFin;
+}
+
+void DecoupeParSphere(THiddenIntervals& h, TSphereSolid& s) {
+  if (IntervalleCacheParSphere(h, s)) AjouteIntervalleCache(h);
 }
 
 bool InterieurSphere(Reel6 x, Reel6 y, Reel6 z, TSphereSolid& s) {
