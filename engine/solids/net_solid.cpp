@@ -268,7 +268,8 @@ void PreparePatron(TFigure& figure, TNetSolid& s) {
       for (unsigned k = 1; k <= face.nbCotes; ++k) {
         const TPointSolide& pk = s.sommets[face.sommetsFace[k]];
         const TPointSolide n = Unitaire(Vectoriel(s.sommets[face.sommetsFace[k + 1]] - pk, v));
-        if (TViewPlane* p = NouveauPlan(s)) PosePlan(*p, signe * n, signe * -Scalaire(n, pk) - kDecalageCotes / echelle);
+        if (TViewPlane* p = NouveauPlan(s))
+          PosePlan(*p, signe * n, signe * -Scalaire(n, pk) - kDecalageCotes / echelle);
       }
     }
   }

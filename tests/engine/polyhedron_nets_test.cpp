@@ -134,7 +134,8 @@ class PatronDuCube : public Patrons {};
 TEST_F(PatronDuCube, FlatNetDoesNotFoldAFaceOntoAnother) {
   Construit(kCube, "polyèdre convexe de sommets ABCDEFGH", 1);
   std::vector<P3> centres;
-  for (unsigned f = 1; f <= 6; ++f) centres.push_back(0.25 * (SommetNet(f, 1) + SommetNet(f, 2) + SommetNet(f, 3) + SommetNet(f, 4)));
+  for (unsigned f = 1; f <= 6; ++f)
+    centres.push_back(0.25 * (SommetNet(f, 1) + SommetNet(f, 2) + SommetNet(f, 3) + SommetNet(f, 4)));
   for (unsigned i = 0; i < 6; ++i)
     for (unsigned j = i + 1; j < 6; ++j) EXPECT_GE(Len(centres[i] - centres[j]), 1 - 1e-9) << i << " " << j;
 }
@@ -158,7 +159,8 @@ TEST_F(PatronDuCube, CoefficientOutOfRangeIsRefused) {
 // its 42 faces less the 41 hinges) where 160 are allowed; its 158 vertices would fit.
 TEST_F(PatronDuCube, OpenNetOfAFortyGonPrismHasTooManyEdges) {
   const std::vector<Sommet> axe = {{"O", 0, 0, 0}, {"H", 0, 0, 1}, {"B", 1, 0, 0}};
-  const std::string prisme = "prisme régulier d'axe (OH), hauteur 2, base de sommet B à 40 côtés (unité de longueur Uxyz)";
+  const std::string prisme =
+      "prisme régulier d'axe (OH), hauteur 2, base de sommet B à 40 côtés (unité de longueur Uxyz)";
   Construit(axe, prisme, 0);
   EXPECT_EQ(Entree().nonvalide, 0);
   EXPECT_EQ(patron_->nbFaces, 42);

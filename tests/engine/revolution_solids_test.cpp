@@ -193,7 +193,9 @@ class VuesDeRevolution : public FigureDeSolide {
   TRevolutionSolid& Solide(const Forme& f) {
     return LitSolide(*figure_, DonneNumeroObjetNomme(f.nom, *figure_))->revolution;
   }
-  double Distance(const Forme& f, geometrie::V3 p) const { return geometrie::DistanceRevolution(p, a_, f.rayonA, b_, f.rayonB); }
+  double Distance(const Forme& f, geometrie::V3 p) const {
+    return geometrie::DistanceRevolution(p, a_, f.rayonA, b_, f.rayonB);
+  }
   void Vue(geometrie::V3 d, Reel6 echelle) {
     d = geometrie::Unit(d);
     figure_->vue.directionsVue[0] = d.x;

@@ -12,10 +12,12 @@
 
 #include "compute/recomputation.h"
 #include "compute/solid_services.h"
+#include "draw/view_computation.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
 #include "solid_figure_fixture.h"
 #include "solids/round_solid_methods.h"
+#include "solids/solid_dispatch.h"
 
 namespace trigonel {
 namespace {
@@ -313,6 +315,23 @@ TEST_F(SolidesRonds, CapIsInvalidAndItsDependantsInheritTheInvalidity) {
   RecalculeObjet(*figure_, p);
   EXPECT_EQ(ep.nonvalide, 1);
   EXPECT_EQ(ep.motif, 437);
+  // Filled, the cap hides nothing of a segment through the middle of its sphere, which the
+  // sphere filled hides whole.
+  constexpr unsigned kStyleRempli = 32;
+  AppliqueCodeStyle(kStyleRempli, e.style);
+  CalculeVue(*figure_);
+  const std::int16_t bout = static_cast<std::int16_t>(ConvertitEnModele(0.5, *figure_));
+  const TPointModele a{static_cast<std::int16_t>(-bout), 0, 0}, b{bout, 0, 0};
+  for (const bool sphereRemplie : {false, true}) {
+    if (sphereRemplie)
+      AppliqueCodeStyle(kStyleRempli, figure_->EntreesObjets[DonneNumeroObjetNomme("S", *figure_)].style);
+    PrepareSolides(*figure_);
+    EXPECT_EQ(figure_->nbSolidesOccultants, sphereRemplie ? 1 : 0);
+    THiddenParts parties;
+    DecoupeParSolides(*figure_, a, b, parties);
+    EXPECT_EQ(parties.nbMorceaux, 1);
+    EXPECT_EQ(parties.premierCache, sphereRemplie ? 1 : 0);
+  }
 }
 
 }  // namespace
