@@ -4,10 +4,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "compute/vector_arithmetic.h"
@@ -123,8 +125,8 @@ inline Rencontre RencontreRevolution(Reel6 bandeAxiale) {
 // screen; visible beyond the band in front of it or out of it. Its screen margin is taken
 // from the lines of its sides, as the engine's side planes take it, so that it reaches
 // further out at the sharp corners of a face seen nearly edge-on.
-inline bool RencontreFace(const TVecteur3& p, const TVecteur3& v, Reel6 marge, const std::vector<TVecteur3>& sommets,
-                   const TVecteur3& normale) {
+inline bool RencontreFace(const TVecteur3& p, const TVecteur3& v, Reel6 marge, std::span<const TVecteur3> sommets,
+                          const TVecteur3& normale) {
   const TVecteur3 u = Orthogonal(v), w = Vectoriel(v, u);
   Reel6 profondeur = Scalaire(normale, p - sommets[0]);
   if (Scalaire(normale, v) < 0) profondeur = -profondeur;
@@ -165,9 +167,9 @@ inline Rencontre RencontrePatron() {
     const TNetSolid& s = solide.patron;
     for (unsigned f = 1; f <= s.nbFaces; ++f) {
       const TNetFace& face = s.faces[f];
-      std::vector<TVecteur3> sommets;
-      for (unsigned i = 1; i <= face.nbCotes; ++i) sommets.push_back(s.sommets[face.sommetsFace[i]]);
-      if (RencontreFace(p, v, marge, sommets, {face.a, face.b, face.c})) return true;
+      std::array<TVecteur3, kCotesFaceMax> sommets;
+      for (unsigned i = 1; i <= face.nbCotes; ++i) sommets[i - 1] = s.sommets[face.sommetsFace[i]];
+      if (RencontreFace(p, v, marge, {sommets.data(), face.nbCotes}, {face.a, face.b, face.c})) return true;
     }
     return false;
   };
