@@ -20,16 +20,7 @@ namespace {
 
 constexpr std::uint8_t kNoir = 0;
 constexpr std::uint8_t kBlanc = 15;
-constexpr std::uint8_t kTailleGrande = 4;
-constexpr std::uint8_t kTailleMoyenne = 3;
-constexpr std::uint8_t kTypeGrosTexte = 2;
 
-// Construction codes of the displays, by what they show.
-constexpr std::uint8_t kAffichageLongueur = 76;
-constexpr std::uint8_t kAffichageVariable = 96;
-constexpr std::uint8_t kAffichageCoordonnees = 97;
-constexpr std::uint8_t kAffichageEquationPlan = 98;
-constexpr std::uint8_t kAffichageTexte = 210;
 
 bool Pointille(const TFigure& f) { return f.cacheEnPointille != 0; }
 bool Monochrome(const TFigure& f) { return f.monochrome != 0; }
@@ -100,7 +91,7 @@ void PeintDessinObjet(TFigure& figure, TNumeroObjet n) {
     const bool grand = genre == genre_dessin::kAffichage ||
                        (genre == genre_dessin::kPoint && point != nullptr && point->texteRemplace != 0 &&
                         EstNumerote(style));
-    scribano::SETFONTTAILLEETTYPE(grand ? kTailleGrande : kTailleMoyenne, kTypeGrosTexte);
+    scribano::SETFONTTAILLEETTYPE(grand ? kTailleGrandTexte : kTailleMoyenTexte, kTypeGrosTexte);
   }
 
   switch (genre) {
@@ -263,24 +254,24 @@ void PeintAffichage(TFigure& figure, TNumeroObjet n, platform::ColorRef couleur)
 
   const std::uint8_t code = figure.EntreesObjets[n].construction;
   switch (code) {
-    case kAffichageLongueur:
+    case constructions::kAffichageLongueurSegment:
       nom(d->nom1);
       nom(d->nom2);
       reference();
       separateur(":");
       break;
-    case kAffichageVariable:
+    case constructions::kAffichageScalaire:
       nom(d->nom1);
       separateur(":");
       break;
-    case kAffichageCoordonnees:
+    case constructions::kAffichageCoordonnees:
       nom(d->nom1);
       if (!d->nomReference.vide()) {
         reference();
         separateur(":");
       }
       break;
-    case kAffichageEquationPlan:
+    case constructions::kAffichageEquationPlan:
       if (!d->nom2.vide()) {
         separateur("(");
         nom(d->nom1);
@@ -296,7 +287,7 @@ void PeintAffichage(TFigure& figure, TNumeroObjet n, platform::ColorRef couleur)
     default: break;
   }
 
-  if (code == kAffichageTexte) {
+  if (code == constructions::kTexte) {
     // Written from the scaled start, as every other display and the printing check place it.
     const std::int16_t haut = ArronditBorne(static_cast<Reel6>(y) - d->haut);
     if (!d->tete.vide()) EcritNomPoint(dc, debut, haut, d->tete.texte(), true, true);

@@ -103,13 +103,7 @@ TEST_F(Peintres, InWireFrameAPolygonsHiddenEdgesAreNeverDotted) {
 
 TEST_F(Peintres, AMonochromePrintDrawsObjectsInBlackAndTextsInColourZero) {
   const TNumeroObjet segment = AjouteSegmentCacheEnPartie();
-  auto& a = Ajoute<TDessinPoint>(genres::kPoint, constructions::kPointLibreEspace, "A", genre_dessin::kPoint,
-                                  kRouge | kMarqueNormale);
-  a.x = 200;
-  a.y = 200;
-  a.xNom = 204;
-  a.yNom = 204;
-  a.texte.affecte("A");
+  AjoutePointA();
   const TNumeroObjet point = dernier;
   f->monochrome = 1;
   Imprime(1.0);
@@ -171,7 +165,7 @@ TEST_F(Peintres, ACurvesLonePointsAreMarkedAndHiddenOnesOnlyInTheDottedMode) {
 TEST_F(Peintres, ADisplayBelowItsZoneIsNotPaintedAndKeepsItsWidth) {
   f->hauteurAffichages = 50;
   CalculeRectanglesDessin(*f);
-  auto& d = Ajoute<TDessinAffichage>(genres::kAffichage, 96, "v", genre_dessin::kAffichage);
+  auto& d = Ajoute<TDessinAffichage>(genres::kAffichage, constructions::kAffichageScalaire, "v", genre_dessin::kAffichage);
   d.nom1.affecte("a");
   d.valeur.affecte("3");
   d.x = 10;

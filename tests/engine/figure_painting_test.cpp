@@ -18,8 +18,7 @@ namespace {
 using scribano::testing::Recording;
 
 constexpr std::uint16_t kRouge = 4;
-constexpr std::uint16_t kMarqueNormale = 0x0400;
-constexpr std::uint8_t kCodeVariable = 96;
+constexpr std::uint8_t kCodeVariable = constructions::kAffichageScalaire;
 
 // A printer of 2400 pixels on 200 mm across (12 pixels a millimetre), 3400 down.
 platform::Hdc Imprimante(int largeurMm = 200) {
@@ -37,13 +36,7 @@ class PeintureFigure : public test::PeintureDeTest {
   PeintureFigure() {
     f->hauteurAffichages = 40;
     // Object 14 a point, 15 a segment, 16 a display: the points are painted last.
-    auto& a = Ajoute<TDessinPoint>(genres::kPoint, constructions::kPointLibreEspace, "A", genre_dessin::kPoint,
-                                    kRouge | kMarqueNormale);
-    a.x = 200;
-    a.y = 200;
-    a.xNom = 204;
-    a.yNom = 204;
-    a.texte.affecte("A");
+    AjoutePointA();
     auto& s = Ajoute<TDessinTrait>(genres::kSegment, constructions::kSegment, "AB", genre_dessin::kTrait, kRouge);
     s.parties = test::Morceaux({{10, 100}, {50, 100}}, false);
     affichage = &Ajoute<TDessinAffichage>(genres::kAffichage, kCodeVariable, "v", genre_dessin::kAffichage);

@@ -16,10 +16,14 @@
 #include "draw/drawing_rectangles.h"
 #include "draw/drawing_state.h"
 #include "figure_fixture.h"
+#include "record/construction_catalogue.h"
 #include "platform/headless.h"
 #include "scribano/scribano.h"
 
 namespace trigonel::test {
+
+// Red (colour 4) with a normal mark (kind 2, bits 9-10).
+inline constexpr std::uint16_t kStylePointA = 4 | 0x0400;
 
 class PeintureDeTest : public ::testing::Test {
  protected:
@@ -50,6 +54,18 @@ class PeintureDeTest : public ::testing::Test {
     T* corps = CorpsDessin<T>(place.get());
     EXPECT_NE(corps, nullptr);
     return *corps;
+  }
+
+  // The point A at (200, 200), named "A" with its label at (204, 204), red with a normal mark.
+  TDessinPoint& AjoutePointA() {
+    auto& a = Ajoute<TDessinPoint>(genres::kPoint, constructions::kPointLibreEspace, "A", genre_dessin::kPoint,
+                                    kStylePointA);
+    a.x = 200;
+    a.y = 200;
+    a.xNom = 204;
+    a.yNom = 204;
+    a.texte.affecte("A");
+    return a;
   }
 
   // What the paint wrote into a recording context made the figure's current context.

@@ -143,7 +143,7 @@ TEST_F(CheminsDeDessin, AFrameSideDraggedPastTheOtherSideExchangesThemAndANarrow
 
 TEST_F(CheminsDeDessin, ADisplayMovedStaysInsideTheZone) {
   f->hauteurAffichages = 60;
-  auto& d = Ajoute<TDessinAffichage>(genres::kAffichage, 96, "v", genre_dessin::kAffichage);
+  auto& d = Ajoute<TDessinAffichage>(genres::kAffichage, constructions::kAffichageScalaire, "v", genre_dessin::kAffichage);
   d.largeur = 100;
   d.hauteur = 15;
   struct Cas {

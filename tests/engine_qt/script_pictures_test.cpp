@@ -15,11 +15,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../exercise_scripts.h"
 #include "../qt_test_application.h"
 #include "draw/redraw_paths.h"
 #include "language/engine_startup.h"
@@ -34,21 +33,6 @@
 
 namespace trigonel {
 namespace {
-
-std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
-  std::stringstream contenu;
-  contenu << in.rdbuf();
-  const std::string texte = contenu.str();
-  std::vector<std::string> lignes;
-  for (std::size_t i = 0; i < texte.size();) {
-    std::size_t fin = texte.find("\r\n", i);
-    if (fin == std::string::npos) fin = texte.size();
-    lignes.push_back(texte.substr(i, fin - i));
-    i = fin + 2;
-  }
-  return lignes;
-}
 
 class ImagesDeScripts : public ::testing::Test {
  protected:
@@ -66,7 +50,7 @@ class ImagesDeScripts : public ::testing::Test {
     std::string fichier;
     figure = CREEFIGUREVUSANSFENETRE(fichier);
     figure->fondBlanc = 1;
-    for (const std::string& l : LignesScript(nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
+    for (const std::string& l : exercise_scripts::Lignes(std::string(TEST_FIXTURES_DIR) + "/scripts", nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
     PREPAREDESSIN(*figure);
   }
   QImage Peint() {

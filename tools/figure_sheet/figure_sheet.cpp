@@ -9,12 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "draw/figure_painting.h"
+#include "exercise_scripts.h"
 #include "draw/redraw_paths.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"
@@ -29,36 +28,6 @@ constexpr int kColonnes = 5;
 constexpr int kReduction = 2;
 constexpr int kLegende = 18;
 
-std::vector<std::string> NomsScripts() {
-  std::vector<std::string> noms;
-  char nom[32];
-  for (int i = 1; i <= 36; ++i) {
-    std::snprintf(nom, sizeof nom, "intersection_%02d", i);
-    noms.push_back(nom);
-  }
-  for (int i = 1; i <= 18; ++i) {
-    std::snprintf(nom, sizeof nom, "construction_%02d", i);
-    noms.push_back(nom);
-  }
-  noms.push_back("guided_example");
-  return noms;
-}
-
-std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(SCRIPTS_DIR) + "/" + nom + ".txt", std::ios::binary);
-  std::stringstream contenu;
-  contenu << in.rdbuf();
-  const std::string texte = contenu.str();
-  std::vector<std::string> lignes;
-  for (std::size_t i = 0; i < texte.size();) {
-    std::size_t fin = texte.find("\r\n", i);
-    if (fin == std::string::npos) fin = texte.size();
-    lignes.push_back(texte.substr(i, fin - i));
-    i = fin + 2;
-  }
-  return lignes;
-}
-
 // The figure of the script painted as the figure window shows it; the number of lines that
 // failed goes to erreurs.
 QImage PeintScript(const std::string& nom, int& erreurs) {
@@ -68,7 +37,7 @@ QImage PeintScript(const std::string& nom, int& erreurs) {
   trigonel::TFigure* figure = trigonel::CREEFIGUREVUSANSFENETRE(fichier);
   figure->fondBlanc = 1;
   erreurs = 0;
-  for (const std::string& l : LignesScript(nom))
+  for (const std::string& l : exercise_scripts::Lignes(SCRIPTS_DIR, nom))
     if (trigonel::EXECUTELIGNEFIGURE(figure, l, 1) != 0) ++erreurs;
   trigonel::PREPAREDESSIN(*figure);
   QImage image(figure->largeurLogique, figure->hauteurLogique, QImage::Format_RGB32);
@@ -90,7 +59,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(dossier);
   std::vector<std::string> noms;
   for (int i = 2; i < argc; ++i) noms.emplace_back(argv[i]);
-  if (noms.empty()) noms = NomsScripts();
+  if (noms.empty()) noms = exercise_scripts::Noms();
 
   std::vector<QImage> images;
   int echecs = 0;
