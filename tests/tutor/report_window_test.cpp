@@ -12,6 +12,8 @@
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
+#include "platform/headless.h"
+#include "platform/metafile.h"
 #include "platform/printer.h"
 #include "scribano/scribano.h"
 #include "stand_in_main_window.h"
@@ -24,6 +26,61 @@ using namespace tutor_test;
 using namespace velmaris;
 
 constexpr int L = 15;  // the text library's line height in size 0
+
+// The records a replay made, as (function, parameter words).
+std::vector<std::pair<std::uint16_t, std::vector<std::int16_t>>> Enregistrements(
+    const std::function<void(platform::Hdc)>& dessin) {
+  const platform::Hdc dc = platform::CreateMetaFile();
+  dessin(dc);
+  const platform::Hmetafile mf = platform::CloseMetaFile(dc);
+  std::vector<std::pair<std::uint16_t, std::vector<std::int16_t>>> r;
+  const platform::Hdc nul = platform::CreateNullDC();
+  platform::EnumMetaFile(nul, mf, [&](platform::Hdc, platform::HandleTable&, platform::MetaRecord& m, int) {
+    r.push_back({m.function, std::vector<std::int16_t>(m.params.begin(), m.params.end())});
+    return 1;
+  });
+  platform::DeleteDC(nul);
+  platform::DeleteMetaFile(mf);
+  return r;
+}
+
+TEST(ReportPictures, AtAScrolledPlaceTheClipOffsetsMoveByTheShift) {
+  platform::headless::Reset();
+  const platform::Hdc dc = platform::CreateMetaFile();
+  platform::IntersectClipRect(dc, 0, 0, 200, 100);
+  platform::OffsetClipRgn(dc, 10, 20);
+  platform::MoveTo(dc, 0, 0);
+  platform::LineTo(dc, 50, 50);
+  const platform::Hmetafile image = platform::CloseMetaFile(dc);
+  const std::vector<std::uint8_t> avant = platform::CopyMetaFileBits(image);
+  using platform::META_INTERSECTCLIPRECT;
+  using platform::META_LINETO;
+  using platform::META_MOVETO;
+  using platform::META_OFFSETCLIPRGN;
+  using platform::META_OFFSETVIEWPORTORG;
+  using platform::META_RESTOREDC;
+  using platform::META_SAVEDC;
+  using Liste = std::vector<std::pair<std::uint16_t, std::vector<std::int16_t>>>;
+
+  // The picture's origin at document row 300, the document scrolled by 90: the picture lies
+  // 210 pixels down the client area, and its clip offset (words y, x) moves by 210 as well.
+  EXPECT_EQ(Enregistrements([&](platform::Hdc d) { DessineImageDecalee(d, image, {0, 90}, 0, 300); }),
+            (Liste{{META_SAVEDC, {}},
+                   {META_OFFSETVIEWPORTORG, {210, 0}},
+                   {META_INTERSECTCLIPRECT, {100, 200, 0, 0}},
+                   {META_OFFSETCLIPRGN, {230, 10}},
+                   {META_MOVETO, {0, 0}},
+                   {META_LINETO, {50, 50}},
+                   {META_RESTOREDC, {-1}}}));
+  // Across too.
+  EXPECT_EQ(Enregistrements([&](platform::Hdc d) { DessineImageDecalee(d, image, {30, 0}, 8, 0); })[3],
+            (std::pair<std::uint16_t, std::vector<std::int16_t>>{META_OFFSETCLIPRGN, {20, -12}}));
+  // Where the scroll offsets meet the origin, the picture plays as it is.
+  EXPECT_EQ(Enregistrements([&](platform::Hdc d) { DessineImageDecalee(d, image, {0, 300}, 0, 300); })[3],
+            (std::pair<std::uint16_t, std::vector<std::int16_t>>{META_OFFSETCLIPRGN, {20, 10}}));
+  EXPECT_EQ(platform::CopyMetaFileBits(image), avant);
+  platform::DeleteMetaFile(image);
+}
 
 class ReportWindow : public QtFramework {
  protected:
