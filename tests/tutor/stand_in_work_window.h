@@ -14,6 +14,7 @@
 #include "framework/report_window.h"
 #include "framework/tutor_window.h"
 #include "platform/menu.h"
+#include "stand_in_main_window.h"
 
 namespace tutor_test {
 
@@ -60,21 +61,11 @@ class FenetreTravail : public velmaris::TutorWindow {
   }
 };
 
-// The frame of the stand-in, 640 x 480, titled as the tutor's main window is.
+// The stand-in in its frame, titled as the tutor's main window is.
 class PrincipaleTravail {
  public:
   PrincipaleTravail() : frame(new velmaris::TutorFrame()), client(new FenetreTravail(frame)) {
-    frame->SetClient(client);
-    platform::SetWindowText(client->hwnd(), "Velmaris : intersections");
-    const platform::Hmenu bar = platform::CreateMenu();
-    const platform::Hmenu fichier = platform::CreatePopupMenu();
-    platform::AppendMenu(fichier, platform::MF_STRING, 700u, "&Essai");
-    platform::AppendMenu(bar, platform::MF_POPUP, fichier, "&Fichier");
-    platform::SetMenu(client->hwnd(), bar);
-    frame->resize(640, 480);
-    frame->move(100, 80);
-    velmaris::FixeFenetrePrincipale(client);
-    client->MakeWindow();
+    MonteFenetrePrincipale(frame, client, "Velmaris : intersections");
   }
   ~PrincipaleTravail() {
     velmaris::FixeFenetrePrincipale(nullptr);

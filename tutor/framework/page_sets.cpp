@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/private_messages.h"
+#include "framework/routines.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/metafile.h"
@@ -18,15 +19,9 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
-int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
-
 constexpr int kLargeurBouton = 62;
 constexpr int kHauteurBouton = 20;
 constexpr int kPerteSansBouton = 24;
-
-bool SeCoupent(const platform::Rect& a, const platform::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ void TPageView::RevelePageSuivante() {
   platform::InvalidateRect(hwnd(), &bande, true);
   platform::UpdateWindow(hwnd());
   defileur_->SetRange(150, PlageVerticale(n));
-  if (!SeCoupent(defileur_->VersClient(page), client)) {
+  if (!RectanglesSeCoupent(defileur_->VersClient(page), client)) {
     const double ligne = std::max(jeu_.HautPage[static_cast<std::size_t>(n - 1)] - 2, 0.0);
     defileur_->ScrollTo(defileur_->XPos, Arrondi(ligne));
   }
@@ -104,7 +99,7 @@ void TPageView::Paint() {
     const platform::Hmetafile image = jeu_.Images[k];
     const platform::Rect ici{Pages[k].left - d.x, Pages[k].top - d.y, Pages[k].right - d.x,
                              Pages[k].bottom - d.y};
-    if (!image || !SeCoupent(ici, ps.paint)) continue;
+    if (!image || !RectanglesSeCoupent(ici, ps.paint)) continue;
     const int etat = platform::SaveDC(dc);
     platform::SetViewportOrg(dc, -d.x, -d.y);
     platform::PlayMetaFile(dc, image);

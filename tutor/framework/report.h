@@ -13,6 +13,9 @@
 namespace velmaris {
 
 inline constexpr int kEntreesMax = 60;
+// How entry titles are drawn, on screen and on paper: the text library's colour and type.
+inline constexpr std::uint8_t kCouleurTitreEntree = 10;
+inline constexpr std::uint8_t kTypeTitreEntree = 2;
 
 struct TReportEntry {
   platform::Hmetafile Image;  // owned by the report; 0 when none

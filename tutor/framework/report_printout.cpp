@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text_editing.h"
+#include "framework/routines.h"
 #include "platform/gdi.h"
 #include "platform/metafile.h"
 #include "scribano/scribano.h"
@@ -12,11 +13,7 @@
 namespace velmaris {
 namespace {
 
-int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
-
 constexpr int kLargeurPage = 680;
-constexpr std::uint8_t kCouleurTitre = 10;
-constexpr std::uint8_t kTypeTitre = 2;
 
 }  // namespace
 
@@ -73,8 +70,8 @@ TReportPrintout::TReportPrintout(std::string_view titre, const TReport& rapport)
     const platform::Hdc dc = platform::CreateMetaFile();
     double t = 0;
     if (!entree.Titre.empty()) {
-      scribano::SETTEXTECOUL(dc, kCouleurTitre);
-      scribano::SETFONTTYPE(kTypeTitre);
+      scribano::SETTEXTECOUL(dc, kCouleurTitreEntree);
+      scribano::SETFONTTYPE(kTypeTitreEntree);
       scribano::EMESSG(dc, entree.Titre, scribano::LARG(), 0);
       t = Arrondi(1.5 * L);
     }

@@ -7,6 +7,7 @@
 #include "common/resource_texts.h"
 #include "framework/program_strings.h"
 #include "framework/report_printout.h"
+#include "framework/routines.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -22,19 +23,11 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
-int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
-
 constexpr int kLargeur = 620;
 constexpr int kHauteur = 440;
 constexpr int kLigneTexte = 24;
-constexpr std::uint8_t kCouleurTitre = 10;
-constexpr std::uint8_t kTypeTitre = 2;
 // Hundredths of a millimetre per picture unit on the clipboard.
 constexpr int kEchellePressePapiers = 27;
-
-bool SeCoupent(const platform::Rect& a, const platform::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 bool Contient(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -141,8 +134,8 @@ TReportWindow::TReportWindow(TutorWindow* principale, TReport* rapport, std::uin
         y += Arrondi(1.5 * L);
         const platform::Hdc dc = platform::CreateMetaFile();
         const std::uint8_t couleur = scribano::COULEURTEXTE();
-        scribano::SETTEXTECOUL(dc, kCouleurTitre);
-        scribano::SETFONTTYPE(kTypeTitre);
+        scribano::SETTEXTECOUL(dc, kCouleurTitreEntree);
+        scribano::SETFONTTYPE(kTypeTitreEntree);
         std::string_view reste = e.Titre;
         for (;;) {
           const std::size_t cr = reste.find('\r');
@@ -304,14 +297,14 @@ void TReportWindow::Paint() {
     const TReportEntry& e = *EntreeCompteRendu(*Rapport, i);
     const auto k = static_cast<std::size_t>(i);
     const platform::Rect bande = defileur_->VersClient(CadreEntree[k]);
-    if (e.Image && SeCoupent(bande, ps.paint)) {
+    if (e.Image && RectanglesSeCoupent(bande, ps.paint)) {
       DessineImageDecalee(dc, e.Image, d, 0, HautImage[k]);
       if (i == EntreeChoisie) platform::InvertRect(dc, bande);
     }
     // The title lies between the picture and the text area.
     const platform::Rect titre = defileur_->VersClient(
         {0, HautImage[k] + (e.Image ? e.Hauteur : 0), largeur_, HautTexte[k]});
-    if (ImageTitre[k] && SeCoupent(titre, ps.paint)) DessineImageDecalee(dc, ImageTitre[k], d, 0, 0);
+    if (ImageTitre[k] && RectanglesSeCoupent(titre, ps.paint)) DessineImageDecalee(dc, ImageTitre[k], d, 0, 0);
   }
   platform::EndPaint(hwnd(), &ps);
 }
