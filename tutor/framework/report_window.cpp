@@ -351,6 +351,8 @@ Lresult TReportWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam
       return 0;
     case platform::WM_DESTROY:
       DisposeEntrees();
+      // Destroyed with its main window, the frame goes too.
+      if (cadre_) cadre_->hide();
       return DefaultProc(message, wParam, lParam);
     default:
       return DefaultProc(message, wParam, lParam);
