@@ -23,8 +23,6 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
-constexpr int kLargeur = 620;
-constexpr int kHauteur = 440;
 constexpr int kLigneTexte = 24;
 // Hundredths of a millimetre per picture unit on the clipboard.
 constexpr int kEchellePressePapiers = 27;
