@@ -77,6 +77,32 @@ TEST_F(MiseAJour, TheBrutalPathRebuildsEveryModelAndTheMovedObjectsPathOnlyThose
   for (const char* nom : {"A", "B", "C", "I", "J"}) EXPECT_TRUE(Reconstruit(nom)) << nom;
 }
 
+TEST_F(MiseAJour, AMovedOccluderPreparesTheSolidsAgainAndAMovedPointDoesNot) {
+  Point("D", 0, 0, 4);
+  Ligne("T polyèdre convexe de sommets ABCD");
+  Ligne("Dessin de T: bleu foncé, opaque");
+  PREPAREDESSIN(*f);
+  ASSERT_EQ(f->nbSolidesOccultants, 1);
+  // A stale count shows whether the occluders were prepared again.
+  f->nbSolidesOccultants = 0;
+  TEnsemble point;
+  point.set(N("r"));
+  MetAJourApresDeplacement(*f, point);
+  EXPECT_EQ(f->nbSolidesOccultants, 0);
+  TEnsemble sommet;
+  sommet.set(N("D"));
+  MetAJourApresDeplacement(*f, sommet);
+  EXPECT_EQ(f->nbSolidesOccultants, 1);
+
+  f->nbSolidesOccultants = 0;
+  ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("C")]);
+  RedessineObjetsModifies(*f);
+  EXPECT_EQ(f->nbSolidesOccultants, 0);
+  ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("T")]);
+  RedessineObjetsModifies(*f);
+  EXPECT_EQ(f->nbSolidesOccultants, 1);
+}
+
 TEST_F(MiseAJour, FreeParametersReadInObjectOrderPutTheFigureBack) {
   TEnsemble objets;
   objets.set(N("r"));
