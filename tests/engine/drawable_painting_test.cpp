@@ -188,6 +188,32 @@ TEST_F(Peintres, ADisplayBelowItsZoneIsNotPaintedAndKeepsItsWidth) {
   EXPECT_EQ(d.largeur, 7);
 }
 
+TEST_F(Peintres, OnPaperATextDisplayStartsWhereTheOtherDisplaysDoAtItsScaledPlace) {
+  f->hauteurAffichages = 50;
+  auto& t = Ajoute<TDessinAffichage>(genres::kAffichage, constructions::kTexte, "t", genre_dessin::kAffichage);
+  t.tete.affecte("abc");
+  t.x = 100;
+  t.y = 10;
+  auto& v = Ajoute<TDessinAffichage>(genres::kAffichage, constructions::kAffichageScalaire, "v", genre_dessin::kAffichage);
+  v.nom1.affecte("d");
+  v.x = 100;
+  v.y = 30;
+  Imprime(0.5);
+  f->impressionEnCours = 1;
+  CalculeRectanglesDessin(*f);
+  const Recording r = Enregistre([&] {
+    PeintDessinObjet(*f, static_cast<TNumeroObjet>(dernier - 1));
+    PeintDessinObjet(*f, dernier);
+  });
+  ASSERT_GE(r.chars.size(), 2u);
+  EXPECT_EQ(r.chars.front().c, 'a');
+  EXPECT_EQ(r.chars.front().x, 50);
+  EXPECT_EQ(r.chars.back().c, ':');
+  const auto d = std::find_if(r.chars.begin(), r.chars.end(), [](const auto& c) { return c.c == 'd'; });
+  ASSERT_NE(d, r.chars.end());
+  EXPECT_EQ(d->x, 50);
+}
+
 TEST_F(Peintres, TracedPositionsBehindASolidShowOnlyInTheDottedModeAndInAPlaneOnlyThoseInIt) {
   const TNumeroObjet n = f.Ajoute(genres::kPoint, constructions::kPointLibreEspace, "M");
   f->EntreesObjets[n].style.mot = kRouge | kMarqueNormale;
