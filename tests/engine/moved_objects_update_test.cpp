@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "draw/drawable_table.h"
 #include "draw/drawing_models.h"
 #include "draw/moved_objects_update.h"
 #include "draw/redraw_paths.h"
@@ -27,6 +28,7 @@ class MiseAJour : public test::FigureModeles {
     Ligne("J milieu du segment [IC]");
     Ligne("r réel libre");
     Ligne("Objet libre r, paramètre: 5");
+    Ligne("t affichage du texte: r vaut val(r)");
     PREPAREDESSIN(*f);
   }
   Reel6* Reels(const std::string& nom) { return &f->ValeursObjets[f->EntreesObjets[N(nom)].indiceReels]; }
@@ -101,6 +103,74 @@ TEST_F(MiseAJour, AMovedOccluderPreparesTheSolidsAgainAndAMovedPointDoesNot) {
   ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("T")]);
   RedessineObjetsModifies(*f);
   EXPECT_EQ(f->nbSolidesOccultants, 1);
+}
+
+// Marks every drawable, so that a rebuilt one shows: a builder copies its object's style.
+class MiseAJourDessins : public MiseAJour {
+ protected:
+  static constexpr std::uint16_t kStyleMarque = 0xFFFF;
+  void MarqueDessins() {
+    for (unsigned n = 7; n <= f->nbObjets; ++n)
+      if (TDrawable* d = DessinObjet(*f, static_cast<TNumeroObjet>(n))) d->style.mot = kStyleMarque;
+  }
+  bool Refait(const std::string& nom) const {
+    const TDrawable* d = DessinObjet(*f, N(nom));
+    return d != nullptr && d->style.mot != kStyleMarque;
+  }
+};
+
+TEST_F(MiseAJourDessins, OnlyTheMovedObjectsAndTheTextsThatReadValuesGetNewDrawablesUnlessAnOccluderMoved) {
+  if (!ILYAQUELQUECHOSEADESSINER(f)) GTEST_SKIP() << "waits for the drawable builders";
+  f->nomsPointsAffiches = 1;
+  REDESSINEBRUTAL(*f);
+  MarqueDessins();
+  TEnsemble deplaces;
+  deplaces.set(a);
+  MetAJourApresDeplacement(*f, deplaces);
+  for (const char* nom : {"A", "I", "J", "t"}) EXPECT_TRUE(Refait(nom)) << nom;
+  EXPECT_FALSE(Refait("B") || Refait("C"));
+
+  Point("D", 0, 0, 4);
+  Ligne("T polyèdre convexe de sommets ABCD");
+  Ligne("Dessin de T: bleu foncé, opaque");
+  REDESSINEBRUTAL(*f);
+  MarqueDessins();
+  TEnsemble sommet;
+  sommet.set(N("D"));
+  MetAJourApresDeplacement(*f, sommet);
+  for (const char* nom : {"A", "B", "C", "D", "I", "J", "T", "t"}) EXPECT_TRUE(Refait(nom)) << nom;
+
+  MarqueDessins();
+  REDESSINEBRUTAL(*f);
+  for (const char* nom : {"A", "B", "C", "D", "I", "J", "T", "t"}) EXPECT_TRUE(Refait(nom)) << nom;
+}
+
+TEST_F(MiseAJourDessins, AMovedIsolatedPlaneGivesEveryObjectANewDrawable) {
+  Ligne("P plan (ABC)");
+  Ligne("Plan P isolé");
+  f->nomsPointsAffiches = 1;
+  REDESSINEBRUTAL(*f);
+  if (!ILYAQUELQUECHOSEADESSINER(f)) GTEST_SKIP() << "waits for the drawable builders";
+  MarqueDessins();
+  Reels("C")[2] = 1;
+  TEnsemble deplaces;
+  deplaces.set(N("C"));
+  MetAJourApresDeplacement(*f, deplaces);
+  if (f->reappliquerPlanIsole == 0) GTEST_SKIP() << "waits for the isolated plane to follow its points";
+  // B does not depend on C, but whether it lies in the plane may have changed.
+  EXPECT_TRUE(Refait("B"));
+}
+
+TEST_F(MiseAJour, RedoingTheIsolationAfterAMoveMarksTheFigureModified) {
+  Ligne("P plan (ABC)");
+  Ligne("Plan P isolé");
+  ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("C")]);
+  ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("P")]);
+  Reels("C")[2] = 1;
+  f->modifiee = 0;
+  RedessineObjetsModifies(*f);
+  if (f->reappliquerPlanIsole == 0) GTEST_SKIP() << "waits for the isolated plane to follow its points";
+  EXPECT_EQ(f->modifiee, 1);
 }
 
 TEST_F(MiseAJour, FreeParametersReadInObjectOrderPutTheFigureBack) {

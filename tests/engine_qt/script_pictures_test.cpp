@@ -34,6 +34,16 @@
 namespace trigonel {
 namespace {
 
+// Dark blue, the colour of the scripts' solids and points.
+bool EstBleuFonce(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) > 90; }
+
+int Compte(const QImage& image, bool (*test)(QRgb)) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
+  return n;
+}
+
 class ImagesDeScripts : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,6 +63,7 @@ class ImagesDeScripts : public ::testing::Test {
     for (const std::string& l : exercise_scripts::Lignes(std::string(TEST_FIXTURES_DIR) + "/scripts", nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
     PREPAREDESSIN(*figure);
   }
+  bool SansDessins() const { return !ILYAQUELQUECHOSEADESSINER(figure); }
   QImage Peint() {
     QImage image(figure->largeurLogique, figure->hauteurLogique, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -66,6 +77,45 @@ class ImagesDeScripts : public ::testing::Test {
 
   TFigure* figure = nullptr;
 };
+
+TEST_F(ImagesDeScripts, ATetrahedronOfTheFirstSituationIsPaintedInDarkBlue) {
+  Construit("intersection_01");
+  if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
+  const QImage image = Peint();
+  image.save(QStringLiteral("intersection_01.png"));
+  EXPECT_GT(Compte(image, EstBleuFonce), 500) << "its edges, points and names";
+}
+
+TEST_F(ImagesDeScripts, TheClipboardCopyIsAWmfThatWmf2svgReads) {
+  const QString outil = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+  if (outil.isEmpty()) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+  Construit("intersection_01");
+  if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
+  COPIEFIGURE(figure, 0);
+  const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(donnees, nullptr);
+  const QByteArray wmf = donnees->data(QStringLiteral("image/x-wmf"));
+  ASSERT_GT(wmf.size(), 22);
+  EXPECT_EQ(static_cast<unsigned char>(wmf[0]), 0xD7) << "a placeable metafile";
+  EXPECT_FALSE(QImage::fromData(donnees->data(QStringLiteral("image/png")), "PNG").isNull());
+
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("figure.wmf"));
+  const QString svg = dossier.filePath(QStringLiteral("figure.svg"));
+  QFile sortie(chemin);
+  ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+  sortie.write(wmf);
+  sortie.close();
+  QProcess lance;
+  lance.start(outil, {QStringLiteral("-o"), svg, chemin});
+  ASSERT_TRUE(lance.waitForFinished(30000));
+  ASSERT_EQ(lance.exitCode(), 0) << lance.readAllStandardError().toStdString();
+  QFile lu(svg);
+  ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+  const QString texte = QString::fromLatin1(lu.readAll());
+  EXPECT_GE(texte.count(QStringLiteral("<line")) + texte.count(QStringLiteral("<polyline")), 6) << "the edges";
+  EXPECT_TRUE(texte.contains(QStringLiteral(">A<"))) << "the names of the points";
+}
 
 TEST_F(ImagesDeScripts, APrintToPdfIsAsManyMillimetresWideAsThePrintParametersSay) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
