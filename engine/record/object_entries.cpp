@@ -156,16 +156,6 @@ std::string DonneTexteTouche(const TObjectEntry& e) {
   return std::string(1, static_cast<char>(t));
 }
 
-Reel6 LitReelObjet(unsigned k, TNumeroObjet n, const TFigure& figure) {
-  const std::size_t i = figure.EntreesObjets[n].indiceReels + k - 1;
-  return i >= 1 && i <= kReelsMax ? figure.ValeursObjets[i] : 0.0;
-}
-
-Reel6 LitFacteurUnite(TNumeroObjet n, const TFigure& figure) {
-  const TNumeroObjet u = figure.EntreesObjets[n].unite;
-  return u == 0 ? 1.0 : LitReelObjet1(u, figure);
-}
-
 void CalculeVecteurObjets(TNumeroObjet a, TNumeroObjet b, Reel6& x, Reel6& y, Reel6& z, const TFigure& figure) {
   if (b != 0) {
     x = Valeur(b, 1, figure) - Valeur(a, 1, figure);
