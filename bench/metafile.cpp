@@ -1,4 +1,5 @@
-// Recording and replaying segments, and the Qt context against QPainter for the same segments.
+// Recording and replaying segments, the Qt context against QPainter for the same segments,
+// and a metafile recorded and replayed into an image against QPainter drawing the same.
 
 #include <benchmark/benchmark.h>
 
@@ -107,5 +108,39 @@ void BM_QtContextAgainstQPainter10000Segments(benchmark::State& state) {
   DeleteObject(pen);
 }
 BENCHMARK(BM_QtContextAgainstQPainter10000Segments)->Unit(benchmark::kMillisecond);
+
+// The segments recorded into a metafile and replayed into the image through the Qt context,
+// against QPainter drawing them into the image, both in every iteration.
+double RecordAndReplay(QImage& image, Hpen pen) {
+  auto t0 = std::chrono::steady_clock::now();
+  Hdc meta = CreateMetaFile();
+  SelectObject(meta, pen);
+  DrawSegments(meta);
+  Hmetafile m = CloseMetaFile(meta);
+  QPainter p(&image);
+  Hdc dc = qt::CreatePainterDC(&p);
+  PlayMetaFile(dc, m);
+  DeleteDC(dc);
+  p.end();
+  DeleteMetaFile(m);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_RecordAndReplayIntoImageAgainstQPainter10000Segments(benchmark::State& state) {
+  EnsureApplication();
+  QImage image(800, 600, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Hpen pen = CreatePen(PS_SOLID, 1, Rgb(0, 0, 128));
+  double raw = 0, ours = 0;
+  for (auto _ : state) {
+    ours += RecordAndReplay(image, pen);
+    raw += RawQPainter(image);
+  }
+  state.counters["qpainter_ms"] = 1000 * raw / static_cast<double>(state.iterations());
+  state.counters["metafile_ms"] = 1000 * ours / static_cast<double>(state.iterations());
+  state.counters["ratio"] = ours / raw;
+  DeleteObject(pen);
+}
+BENCHMARK(BM_RecordAndReplayIntoImageAgainstQPainter10000Segments)->Unit(benchmark::kMillisecond);
 
 }  // namespace
