@@ -278,9 +278,15 @@ TNumeroObjet DonneNumeroObjetNomme(std::string_view nom, const TFigure& figure) 
   nom = nom.substr(0, kNomRechercheMax);
   if (!nom.empty() && (nom.front() == '(' || nom.front() == '[')) return TrouveObjetCrochets(nom, figure);
   TNumeroObjet quelconque = 0;
+  // Most objects are named by their text: for a name without blanks their test is inline.
+  const bool simple = !nom.empty() && nom.find(' ') == std::string_view::npos;
   for (unsigned i = figure.nbObjets; i >= 1; --i) {
     const auto n = static_cast<TNumeroObjet>(i);
-    if (LitNomAffiche(n, figure) != nom) continue;
+    const TObjectEntry& e = figure.EntreesObjets[n];
+    const bool egal = simple && e.genre != genres::kVecteur && !EstNommeParSesPoints(e.construction)
+                          ? TexteCommenceParNom(LitTexteObjet(n, figure), nom)
+                          : NomAfficheEst(n, figure, nom);
+    if (!egal) continue;
     if (!EstNommeParSesPoints(figure.EntreesObjets[n].construction)) return n;
     if (quelconque == 0) quelconque = n;
   }
