@@ -64,6 +64,15 @@ bool Compare(unsigned char op, Reel6 a, Reel6 c) {
   }
 }
 
+// A child's value: variables and kept values inline, the rest through ValeurArbre.
+inline Reel6 ValeurFils(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr) {
+    if (n->nature == kNatureVariable && n->variable < kNombreVariables) return contexte.valeursVariables[n->variable];
+    if (n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+  }
+  return ValeurArbre(n, contexte);
+}
+
 // Truth value of any condition node.
 bool Verite(const TCalcNode* n, const TCalcContext& contexte) {
   if (EstComparaison(n)) return ValeurLogiqueArbre(n, contexte);
@@ -90,8 +99,8 @@ Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
     case '*':
     case '/':
     case '^': {
-      const Reel6 a = ValeurArbre(g, contexte);
-      const Reel6 b = ValeurArbre(d, contexte);
+      const Reel6 a = ValeurFils(g, contexte);
+      const Reel6 b = ValeurFils(d, contexte);
       switch (n.operateur) {
         case '+': return Addition(a, b);
         case '-': return Soustraction(a, b);
@@ -107,7 +116,7 @@ Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
 }
 
 Reel6 ValeurFonction1(const TCalcNode& n, const TCalcContext& contexte) {
-  const Reel6 v = ValeurArbre(n.fils[0].get(), contexte);
+  const Reel6 v = ValeurFils(n.fils[0].get(), contexte);
   switch (n.code) {
     case kArccos: return ArcCosinus(v);
     case kArcsin: return ArcSinus(v);
@@ -128,9 +137,9 @@ Reel6 ValeurFonction1(const TCalcNode& n, const TCalcContext& contexte) {
 Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
   const TCalcNode* a = n.fils[0].get();
   switch (n.operateur) {
-    case '+': return ValeurArbre(a, contexte);
-    case '-': return -ValeurArbre(a, contexte);
-    case kOperateurFactorielle: return Factorielle(ValeurArbre(a, contexte));
+    case '+': return ValeurFils(a, contexte);
+    case '-': return -ValeurFils(a, contexte);
+    case kOperateurFactorielle: return Factorielle(ValeurFils(a, contexte));
     case kCodeNon: return Verite(a, contexte) ? 0 : 1;
     case kOperateurPrime: {
       if (a == nullptr) return Echec(kCalculSansValeur);
@@ -143,8 +152,8 @@ Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
 }
 
 Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
-  const Reel6 a = ValeurArbre(n.fils[0].get(), contexte);
-  const Reel6 b = ValeurArbre(n.fils[1].get(), contexte);
+  const Reel6 a = ValeurFils(n.fils[0].get(), contexte);
+  const Reel6 b = ValeurFils(n.fils[1].get(), contexte);
   switch (n.code) {
     case kRoot: return RacineNieme(a, b);
     case kMax: return a >= b ? a : b;
@@ -241,6 +250,17 @@ Reel6 PuissanceEntiere(Reel6 x, Reel6 n) {
 
 Reel6 Puissance(Reel6 x, Reel6 y) {
   if (EnErreur()) return 0;
+  // Squares and cubes: the products that the integer power makes for them, with its code
+  // on failure (x = 1 and x = -1 give the same values without them).
+  if (y == 2 || y == 3) {
+    const Reel6 carre = Multiplication(x, x);
+    const Reel6 r = y == 2 ? carre : Multiplication(x, carre);
+    if (EnErreur()) {
+      erreurCalcul = kCalculPuissance;
+      return 0;
+    }
+    return r;
+  }
   if (std::fabs(x) < kPetitMin && std::fabs(y) < kPetitMin) return Echec(kCalculPuissance);
   if (EstEntier(y)) return PuissanceEntiere(x, y);
   if (y > 0 && std::fabs(x) < kPetitMin) return 0;
@@ -256,8 +276,10 @@ Reel6 RacineNieme(Reel6 n, Reel6 x) {
   return Echec(kCalculRacineNieme);
 }
 
-Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  if (n == nullptr) return Echec(kCalculSansValeur);
+namespace {
+
+// The value of a node from its children's values.
+Reel6 Calcule(const TCalcNode* n, const TCalcContext& contexte) {
   switch (n->nature) {
     case kNatureOperateur:
       return ValeurOperateur(*n, contexte);
@@ -267,7 +289,7 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
       if (n->variable >= kNombreVariables) return Echec(kCalculSansValeur);
       return contexte.valeursVariables[n->variable];
     case kNatureNombre:
-      return common::ReelDeChaine(n->texte);
+      return n->valeurNombre;
     case kNatureUnaire:
       return ValeurUnaire(*n, contexte);
     case kNatureParentheses: {
@@ -280,6 +302,25 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
     default:
       return Echec(kCalculSansValeur);
   }
+}
+
+}  // namespace
+
+Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n == nullptr) return Echec(kCalculSansValeur);
+  if (n->nature == kNatureVariable && n->variable < kNombreVariables) return contexte.valeursVariables[n->variable];
+  // A subtree without variables gives the same value to every evaluation that reaches it
+  // without a failure: the first one keeps it when it computed it without failure.
+  if (n->sansVariable && erreurCalcul == 0) {
+    if (n->valeurGardee) return n->valeurSansVariable;
+    const Reel6 v = Calcule(n, contexte);
+    if (erreurCalcul == 0) {
+      n->valeurSansVariable = v;
+      n->valeurGardee = 1;
+    }
+    return v;
+  }
+  return Calcule(n, contexte);
 }
 
 bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) {
