@@ -113,16 +113,22 @@ void EvalueBloc(benchmark::State& state) {
   if (bloc->erreur) state.SkipWithError("evaluation");
 }
 
-// One run of the stored expression, reading the objects' current values: the recomputation path.
-void EvalueDefinitionStockee(benchmark::State& state) {
-  const Expression& e = kExpressions[state.range(0)];
-  TFigure& f = *LaFigure().f;
+// Expression k compiled and stored in parameter slot k + 1; resultat tells whether it was stored.
+std::uint16_t Range(TFigure& f, std::size_t k, std::uint16_t& resultat) {
   std::unique_ptr<TCompiledExpression> rec;
   std::uint16_t erreur = 0;
-  CompileTexte(f, e.moteur, 1, e.type, rec, erreur);
-  const auto creneau = static_cast<std::uint16_t>(state.range(0) + 1);
+  CompileTexte(f, kExpressions[k].moteur, 1, kExpressions[k].type, rec, erreur);
+  const auto creneau = static_cast<std::uint16_t>(k + 1);
+  resultat = rec ? 0 : erreur;
+  if (rec) RangeExpressionCreneau(f, *rec, creneau, resultat);
+  return creneau;
+}
+
+// One run of the stored expression, reading the objects' current values: the recomputation path.
+void EvalueDefinitionStockee(benchmark::State& state) {
+  TFigure& f = *LaFigure().f;
   std::uint16_t resultat = 0;
-  RangeExpressionCreneau(f, *rec, creneau, resultat);
+  const std::uint16_t creneau = Range(f, static_cast<std::size_t>(state.range(0)), resultat);
   Reel6 x = 0, y = 0, z = 0;
   bool echec = false;
   for (auto _ : state) {
@@ -156,12 +162,8 @@ void Muparser(benchmark::State& state) {
 void StockeeContreMuparser(benchmark::State& state) {
   const Expression& e = kExpressions[state.range(0)];
   TFigure& f = *LaFigure().f;
-  std::unique_ptr<TCompiledExpression> rec;
-  std::uint16_t erreur = 0;
-  CompileTexte(f, e.moteur, 1, e.type, rec, erreur);
-  const auto creneau = static_cast<std::uint16_t>(state.range(0) + 1);
   std::uint16_t resultat = 0;
-  RangeExpressionCreneau(f, *rec, creneau, resultat);
+  const std::uint16_t creneau = Range(f, static_cast<std::size_t>(state.range(0)), resultat);
   mu::Parser p;
   DefinitVariables(p);
   p.SetExpr(e.muparser);

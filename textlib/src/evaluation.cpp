@@ -82,8 +82,28 @@ bool Verite(const TCalcNode* n, const TCalcContext& contexte) {
 Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
   const TCalcNode* g = n.fils[0].get();
   const TCalcNode* d = n.fils[1].get();
-  if (EstOperateurComparaison(n.operateur)) return ValeurLogiqueArbre(&n, contexte) ? 1 : 0;
+  // The left operand is computed before the right one.
   switch (n.operateur) {
+    case '+': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Addition(a, ValeurFils(d, contexte));
+    }
+    case '-': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Soustraction(a, ValeurFils(d, contexte));
+    }
+    case '*': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Multiplication(a, ValeurFils(d, contexte));
+    }
+    case '/': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Division(a, ValeurFils(d, contexte));
+    }
+    case '^': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Puissance(a, ValeurFils(d, contexte));
+    }
     case kCodeEt: {
       const bool a = Verite(g, contexte);
       const bool b = Verite(d, contexte);
@@ -94,22 +114,8 @@ Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
       const bool b = Verite(d, contexte);
       return a || b ? 1 : 0;
     }
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^': {
-      const Reel6 a = ValeurFils(g, contexte);
-      const Reel6 b = ValeurFils(d, contexte);
-      switch (n.operateur) {
-        case '+': return Addition(a, b);
-        case '-': return Soustraction(a, b);
-        case '*': return Multiplication(a, b);
-        case '/': return Division(a, b);
-        default: return Puissance(a, b);
-      }
-    }
     default:
+      if (EstOperateurComparaison(n.operateur)) return ValeurLogiqueArbre(&n, contexte) ? 1 : 0;
       // Subscripts and dot products have no numeric value.
       return Echec(kCalculSansValeur);
   }
