@@ -21,6 +21,12 @@ SlotTable<GdiObject>& Objects() {
 
 GdiObject* FindObject(Hgdiobj object) { return Objects().Find(object.value); }
 
+std::size_t CountObjects(int type) {
+  std::size_t n = 0;
+  Objects().ForEach([&](const GdiObject& o) { n += o.type == type && !o.stock ? 1 : 0; });
+  return n;
+}
+
 Hgdiobj AddObject(std::unique_ptr<GdiObject> object) {
   return Hgdiobj(Objects().Add(std::move(object)));
 }

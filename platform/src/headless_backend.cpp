@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core_state.h"
+#include "gdi_internal.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -67,6 +68,7 @@ void HeadlessBackend::Reset() {
   boxes.clear();
   popupChoices.clear();
   popups.clear();
+  beeps.clear();
   width = 1024;
   height = 768;
 }
@@ -76,6 +78,8 @@ void HeadlessBackend::Reset() {
 Backend::~Backend() = default;
 
 std::int16_t Backend::KeyState(int virtualKey) { return NotedKeyState(virtualKey); }
+
+void Backend::Beep(unsigned) {}
 
 namespace {
 Backend* installed = nullptr;
@@ -148,6 +152,8 @@ void ScriptPopupChoices(std::vector<unsigned> ids) { Headless().popupChoices.ass
 
 const std::vector<RecordedPopup>& PopupMenus() { return Headless().popups; }
 
+const std::vector<unsigned>& Beeps() { return Headless().beeps; }
+
 void SetKeyDown(int virtualKey, bool down) { NoteKey(virtualKey, down); }
 
 void SetDesktopSize(int width, int height) {
@@ -156,6 +162,8 @@ void SetDesktopSize(int width, int height) {
 }
 
 std::uint32_t Now() { return Headless().tick; }
+
+std::size_t LiveGdiObjectCount(int type) { return detail::CountObjects(type); }
 
 }  // namespace headless
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,8 +56,15 @@ struct RecordedPopup {
 };
 PLATFORM_API const std::vector<RecordedPopup>& PopupMenus();
 
+// The MessageBeep types sounded, first first.
+PLATFORM_API const std::vector<unsigned>& Beeps();
+
 PLATFORM_API void SetKeyDown(int virtualKey, bool down);
 PLATFORM_API void SetDesktopSize(int width, int height);
 PLATFORM_API std::uint32_t Now();  // the manual clock, milliseconds
+
+// GDI objects of the type (OBJ_PEN, OBJ_BRUSH, ...) alive now, stock objects left out: a test
+// counts them before and after to find the ones left behind.
+PLATFORM_API std::size_t LiveGdiObjectCount(int type);
 
 }  // namespace platform::headless
