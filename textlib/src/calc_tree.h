@@ -64,6 +64,12 @@ enum FonctionIndex : std::uint8_t {
 inline constexpr std::size_t kLongueurNombreMax = 15;  // characters of a number
 inline constexpr std::size_t kLongueurNomMax = 10;     // characters of a vector or distance name
 
+// The steps that a tree evaluated again runs in place of walking its nodes (evaluation.cpp).
+struct ProgrammeCalcul;
+struct SupprimeProgramme {
+  void operator()(ProgrammeCalcul* programme) const;
+};
+
 struct TCalcNode {
   // Layout, written by the measurement.
   Reel6 largeur = 0;
@@ -89,6 +95,9 @@ struct TCalcNode {
   std::uint8_t sansVariable = 0;
   mutable std::uint8_t valeurGardee = 0;
   mutable Reel6 valeurSansVariable = 0;
+  // A root evaluated a second time gets its steps, which later evaluations run.
+  mutable std::uint8_t evaluations = 0;
+  mutable std::unique_ptr<ProgrammeCalcul, SupprimeProgramme> programme;
   // Children in payload order: left/right, argument(s), content; kind -4 number then vector,
   // kind -6 vector then number.
   std::array<TCalcNodePtr, 4> fils;
