@@ -198,6 +198,29 @@ TEST(ValeurArbreTest, AgainGivesTheSameValuesAndCodes) {
   ErreurCalcul() = 0;
 }
 
+// A tree evaluated again runs as steps; each evaluation gives the walk's value and code.
+TEST(ValeurArbreTest, EvaluatedAgainGivesTheSameValuesAndCodes) {
+  struct Cas {
+    const char* texte;
+    double valeur;
+    std::int16_t code;
+  };
+  // x = 2.
+  for (const Cas& cas : {Cas{"x^3-2x+1", 5, 0}, Cas{"(x<3)+(x>5)*10", 1, 0}, Cas{"sqrt(x*8)-abs(-x)", 2, 0},
+                         Cas{"max(x,3)-min(x,3)", 1, 0}, Cas{"-x^2+x!", -2, 0}, Cas{"x/(x-2)", 0, kCalculDivision},
+                         Cas{"(x<3) et (x>1)", 1, 0}}) {
+    const auto c = test::Analyse(cas.texte);
+    ASSERT_EQ(c->erreur, 0) << cas.texte;
+    c->valeursVariables[static_cast<std::size_t>(IndiceVariable(*c, "x"))] = 2;
+    for (int fois = 0; fois < 3; ++fois) {
+      ErreurCalcul() = 0;
+      EXPECT_DOUBLE_EQ(ValeurArbre(c->racine.get(), *c), cas.valeur) << cas.texte << " " << fois;
+      EXPECT_EQ(ErreurCalcul(), cas.code) << cas.texte << " " << fois;
+    }
+  }
+  ErreurCalcul() = 0;
+}
+
 // Squares and cubes: (-2.5)^2 = 6.25, (-2.5)^3 = -15.625; 1e19 squared and -1e13 cubed pass
 // 1e37 and give the power's code; 1 and -1 keep their sign rules.
 TEST(GuardedArithmeticTest, SquaresAndCubes) {
