@@ -481,6 +481,7 @@ Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
 }  // namespace
 
 Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
   // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
   if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
     if (n->programme) return Execute(*n->programme, contexte);
