@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "common/random.h"
-#include "language/object_names.h"
 #include "language/rollback_stack.h"
 #include "motion/free_object_motion.h"
 #include "motion/moved_objects.h"
