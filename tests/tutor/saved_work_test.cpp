@@ -220,6 +220,17 @@ TEST_F(SavedWork, EntriesByteForByteAndBack) {
   EXPECT_TRUE(questions_.empty());  // an empty work is replaced without asking
 }
 
+// The length word holds 65535 at most: a longer text is cut rather than its length wrapped.
+TEST_F(SavedWork, TextLongerThanTheLengthWordIsCut) {
+  velmaris::FixeTexteEntree(*rapport_, 1, "Titre", 9, std::string(70000, 'x'));
+  travail_.NomTravail = Nom("long.TRV");
+  ASSERT_TRUE(velmaris::EcritTravail(travail_));
+  EXPECT_EQ(fs::file_size(travail_.NomTravail), 16u + 1 + 4 + 1 + 2 + 6 + 1 + 2 + 65535 + 65);
+  velmaris::VideCompteRendu(*rapport_);
+  ASSERT_EQ(velmaris::LitTravail(travail_, travail_.NomTravail), velmaris::Chargement::Fait);
+  EXPECT_EQ(velmaris::EntreeCompteRendu(*rapport_, 1)->Texte, std::string(65534, 'x'));
+}
+
 // The report's pictures, replayed into an image of their size.
 QImage Rendu(platform::Hmetafile image, int largeur, int hauteur) {
   QImage cible(largeur, hauteur, QImage::Format_RGB32);
@@ -352,6 +363,21 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
     Octets o = bon_;
     c.abime(o);
     Charge(o, c.quoi, c.autreLogiciel ? autre : illisible);
+  }
+  // A title of 255 characters is the longest there is.
+  for (const std::size_t longueur : {std::size_t{255}, std::size_t{299}}) {
+    Champs c = Identite();
+    c.u8(1).u32(0).u8(1).u16(static_cast<std::uint16_t>(longueur + 1)).txt(std::string(longueur, 'x'));
+    c.u8(0).u8(1).u16(1).u8(0).bytes(Octets(65, 0));
+    if (longueur == 299) {
+      Charge(c.o, "title of 299 characters", illisible);
+      continue;
+    }
+    Ecrit(dossier_ / "titre.TRV", c.o);
+    EXPECT_EQ(velmaris::LitTravail(travail_, Nom("titre.TRV")), velmaris::Chargement::Fait);
+    EXPECT_EQ(velmaris::EntreeCompteRendu(*rapport_, 1)->Titre, std::string(255, 'x'));
+    ASSERT_EQ(velmaris::LitTravail(travail_, Nom("bon.TRV")), velmaris::Chargement::Fait);
+    travail_.Modifie = 1;
   }
   // Every shorter file; one that stops inside the identity cannot be read either.
   for (std::size_t n = 0; n < bon_.size(); n += 1 + n / 64)
