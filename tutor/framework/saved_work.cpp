@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "common/files.h"
@@ -165,10 +164,13 @@ bool LitEntree(Lecteur& lecteur, TReportEntry& entree) {
 }
 
 std::optional<std::vector<std::uint8_t>> LitFichier(std::string_view nom) {
-  std::ifstream entree(platform::Cp1252ToUtf8(nom), std::ios::binary);
+  std::ifstream entree(platform::Cp1252ToUtf8(nom), std::ios::binary | std::ios::ate);
   if (!entree) return std::nullopt;
-  std::vector<std::uint8_t> octets((std::istreambuf_iterator<char>(entree)), {});
-  if (entree.bad()) return std::nullopt;
+  const std::streamoff taille = entree.tellg();
+  if (taille < 0) return std::nullopt;
+  std::vector<std::uint8_t> octets(static_cast<std::size_t>(taille));
+  entree.seekg(0);
+  if (!entree.read(reinterpret_cast<char*>(octets.data()), taille)) return std::nullopt;
   return octets;
 }
 
