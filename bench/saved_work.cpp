@@ -2,6 +2,8 @@
 // through the safe writer (temporary file, flush to the disk, rename, copy of the old file)
 // and the reader that checks every field before the work replaces the one in memory.
 
+#include "framework/saved_work.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 
 #include "figure_pictures.h"
 #include "framework/report.h"
-#include "framework/saved_work.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ struct Travail {
     rapport->Progression = progression.data();
     rapport->TailleProgression = velmaris::kTailleProgression;
     for (int n = 1; n <= velmaris::kEntreesMax; ++n) {
-      velmaris::FixeImageEntree(*rapport, n, bench_pictures::ImageDeFigure(static_cast<unsigned>(n)),
+      velmaris::FixeImageEntree(*rapport, n,
+                                bench_pictures::ImageDeFigure(static_cast<unsigned>(n)),
                                 bench_pictures::kHauteur, bench_pictures::kLargeur);
       velmaris::FixeTexteEntree(*rapport, n, "Justifiez et redigez votre construction", 4,
                                 "Les droites (IJ) et (AB) sont coplanaires.");

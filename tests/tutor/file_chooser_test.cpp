@@ -35,15 +35,16 @@ TEST(FileChooserMasks, Table) {
     const char* masque;
     bool correspond;
   } cases[] = {
-      {"TRAVAIL.TRV", "*.TRV", true}, {"travail.trv", "*.TRV", true},
-      {"Travail.Trv", "*.trv", true}, {"travail.trv.bak", "*.TRV", false},
+      {"TRAVAIL.TRV", "*.TRV", true},  {"travail.trv", "*.TRV", true},
+      {"Travail.Trv", "*.trv", true},  {"travail.trv.bak", "*.TRV", false},
       {"travail.ofg", "*.TRV", false}, {"a.trv", "?.TRV", true},
       {"ab.trv", "?.TRV", false},      {"Makefile", "*.*", true},
       {"notes.txt", "*.*", true},      {"notes.txt", "*", true},
       {"trav", "trav*.*", true},       {"x.TRV", "*.TRV*", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(velmaris::CorrespondAuMasque(c.nom, c.masque), c.correspond) << c.nom << " " << c.masque;
+    EXPECT_EQ(velmaris::CorrespondAuMasque(c.nom, c.masque), c.correspond)
+        << c.nom << " " << c.masque;
   EXPECT_EQ(velmaris::DonneNomFichier("/home/Eleve/Travail.TRV"), "Travail.TRV");
   EXPECT_EQ(velmaris::DonneExtension("/home/eleve.d/Travail"), "");
   EXPECT_EQ(velmaris::DonneExtension("/home/eleve/Travail.v2.Trv"), ".Trv");
@@ -207,7 +208,8 @@ TEST_F(FileChooser, UnreachableDriveIsToldAndTheListGoesBack) {
   TFileChooser& c = Ouvre(velmaris::kDialogueCharger, D("/*.TRV"));
   QString texte, titre;
   QTimer::singleShot(0, [&] {
-    RunUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+    RunUntil(
+        [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
     if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       texte = boite->text();
       titre = boite->windowTitle();
@@ -241,8 +243,8 @@ TEST_F(FileChooser, LoadCommandRefusesADamagedFileAndKeepsTheWork) {
   std::unique_ptr<velmaris::TReport> rapport;
   velmaris::CreeCompteRendu(rapport);
   tutor_test::EcritTroisEntrees(*rapport);
-  velmaris::TTravail travail{D("/bon.TRV"), "Intersections", 1, 0, rapport.get(),
-                             principale.client->hwnd()};
+  velmaris::TTravail travail{D("/bon.TRV"), "Intersections",          1, 0,
+                             rapport.get(), principale.client->hwnd()};
   ASSERT_TRUE(velmaris::EcritTravail(travail));
   const std::vector<std::uint8_t> avant = velmaris::OctetsTravail(*rapport, travail.Identite);
   std::ofstream(dossier_ / "abime.TRV", std::ios::binary)

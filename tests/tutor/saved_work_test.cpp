@@ -1,11 +1,10 @@
 #include "framework/saved_work.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -44,17 +44,27 @@ Octets Lit(const fs::path& chemin) {
 void Ecrit(const fs::path& chemin, const Octets& octets) {
   fs::remove(chemin);
   std::ofstream(chemin, std::ios::binary)
-      .write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+      .write(reinterpret_cast<const char*>(octets.data()),
+             static_cast<std::streamsize>(octets.size()));
 }
 
 // Little-endian fields, to spell expected files out.
 struct Champs {
   Octets o;
-  Champs& u8(std::uint8_t v) { o.push_back(v); return *this; }
+  Champs& u8(std::uint8_t v) {
+    o.push_back(v);
+    return *this;
+  }
   Champs& u16(std::uint16_t v) { return u8(v & 0xFF).u8(static_cast<std::uint8_t>(v >> 8)); }
   Champs& u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(static_cast<std::uint16_t>(v >> 16)); }
-  Champs& txt(std::string_view t) { o.insert(o.end(), t.begin(), t.end()); return *this; }
-  Champs& bytes(const Octets& b) { o.insert(o.end(), b.begin(), b.end()); return *this; }
+  Champs& txt(std::string_view t) {
+    o.insert(o.end(), t.begin(), t.end());
+    return *this;
+  }
+  Champs& bytes(const Octets& b) {
+    o.insert(o.end(), b.begin(), b.end());
+    return *this;
+  }
 };
 
 // A metafile spelled out by hand: the 9-word header, a MoveTo record and the end record,
@@ -105,32 +115,32 @@ class SavedWork : public ::testing::Test {
     rapport_->TailleProgression = 65;
     travail_.Identite = "Intersections";
     travail_.CompteRendu = rapport_.get();
-    travail_.Fenetre = platform::CreateWindow([this](platform::Hwnd h, unsigned m, platform::Wparam w,
-                                                     platform::Lparam l) {
-      if (m >= platform::WM_USER) messages_.push_back(m);
-      return platform::DefWindowProc(h, m, w, l);
-    });
-    velmaris::FixeDialoguesTravail({
-        [this](std::string_view t, std::string_view titre, unsigned icone) {
-          boites_.push_back({std::string(t), std::string(titre), icone});
-        },
-        [this](std::string_view t, std::string_view titre, std::uint16_t defaut, unsigned icone) {
-          questions_.push_back({std::string(t), std::string(titre), icone});
-          defauts_.push_back(defaut);
-          const int r = reponses_.empty() ? velmaris::kBoutonOk : reponses_.front();
-          if (!reponses_.empty()) reponses_.pop_front();
-          return r;
-        },
-        [this](platform::Hwnd, std::uint16_t ressource, std::string& nom, std::uint16_t aide,
-               std::string_view legende) {
-          choix_.push_back({ressource, nom, aide, std::string(legende)});
-          if (noms_.empty()) return false;
-          std::optional<std::string> n = noms_.front();
-          noms_.pop_front();
-          if (!n) return false;
-          nom = *n;
-          return true;
-        }});
+    travail_.Fenetre = platform::CreateWindow(
+        [this](platform::Hwnd h, unsigned m, platform::Wparam w, platform::Lparam l) {
+          if (m >= platform::WM_USER) messages_.push_back(m);
+          return platform::DefWindowProc(h, m, w, l);
+        });
+    velmaris::FixeDialoguesTravail(
+        {[this](std::string_view t, std::string_view titre, unsigned icone) {
+           boites_.push_back({std::string(t), std::string(titre), icone});
+         },
+         [this](std::string_view t, std::string_view titre, std::uint16_t defaut, unsigned icone) {
+           questions_.push_back({std::string(t), std::string(titre), icone});
+           defauts_.push_back(defaut);
+           const int r = reponses_.empty() ? velmaris::kBoutonOk : reponses_.front();
+           if (!reponses_.empty()) reponses_.pop_front();
+           return r;
+         },
+         [this](platform::Hwnd, std::uint16_t ressource, std::string& nom, std::uint16_t aide,
+                std::string_view legende) {
+           choix_.push_back({ressource, nom, aide, std::string(legende)});
+           if (noms_.empty()) return false;
+           std::optional<std::string> n = noms_.front();
+           noms_.pop_front();
+           if (!n) return false;
+           nom = *n;
+           return true;
+         }});
   }
   void TearDown() override {
     velmaris::FixeDialoguesTravail({});
@@ -145,7 +155,8 @@ class SavedWork : public ::testing::Test {
   // A work of three entries: a recorded figure with its text, a text alone, a picture alone
   // whose bytes run past the metafile.
   void EcritTravailType() {
-    tutor_test::EcritEntree(*rapport_, {1, 180, "Justifiez votre construction", 4, "La droite (IJ)."});
+    tutor_test::EcritEntree(*rapport_,
+                            {1, 180, "Justifiez votre construction", 4, "La droite (IJ)."});
     velmaris::FixeTexteEntree(*rapport_, 2, "Remarque", 2, "Sans image");
     velmaris::FixeImageEntree(*rapport_, 3, platform::SetMetaFileBits(PetitMetafichier(6)), 40, 60);
   }
@@ -249,7 +260,8 @@ TEST_F(SavedWorkPictures, RecordedPicturesReplayToTheSamePixels) {
   velmaris::CreeCompteRendu(avant);
   velmaris::CreeCompteRendu(apres);
   tutor_test::EcritTroisEntrees(*avant);
-  const fs::path fichier = fs::temp_directory_path() / ("images_" + std::to_string(::getpid()) + ".TRV");
+  const fs::path fichier =
+      fs::temp_directory_path() / ("images_" + std::to_string(::getpid()) + ".TRV");
   velmaris::TTravail travail{fichier.string(), "Intersections", 1, 0, avant.get(), {}};
   ASSERT_TRUE(velmaris::EcritTravail(travail));
   travail.CompteRendu = apres.get();
@@ -264,7 +276,8 @@ TEST_F(SavedWorkPictures, RecordedPicturesReplayToTheSamePixels) {
     const QImage attendue = Rendu(a.Image, a.Largeur, a.Hauteur);
     int encres = 0;
     for (int y = 0; y < attendue.height(); ++y)
-      for (int x = 0; x < attendue.width(); ++x) encres += attendue.pixel(x, y) != qRgb(255, 255, 255);
+      for (int x = 0; x < attendue.width(); ++x)
+        encres += attendue.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(encres, 500) << "the figure is drawn";
     EXPECT_EQ(Rendu(b.Image, b.Largeur, b.Hauteur), attendue) << "entry " << n;
   }
@@ -320,7 +333,8 @@ class DamagedFiles : public SavedWork {
 TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
   // Entry 1 starts after the identity (16 bytes) and the count: its size at 17.
   const std::size_t e1 = 17;
-  const std::uint32_t s1 = bon_[e1] | (bon_[e1 + 1] << 8) | (bon_[e1 + 2] << 16) | (bon_[e1 + 3] << 24);
+  const std::uint32_t s1 =
+      bon_[e1] | (bon_[e1 + 1] << 8) | (bon_[e1 + 2] << 16) | (bon_[e1 + 3] << 24);
   const std::size_t titre1 = e1 + 4 + s1 + 4 + 1;  // after the picture, height, width, has-text
   const std::size_t e2 = titre1 + 2 + 29 + 1 + 2 + 16;
   const std::size_t e3 = e2 + 4 + 1 + 2 + 9 + 1 + 2 + 11;
@@ -329,19 +343,22 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
   ASSERT_EQ(bon_.size(), e3 + 4 + 40 + 4 + 1 + 65);
 
   const Dommage cas[] = {
-      {"identity Autres", [](Octets& o) {
+      {"identity Autres",
+       [](Octets& o) {
          Champs c;
          c.u16(7).txt("Autres").u8(0);
          o.erase(o.begin(), o.begin() + 16);
          o.insert(o.begin(), c.o.begin(), c.o.end());
-       }, true},
+       },
+       true},
       {"identity one letter off", [](Octets& o) { o[2] = 'i'; }, true},
       {"count 61", [](Octets& o) { o[16] = 61; }},
       {"count 255", [](Octets& o) { o[16] = 255; }},
       {"count 4 for 3 entries", [](Octets& o) { o[16] = 4; }},
       {"negative picture size", [&](Octets& o) { Pose32(o, e1, 0xFFFFFFF0u); }},
       {"huge picture size", [&](Octets& o) { Pose32(o, e1, 0x7FFFFFFFu); }},
-      {"picture size past the end", [&](Octets& o) { Pose32(o, e3, static_cast<std::uint32_t>(o.size() - e3 - 3)); }},
+      {"picture size past the end",
+       [&](Octets& o) { Pose32(o, e3, static_cast<std::uint32_t>(o.size() - e3 - 3)); }},
       {"title length 0", [&](Octets& o) { Pose16(o, titre1, 0); }},
       {"title length 300", [&](Octets& o) { Pose16(o, titre1, 300); }},
       {"title length past the end", [&](Octets& o) { Pose16(o, titre1, 0xFFFF); }},
@@ -351,9 +368,11 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
       {"header of 10 words", [&](Octets& o) { o[e3 + 4 + 2] = 10; }},
       {"metafile longer than its bytes", [&](Octets& o) { Pose32(o, e3 + 4 + 6, 21); }},
       {"metafile shorter than its header", [&](Octets& o) { Pose32(o, e3 + 4 + 6, 8); }},
-      {"picture of 17 bytes", [&](Octets& o) {
+      {"picture of 17 bytes",
+       [&](Octets& o) {
          Pose32(o, e3, 17);
-         o.erase(o.begin() + static_cast<std::ptrdiff_t>(e3 + 4 + 17), o.begin() + static_cast<std::ptrdiff_t>(e3 + 4 + 40));
+         o.erase(o.begin() + static_cast<std::ptrdiff_t>(e3 + 4 + 17),
+                 o.begin() + static_cast<std::ptrdiff_t>(e3 + 4 + 40));
        }},
       {"progress cut short", [](Octets& o) { o.pop_back(); }},
   };
@@ -367,7 +386,11 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
   // A title of 255 characters is the longest there is.
   for (const std::size_t longueur : {std::size_t{255}, std::size_t{299}}) {
     Champs c = Identite();
-    c.u8(1).u32(0).u8(1).u16(static_cast<std::uint16_t>(longueur + 1)).txt(std::string(longueur, 'x'));
+    c.u8(1)
+        .u32(0)
+        .u8(1)
+        .u16(static_cast<std::uint16_t>(longueur + 1))
+        .txt(std::string(longueur, 'x'));
     c.u8(0).u8(1).u16(1).u8(0).bytes(Octets(65, 0));
     if (longueur == 299) {
       Charge(c.o, "title of 299 characters", illisible);
@@ -381,7 +404,8 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
   }
   // Every shorter file; one that stops inside the identity cannot be read either.
   for (std::size_t n = 0; n < bon_.size(); n += 1 + n / 64)
-    Charge(Octets(bon_.begin(), bon_.begin() + static_cast<std::ptrdiff_t>(n)), "cut at " + std::to_string(n), illisible);
+    Charge(Octets(bon_.begin(), bon_.begin() + static_cast<std::ptrdiff_t>(n)),
+           "cut at " + std::to_string(n), illisible);
   // The work in memory has entries: each load asked before reading further.
   EXPECT_FALSE(questions_.empty());
 }
@@ -395,10 +419,18 @@ TEST_F(DamagedFiles, SeededMutationsNeverCrashNorHalfLoad) {
     for (int k = 0; k < changements && !o.empty(); ++k) {
       const std::size_t at = hasard() % o.size();
       switch (hasard() % 4) {
-        case 0: o[at] ^= static_cast<std::uint8_t>(1 + hasard() % 255); break;
-        case 1: o[at] = static_cast<std::uint8_t>(hasard() % 2 ? 0xFF : 0x00); break;
-        case 2: o.resize(at); break;
-        default: o.erase(o.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        case 0:
+          o[at] ^= static_cast<std::uint8_t>(1 + hasard() % 255);
+          break;
+        case 1:
+          o[at] = static_cast<std::uint8_t>(hasard() % 2 ? 0xFF : 0x00);
+          break;
+        case 2:
+          o.resize(at);
+          break;
+        default:
+          o.erase(o.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
       }
     }
     Ecrit(dossier_ / "mute.TRV", o);
@@ -434,7 +466,9 @@ class FailedWrites : public SavedWork {
       const bool ecrit = velmaris::EcritTravail(travail_);
       if (ecrit) ::_exit(1);
       if (travail_.Modifie != 1) ::_exit(2);
-      if (boites_.size() != 1 || boites_[0].texte != boite || boites_[0].titre != "Sauver un travail") ::_exit(3);
+      if (boites_.size() != 1 || boites_[0].texte != boite ||
+          boites_[0].titre != "Sauver un travail")
+        ::_exit(3);
       ::_exit(0);
     }
     int etat = 0;
@@ -446,59 +480,59 @@ class FailedWrites : public SavedWork {
   }
 };
 
-TEST_F(FailedWrites, FullFileSystemLeavesTheOldFileAndTheWorkModified) {
+TEST_F(FailedWrites, OldFileStaysAndTheWorkStaysModified) {
   travail_.NomTravail = Nom("travail.TRV");
   ASSERT_TRUE(velmaris::EcritTravail(travail_));  // the empty work: 82 bytes
   const Octets ancien = Lit(travail_.NomTravail);
   EcritTravailType();
   ASSERT_GT(Image().size(), 1024u);
-  const int r = DansUnFils(
-      [] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{1024, 1024};
-        return ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
-      },
-      Ansi<"Erreur pendant l'écriture :\rle travail n'a pas été sauvé.\rLe fichier déjà enregistré reste intact.">());
-  EXPECT_EQ(r, 0);
-  EXPECT_EQ(Lit(travail_.NomTravail), ancien);
-  EXPECT_EQ(Fichiers(), 1u) << "no temporary file and no copy are left";
-}
-
-TEST_F(FailedWrites, DiskThatFillsUpIsToldAsSuch) {
-  travail_.NomTravail = Nom("travail.TRV");
-  ASSERT_TRUE(velmaris::EcritTravail(travail_));
-  const Octets ancien = Lit(travail_.NomTravail);
-  EcritTravailType();
-  const int r = DansUnFils(
-      [] {
-        common::FixeSystemeFichiers({nullptr, [](int, const void*, std::size_t) -> ssize_t {
-                                       errno = ENOSPC;
-                                       return -1;
-                                     }});
-        return true;
-      },
-      Ansi<"Place insuffisante sur le disque :\rle travail n'a pas été sauvé.\rLe fichier déjà enregistré reste intact.">());
-  EXPECT_EQ(r, 0);
-  EXPECT_EQ(Lit(travail_.NomTravail), ancien);
-  EXPECT_EQ(Fichiers(), 1u);
-}
-
-TEST_F(FailedWrites, ReadOnlyFolderLeavesTheOldFile) {
-  travail_.NomTravail = Nom("travail.TRV");
-  ASSERT_TRUE(velmaris::EcritTravail(travail_));
-  const Octets ancien = Lit(travail_.NomTravail);
-  EcritTravailType();
-  // Root ignores permissions: the child gives them up first.
-  const bool root = ::geteuid() == 0;
-  if (!root) fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
-  const int r = DansUnFils(
-      [root] { return !root || (::setgid(65534) == 0 && ::setuid(65534) == 0); },
-      Ansi<"Impossible de créer ce fichier.">());
-  fs::permissions(dossier_, fs::perms::owner_all);
-  if (r == 10) GTEST_SKIP() << "no unprivileged user to write as";
-  EXPECT_EQ(r, 0);
-  EXPECT_EQ(Lit(travail_.NomTravail), ancien);
-  EXPECT_EQ(Fichiers(), 1u);
+  const std::string_view garde = Ansi<"\rLe fichier déjà enregistré reste intact.">();
+  const fs::path dossier = dossier_;
+  const struct {
+    const char* quoi;
+    std::function<bool()> prepare;
+    std::string boite;
+  } cas[] = {
+      {"file-size limit below the new file",
+       [] {
+         ::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limite{1024, 1024};
+         return ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+       },
+       std::string(Ansi<"Erreur pendant l'écriture :\rle travail n'a pas été sauvé.">()) +
+           std::string(garde)},
+      {"disk that fills up",
+       [] {
+         common::FixeSystemeFichiers({nullptr, [](int, const void*, std::size_t) -> ssize_t {
+                                        errno = ENOSPC;
+                                        return -1;
+                                      }});
+         return true;
+       },
+       std::string(Ansi<"Place insuffisante sur le disque :\rle travail n'a pas été sauvé.">()) +
+           std::string(garde)},
+      // Root ignores permissions: the child gives them up first.
+      {"read-only folder",
+       [dossier] {
+         if (::geteuid() != 0) {
+           fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
+           return true;
+         }
+         return ::setgid(65534) == 0 && ::setuid(65534) == 0;
+       },
+       std::string(Ansi<"Impossible de créer ce fichier.">())},
+  };
+  for (const auto& c : cas) {
+    const int r = DansUnFils(c.prepare, c.boite);
+    fs::permissions(dossier_, fs::perms::owner_all);
+    if (r == 10) {
+      std::cout << "skipped, " << c.quoi << ": no unprivileged user to write as\n";
+      continue;
+    }
+    EXPECT_EQ(r, 0) << c.quoi;
+    EXPECT_EQ(Lit(travail_.NomTravail), ancien) << c.quoi;
+    EXPECT_EQ(Fichiers(), 1u) << c.quoi << ": no temporary file and no copy are left";
+  }
 }
 
 TEST_F(SavedWork, SaveKeepsTheFileItReplacesAsACopy) {

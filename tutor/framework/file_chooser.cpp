@@ -44,14 +44,15 @@ std::string DepuisQt(const QString& texte) {
 char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool MemeLettres(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscule(x) == Minuscule(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return Minuscule(x) == Minuscule(y);
+         });
 }
 
 bool AvantSansCasse(const std::string& a, const std::string& b) {
-  const auto ordre = std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return Minuscule(x) < Minuscule(y); });
+  const auto ordre =
+      std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                   [](char x, char y) { return Minuscule(x) < Minuscule(y); });
   return ordre || (MemeLettres(a, b) && a < b);
 }
 
@@ -112,7 +113,10 @@ class Unites {
   explicit Unites(const QFont& police) {
     const QFontMetrics mesure(police);
     largeur_ = (mesure.horizontalAdvance(
-                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                    26 +
+                1) /
+               2;
     hauteur_ = mesure.height();
   }
   int X(int x) const { return x * largeur_ / 4; }
@@ -168,51 +172,47 @@ TFileChooser::TFileChooser(QWidget* parent, std::uint16_t ressource, std::string
     move(origine.x + du.X(10), origine.y + du.Y(29));
   }
 
-  auto etiquette = [&](const char* texte, QRect place) {
-    auto* l = new QLabel(QString::fromUtf8(texte), this);
-    l->setGeometry(place);
+  auto place = [](auto* controle, QRect rect) {
+    controle->setGeometry(rect);
+    return controle;
+  };
+  auto etiquette = [&](const char* texte, QRect rect) {
+    place(new QLabel(QString::fromUtf8(texte), this), rect);
   };
   etiquette("Nom :", du.Rect(6, 7, 36, 10));
-  Nom = new QLineEdit(this);
-  Nom->setGeometry(du.Rect(44, 5, 96, 12));
+  Nom = place(new QLineEdit(this), du.Rect(44, 5, 96, 12));
   Nom->setMaxLength(static_cast<int>(common::kLongueurTexte));
   etiquette("Chemin :", du.Rect(6, 20, 36, 10));
-  Chemin = new QLabel(this);
-  Chemin->setGeometry(du.Rect(44, 20, 95, 10));
+  Chemin = place(new QLabel(this), du.Rect(44, 20, 95, 10));
   etiquette("Fichiers", du.Rect(6, 42, 64, 10));
-  Fichiers = new QListWidget(this);
-  Fichiers->setGeometry(du.Rect(6, 53, 64, 82));
+  Fichiers = place(new QListWidget(this), du.Rect(6, 53, 64, 82));
   etiquette("Répertoires", du.Rect(83, 42, 64, 10));
-  Repertoires = new QListWidget(this);
-  Repertoires->setGeometry(du.Rect(83, 53, 64, 49));
+  Repertoires = place(new QListWidget(this), du.Rect(83, 53, 64, 49));
   etiquette("Lecteurs", du.Rect(83, 110, 64, 10));
-  Lecteurs = new QComboBox(this);
-  Lecteurs->setGeometry(du.Rect(83, 121, 64, 12));
-  auto* ligne = new QFrame(this);
-  ligne->setFrameShape(QFrame::HLine);
-  ligne->setGeometry(du.X(6), du.Y(143), du.X(139), 2);
-  BoutonOk = new QPushButton(QStringLiteral("&Ok"), this);
-  BoutonOk->setGeometry(du.Rect(6, 150, 40, 14));
+  Lecteurs = place(new QComboBox(this), du.Rect(83, 121, 64, 12));
+  place(new QFrame(this), QRect(du.X(6), du.Y(143), du.X(139), 2))->setFrameShape(QFrame::HLine);
+  BoutonOk = place(new QPushButton(QStringLiteral("&Ok"), this), du.Rect(6, 150, 40, 14));
   BoutonOk->setDefault(true);
-  BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
-  BoutonAnnuler->setGeometry(du.Rect(56, 150, 40, 14));
-  BoutonAide = new QPushButton(QStringLiteral("A&ide"), this);
-  BoutonAide->setGeometry(du.Rect(106, 150, 40, 14));
+  BoutonAnnuler =
+      place(new QPushButton(QStringLiteral("&Annuler"), this), du.Rect(56, 150, 40, 14));
+  BoutonAide = place(new QPushButton(QStringLiteral("A&ide"), this), du.Rect(106, 150, 40, 14));
   for (const Lecteur& l : LecteursDuSysteme()) Lecteurs->addItem(l.legende);
 
   connect(Nom, &QLineEdit::textChanged, this,
           [this](const QString& texte) { BoutonOk->setEnabled(!texte.isEmpty()); });
-  connect(Fichiers, &QListWidget::itemSelectionChanged, this, [this] {
-    const auto choisis = Fichiers->selectedItems();
-    if (choisis.isEmpty()) return;
-    NomChemin = DepuisQt(choisis.front()->text());
-    Nom->setText(VersQt(NomChemin));
-  });
-  connect(Fichiers, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  auto prendFichier = [this](const QListWidgetItem* item) {
     NomChemin = DepuisQt(item->text());
     Nom->setText(VersQt(NomChemin));
-    accept();
+  };
+  connect(Fichiers, &QListWidget::itemSelectionChanged, this, [this, prendFichier] {
+    const auto choisis = Fichiers->selectedItems();
+    if (!choisis.isEmpty()) prendFichier(choisis.front());
   });
+  connect(Fichiers, &QListWidget::itemDoubleClicked, this,
+          [this, prendFichier](QListWidgetItem* item) {
+            prendFichier(item);
+            accept();
+          });
   // "[name]" stands for "name/", "[..]" for "../".
   auto dossierChoisi = [](const QListWidgetItem* item) {
     const std::string texte = DepuisQt(item->text());
@@ -262,7 +262,7 @@ bool TFileChooser::eventFilter(QObject* objet, QEvent* e) {
 void TFileChooser::SetupWindow() {
   if (monte_) return;
   monte_ = true;
-  setWindowTitle(!Legende.empty() ? VersQt(Legende)
+  setWindowTitle(!Legende.empty()                         ? VersQt(Legende)
                  : ressource_ == kDialogueEnregistrerSous ? QStringLiteral("Enregistrer sous")
                                                           : QStringLiteral("Charger"));
   NomChemin = chemin_.substr(0, common::kLongueurTexte);
@@ -344,8 +344,8 @@ void TFileChooser::ReprendLecteur() {
   int choisi = 0;
   for (std::size_t k = 1; k < lecteurs.size(); ++k) {
     std::error_code erreur;
-    const std::string reel =
-        platform::Utf8ToCp1252(fs::weakly_canonical(platform::Cp1252ToUtf8(lecteurs[k].dossier), erreur).string());
+    const std::string reel = platform::Utf8ToCp1252(
+        fs::weakly_canonical(platform::Cp1252ToUtf8(lecteurs[k].dossier), erreur).string());
     if (Sous(Repertoire, lecteurs[k].dossier) || (!erreur && Sous(Repertoire, reel)))
       choisi = static_cast<int>(k);
   }
@@ -397,10 +397,12 @@ void TFileChooser::accept() {
       const std::string nom = DonneNomFichier(NomChemin);
       std::error_code erreur;
       if (!common::FichierExiste(NomChemin))
-        for (fs::directory_iterator it(".", erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        for (fs::directory_iterator it(".", erreur), fin; !erreur && it != fin;
+             it.increment(erreur)) {
           const std::optional<std::string> autre = NomAffichable(it->path());
           if (autre && autre->size() == nom.size() &&
-              autre->compare(0, nom.size() - Extension.size(), nom, 0, nom.size() - Extension.size()) == 0 &&
+              autre->compare(0, nom.size() - Extension.size(), nom, 0,
+                             nom.size() - Extension.size()) == 0 &&
               MemeLettres(autre->substr(nom.size() - Extension.size()), Extension)) {
             NomChemin = Dossier(complet) + *autre;
             break;

@@ -32,8 +32,7 @@ class TFileChooser : public QDialog {
  public:
   // ressource: 32520 "Charger" or 32521 "Enregistrer sous" (its file names in light grey).
   // chemin: the proposed name or mask, and on OK the chosen full path.
-  TFileChooser(QWidget* parent, std::uint16_t ressource, std::string& chemin,
-               std::uint16_t aide);
+  TFileChooser(QWidget* parent, std::uint16_t ressource, std::string& chemin, std::uint16_t aide);
 
   // Runs the dialog modally: kBoutonOk or kBoutonAnnuler.
   int Execute();

@@ -174,7 +174,9 @@ std::optional<std::vector<std::uint8_t>> LitFichier(std::string_view nom) {
   return octets;
 }
 
-void MessageIllisible() { Message("Impossible de lire ce fichier.", kTitreCharger, IDI_EXCLAMATION); }
+void MessageIllisible() {
+  Message("Impossible de lire ce fichier.", kTitreCharger, IDI_EXCLAMATION);
+}
 
 // The work in memory gives way to the work read.
 void Remplace(TTravail& travail, TTravailLu& lu) {
@@ -187,7 +189,8 @@ void Remplace(TTravail& travail, TTravailLu& lu) {
   }
   rapport.NbEntrees = lu.NbEntrees;
   if (rapport.Progression)
-    std::copy_n(lu.Progression.begin(), std::min<std::size_t>(rapport.TailleProgression, kTailleProgression),
+    std::copy_n(lu.Progression.begin(),
+                std::min<std::size_t>(rapport.TailleProgression, kTailleProgression),
                 rapport.Progression);
 }
 
@@ -209,7 +212,8 @@ std::vector<std::uint8_t> OctetsTravail(const TReport& rapport, std::string_view
     const TReportEntry& e = *EntreeCompteRendu(rapport, i);
     const std::vector<std::uint8_t> image =
         e.Image ? platform::CopyMetaFileBits(e.Image) : std::vector<std::uint8_t>{};
-    if (image.empty() || image.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (image.empty() ||
+        image.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
       sortie.Long(0);
     } else {
       sortie.Long(static_cast<std::int32_t>(image.size()));
@@ -229,7 +233,8 @@ std::vector<std::uint8_t> OctetsTravail(const TReport& rapport, std::string_view
   return std::move(sortie.octets);
 }
 
-std::optional<std::pair<std::string, std::size_t>> LitIdentite(std::span<const std::uint8_t> octets) {
+std::optional<std::pair<std::string, std::size_t>> LitIdentite(
+    std::span<const std::uint8_t> octets) {
   Lecteur lecteur(octets, 0);
   std::uint16_t longueur = 0;
   std::span<const std::uint8_t> texte;
@@ -269,9 +274,10 @@ bool EcritTravail(TTravail& travail) {
     Message(Ansi<"Impossible de créer ce fichier.">(), kTitreSauver, IDI_EXCLAMATION);
     return false;
   }
-  std::string texte(ecriture.resultat == common::kPlaceInsuffisante
-                        ? Ansi<"Place insuffisante sur le disque :\rle travail n'a pas été sauvé.">()
-                        : Ansi<"Erreur pendant l'écriture :\rle travail n'a pas été sauvé.">());
+  std::string texte(
+      ecriture.resultat == common::kPlaceInsuffisante
+          ? Ansi<"Place insuffisante sur le disque :\rle travail n'a pas été sauvé.">()
+          : Ansi<"Erreur pendant l'écriture :\rle travail n'a pas été sauvé.">());
   if (ancien) texte += Ansi<"\rLe fichier déjà enregistré reste intact.">();
   Message(texte, kTitreSauver, IDI_EXCLAMATION);
   return false;
@@ -296,9 +302,14 @@ Chargement LitTravail(TTravail& travail, std::string_view nom) {
 
   std::string_view question;
   if (travail.Module != 0)
-    question = Ansi<"  Le chargement d'un travail\rANNULERA le travail entamé.\r  Le travail choisi prendra sa \rplace.\r \r   Confirmez le chargement du \rtravail choisi en cliquant sur \rOk, ou annulez.">();
+    question = Ansi<
+        "  Le chargement d'un travail\rANNULERA le travail entamé.\r  Le travail choisi prendra sa "
+        "\rplace.\r \r   Confirmez le chargement du \rtravail choisi en cliquant sur \rOk, ou "
+        "annulez.">();
   else if (travail.CompteRendu->NbEntrees >= 1)
-    question = Ansi<"  Vous aviez déjà chargé un\rtravail.\r Le travail choisi va prendre \rsa place.\r \r   Confirmez le chargement du \rtravail choisi en cliquant sur \rOk, ou annulez.">();
+    question = Ansi<
+        "  Vous aviez déjà chargé un\rtravail.\r Le travail choisi va prendre \rsa place.\r \r   "
+        "Confirmez le chargement du \rtravail choisi en cliquant sur \rOk, ou annulez.">();
   if (!question.empty()) {
     sablier.reset();
     if (OkAnnuler(question, kTitreCharger, kBoutonAnnuler, kIconeChargerTravail) != kBoutonOk)

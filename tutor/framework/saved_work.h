@@ -40,10 +40,10 @@ struct TTravail {
   std::string NomTravail;  // the saved-work file of the run, empty until one is loaded or saved
   std::string Identite;    // the kind of work, at most 80 characters
   std::uint8_t Modifie = 0;
-  std::uint8_t Module = 0;          // the module opened last, 0 none yet
-  TReport* CompteRendu = nullptr;   // the main window's; its progress link is read and written
-  platform::Hwnd Fenetre;           // the main window: owner of the chooser, told to close its
-                                    // module after a load, repainted
+  std::uint8_t Module = 0;         // the module opened last, 0 none yet
+  TReport* CompteRendu = nullptr;  // the main window's; its progress link is read and written
+  platform::Hwnd Fenetre;          // the main window: owner of the chooser, told to close its
+                                   // module after a load, repainted
 };
 
 // The file's bytes for a report; the progress comes from the report's link (zeros past it).
@@ -62,7 +62,8 @@ struct TTravailLu {
 
 // The identity at the head of the bytes (up to its zero, cut to 80 characters) and the offset
 // after it; nullopt when the bytes are too short.
-std::optional<std::pair<std::string, std::size_t>> LitIdentite(std::span<const std::uint8_t> octets);
+std::optional<std::pair<std::string, std::size_t>> LitIdentite(
+    std::span<const std::uint8_t> octets);
 // Reads what follows the identity. False when any field is missing or does not fit: an entry
 // count over 60, a picture size below 0 or past the file's end, picture bytes that are no
 // metafile (or shorter than the metafile says), a title or text length of 0 (no room for its
