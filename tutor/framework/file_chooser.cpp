@@ -1,5 +1,7 @@
 #include "framework/file_chooser.h"
 
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -148,8 +150,8 @@ bool ContientJokers(std::string_view chemin) {
 bool EntreDansRepertoire(std::string_view chemin) {
   if (chemin.empty()) return true;
   std::string dossier(chemin);
-  if (dossier.back() != '/') dossier += '/';
-  return common::ChangeRepertoireCourant(dossier);
+  while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+  return ::chdir(platform::Cp1252ToUtf8(dossier).c_str()) == 0;
 }
 
 bool CorrespondAuMasque(std::string_view nom, std::string_view masque) {
