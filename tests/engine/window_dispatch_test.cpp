@@ -84,6 +84,11 @@ TEST_F(Fenetre, KeyDownsAndCharactersGiveTheirKeyCodes) {
   std::vector<unsigned> codes;
   for (const MessageRecu& m : Recus(WM_TOUCHEFIGURE)) codes.push_back(m.wParam);
   EXPECT_EQ(codes, (std::vector<unsigned>{141, 255}));
+  // In trace-on-demand mode Enter marks the trace selection as traced.
+  f->traceALaDemande = 1;
+  f->selectionTrace.set(1);
+  Tape(VK_RETURN, 13);
+  EXPECT_TRUE(EstTrace(f->EntreesObjets[1].style));
 }
 
 TEST_F(Fenetre, ForbiddenKeysAndBusyFiguresRefuseKeysThatTheHostMayStillRun) {
@@ -144,6 +149,54 @@ TEST_F(Fenetre, ShiftArrowsTurnTheViewByTheStepUnlessTheFacePlaneIsHeld) {
   f->changementVueAutorise = 0;
   EXPECT_FALSE(Envoie(WM_KEYDOWN, VK_NEXT));
   headless::SetKeyDown(VK_SHIFT, false);
+}
+
+TEST_F(Fenetre, FunctionKeysAskTheHostForItsCommandsOrSetAStandardView) {
+  EXPECT_TRUE(Envoie(WM_KEYDOWN, VK_F1));
+  EXPECT_TRUE(Envoie(WM_KEYDOWN, VK_F2));
+  EXPECT_TRUE(Envoie(WM_KEYDOWN, VK_F3));
+  headless::SetKeyDown(VK_CONTROL, true);
+  EXPECT_TRUE(Envoie(WM_CHAR, 2));   // Ctrl+B
+  EXPECT_TRUE(Envoie(WM_CHAR, 13));  // Ctrl+M
+  headless::SetKeyDown(VK_CONTROL, false);
+  EXPECT_EQ(Commandes(), (std::vector<std::pair<unsigned, unsigned>>{{272, 0}, {124, 0}, {125, 0}, {127, 0}, {139, 0}}));
+  // Not while the reminders are not allowed, an input box is open, or repetitions run.
+  recus.clear();
+  f->optionsAutorisees.reset(124);
+  EXPECT_FALSE(Envoie(WM_KEYDOWN, VK_F2));
+  f->repetitionsEnCours = 1;
+  EXPECT_FALSE(Envoie(WM_CHAR, 2));
+  f->repetitionsEnCours = 0;
+  f->modeTrace = 1;
+  EXPECT_FALSE(Envoie(WM_CHAR, 13));
+  f->modeTrace = 0;
+  EXPECT_TRUE(Commandes().empty());
+
+  EXPECT_TRUE(Envoie(WM_KEYDOWN, VK_F8));
+  EXPECT_DOUBLE_EQ(f->vue.rotationHorizontale, 3.14159265359 / 2);
+  EXPECT_DOUBLE_EQ(f->vue.rotationFrontale, 3.14159265359 / 2);
+  f->vue.rotationsInitiales = {0.1, 0.2, 0.3};
+  headless::SetKeyDown(VK_SHIFT, true);
+  EXPECT_TRUE(Envoie(WM_KEYDOWN, VK_F1));
+  headless::SetKeyDown(VK_SHIFT, false);
+  EXPECT_DOUBLE_EQ(f->vue.rotationVerticale, 0.1);
+  EXPECT_DOUBLE_EQ(f->vue.rotationFrontale, 0.3);
+  f->optionsAutorisees.reset(189);
+  EXPECT_FALSE(Envoie(WM_KEYDOWN, VK_F9));
+  EXPECT_DOUBLE_EQ(f->vue.rotationVerticale, 0.1);
+}
+
+TEST_F(Fenetre, StepChangesTellTheHostsStepWindow) {
+  Lignes({"x réel libre", "Objet libre actif au clavier: x"});
+  Tape(VK_ADD, '+');
+  Tape(VK_ADD, '+', {VK_CONTROL});
+  EXPECT_EQ(Recus(WM_FENETREPILOTAGE), (std::vector<MessageRecu>{{WM_FENETREPILOTAGE, 0, kPasPilotageChange},
+                                                                 {WM_FENETREPILOTAGE, 0, kPasRotationChange}}));
+  // While the host's step window takes '+' and '-', the engine leaves them.
+  recus.clear();
+  f->plusMoinsBloques = 1;
+  EXPECT_FALSE(Envoie(WM_KEYDOWN, VK_ADD));
+  EXPECT_TRUE(recus.empty());
 }
 
 TEST_F(Fenetre, EscUndoesOneThingAtATimeTimersFirst) {
