@@ -64,7 +64,7 @@ class FenetreDeFigure : public ::testing::Test {
 
   // A key as the keyboard adapter posts it: with the modifiers held, its key-down and then
   // the character it types (0 for none), then its key-up; the queue is pumped at each step.
-  void Tape(int touche, std::uint8_t caractere = 0, std::initializer_list<int> modificateurs = {}) {
+  void Tape(int touche, std::uint8_t caractere = 0, const std::vector<int>& modificateurs = {}) {
     for (int m : modificateurs) {
       platform::headless::SetKeyDown(m, true);
       platform::PostMessage(fenetre, platform::WM_KEYDOWN, static_cast<platform::Wparam>(m), 0);

@@ -22,7 +22,7 @@ class Fenetre : public FenetreDeFigure {};
 
 TEST_F(Fenetre, KeyDownsAndCharactersGiveTheirKeyCodes) {
   struct Cas {
-    std::initializer_list<int> modificateurs;
+    std::vector<int> modificateurs;
     int touche;
     std::uint8_t caractere;
     std::vector<unsigned> codes;

@@ -18,7 +18,8 @@ struct TFigure;
 
 // A message of the figure's window as the host hands it over. The long parameter is wide
 // enough for a pointer (the object set of a selection command, the text of a replacement);
-// its words are those of its low 32 bits. Only WM_REMPLACEFIGURE writes back (wParam).
+// for the other messages it holds the window message's 32-bit long parameter. Only
+// WM_REMPLACEFIGURE writes back (wParam).
 struct TMessageFenetre {
   platform::Hwnd receveur;
   std::uint16_t message = 0;
@@ -26,10 +27,6 @@ struct TMessageFenetre {
   std::intptr_t lParam = 0;
   std::int32_t resultat = 0;
 };
-constexpr std::uint16_t MotBas(std::intptr_t l) { return static_cast<std::uint16_t>(static_cast<std::uint64_t>(l) & 0xFFFF); }
-constexpr std::uint16_t MotHaut(std::intptr_t l) {
-  return static_cast<std::uint16_t>((static_cast<std::uint64_t>(l) >> 16) & 0xFFFF);
-}
 
 // Messages between the engine and a figure's window.
 inline constexpr unsigned WM_TOUCHEFIGURE = 0x400 + 1005;       // wParam: a key code for EXECUTETOUCHE
