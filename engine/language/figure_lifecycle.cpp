@@ -233,6 +233,7 @@ void DetruitFigure(TFigure*& figure) {
 }
 
 void VidePointeursFigure(TFigure& f) {
+  f.dialogue.libere();
   f.texteRefuse.libere();
   f.PointsLieux.libere();
   f.tablePointsPolygone.libere();
@@ -266,6 +267,7 @@ void InitialiseFigure(TFigure& f) {
 
 void ReinitialiseFigure(TFigure& f) {
   f.versionTexte = 1;
+  f.dialogue.libere();
   f.texteRefuse.libere();
   f.PointsLieux.cree();
   f.tablePointsPolygone.cree();

@@ -4,7 +4,6 @@
 
 #include "stand_ins/pending_services.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "compute/recomputation.h"
@@ -33,22 +32,6 @@ void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
   }
 }
 
-// A menu path: numbers joined by '-'.
-bool EstCheminOption(std::string_view chemin) {
-  if (chemin.empty() || chemin.size() > 10) return false;
-  bool chiffreAvant = false;
-  for (char c : chemin) {
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      chiffreAvant = true;
-    } else if (c == '-' && chiffreAvant) {
-      chiffreAvant = false;
-    } else {
-      return false;
-    }
-  }
-  return chiffreAvant;
-}
-
 }  // namespace
 
 void REDESSINEBRUTAL(TFigure& figure) {
@@ -63,6 +46,7 @@ void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
 void PREPAREDESSIN(TFigure& figure) { ConstruitModeles(figure); }
 void PeintFigureDoubleTampon(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
+void COPIEFIGURE(TFigure*, bool) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;
@@ -155,14 +139,6 @@ void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<c
       figure.ValeursObjets[e.indiceReels + premier + j - 1] = valeurs[k++];
   }
   RecalculeEnsembleEtDependants(figure, objets);
-}
-
-void RetireOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
-}
-
-void AjouteOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
 }
 
 void MarqueObjetsLiesAuPilote(TFigure& figure) {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "record/reel.h"
 #include "record/figure_record.h"
@@ -42,14 +41,15 @@ void ActualisePlanIsole(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
+// Puts a metafile picture of the figure on the clipboard, at the adjusted copy's size when
+// asked. The stand-in copies nothing.
+void COPIEFIGURE(TFigure* figure, bool ajustee);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
 
-// Figure window: the figure menu's option paths and the command objects.
+// Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void RetireOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
-void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
 void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
