@@ -32,6 +32,22 @@ void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
   }
 }
 
+// The first parameter value and the number of values of a free object, by its construction.
+void PlaceParametresLibres(unsigned construction, unsigned& premier, unsigned& nombre) {
+  premier = 4;
+  nombre = 1;
+  switch (construction) {
+    case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
+    case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
+    case constructions::kPointLibreDansPlan:
+    case constructions::kPointLibreDansPolygone:
+    case constructions::kPointLibreSurSphere: nombre = 2; break;
+    case constructions::kReelLibre:
+    case constructions::kEntierLibre: premier = 1; break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 void REDESSINEBRUTAL(TFigure& figure) {
@@ -123,34 +139,32 @@ void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<c
   for (unsigned n = 1; n <= figure.nbObjets; ++n) {
     if (!objets.test(n)) continue;
     const TObjectEntry& e = figure.EntreesObjets[n];
-    unsigned premier = 4;
-    unsigned nombre = 1;
-    switch (e.construction) {
-      case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
-      case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
-      case constructions::kPointLibreDansPlan:
-      case constructions::kPointLibreDansPolygone:
-      case constructions::kPointLibreSurSphere: nombre = 2; break;
-      case constructions::kReelLibre:
-      case constructions::kEntierLibre: premier = 1; break;
-      default: break;
-    }
+    unsigned premier = 0, nombre = 0;
+    PlaceParametresLibres(e.construction, premier, nombre);
     for (unsigned j = 0; j < nombre && k < valeurs.size() && premier + j <= e.nbReels; ++j)
       figure.ValeursObjets[e.indiceReels + premier + j - 1] = valeurs[k++];
   }
   RecalculeEnsembleEtDependants(figure, objets);
 }
 
-void MarqueObjetsLiesAuPilote(TFigure& figure) {
-  TEnsemble lies;
-  if (figure.objetPilote != 0) lies.set(figure.objetPilote);
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    TObjectEntry& e = figure.EntreesObjets[n];
-    const bool lie = lies.test(n) || (figure.objetPilote != 0 &&
-                                      (CalculeAntecedents(figure, static_cast<TNumeroObjet>(n)) & lies).any());
-    if (lie) lies.set(n);
-    ModifieEtatObjet(etat::kDependDuPilote, lie, e);
+void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::span<Reel6> valeurs,
+                         std::uint8_t& nombre) {
+  constexpr std::size_t kValeursMax = 39;
+  std::size_t k = 0;
+  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets && k < kValeursMax; ++n) {
+    if (!objets.test(n) || !EstObjetLibre(figure.EntreesObjets[n])) continue;
+    unsigned premier = 0, compte = 0;
+    PlaceParametresLibres(figure.EntreesObjets[n].construction, premier, compte);
+    if (k + compte > valeurs.size()) break;
+    for (unsigned j = 0; j < compte; ++j) valeurs[k++] = LitReelObjet(premier + j, static_cast<TNumeroObjet>(n), figure);
   }
+  nombre = static_cast<std::uint8_t>(k < kValeursMax ? k : kValeursMax);
+}
+
+void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
+  if (objets.none()) return;
+  RecalculeEnsembleEtDependants(figure, objets);
+  figure.modifiee = 1;
 }
 
 void ExecuteCommande(TFigure&, TNumeroObjet) {}

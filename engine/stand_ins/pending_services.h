@@ -47,10 +47,16 @@ void COPIEFIGURE(TFigure* figure, bool ajustee);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
+// The parameter values of the free objects of the set in that same order, at most 39, and
+// their number.
+void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::span<Reel6> valeurs,
+                         std::uint8_t& nombre);
+// Closes the set over its dependants, recomputes them in ascending order and marks the
+// figure modified; until the drawing models exist, nothing is redrawn.
+void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets);
 
 // Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 // Movement codes of the assignments from the dialog.

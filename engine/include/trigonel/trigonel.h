@@ -189,6 +189,21 @@ TRIGONEL_API void DISPOSETESTPLUS(TATesterPlus*& test, TParametres*& parametres,
 // figure no longer exists. Nothing in the figure changes.
 TRIGONEL_API void TESTVAL(TATester* test, TResultat*& resultat);
 TRIGONEL_API void TESTVALPLUS(TATesterPlus* test, TResultat*& resultat);
+// The same on the present configuration and then on up to Essais configurations where the
+// free objects move (by their schedule, or at random with Mode 1); the first configuration
+// that fails ends the test, and the result then names the moved free objects with their
+// values there. Unless Visible is set the figure is backed up first and put back after.
+TRIGONEL_API void TESTVAR(TATester* test, TParametres* parametres, TResultat*& resultat);
+TRIGONEL_API void TESTVARPLUS(TATesterPlus* test, TParametres* parametres, TResultat*& resultat);
+// The object changes by 0.1 or more in some value when the free objects are drawn again,
+// within Essais + 1 draws; the figure and the parameters are as before afterwards.
+TRIGONEL_API bool ESTVARIABLEPARAGITATION(TFigure* figure, const std::string& nom, TParametres* parametres);
+// The object is free or built, at any depth, on a free object. An unknown name gives a box
+// "Test impossible" and false.
+TRIGONEL_API bool ESTVARIABLEPARANTECEDENTS(TFigure* figure, const std::string& nom);
+// Waits that many hundredths of a second of the time of day (at least until the clock
+// moves), handling no message meanwhile.
+TRIGONEL_API void TEMPORISATION(std::uint8_t centiemes);
 
 // Object search; the record is declared in motion/object_search.h.
 struct TCherche;
