@@ -204,6 +204,18 @@ TRIGONEL_API bool ESTVARIABLEPARANTECEDENTS(TFigure* figure, const std::string& 
 // Waits that many hundredths of a second of the time of day (at least until the clock
 // moves), handling no message meanwhile.
 TRIGONEL_API void TEMPORISATION(std::uint8_t centiemes);
+// Animations of the free objects, left in their last configuration; the result records the
+// objects moved and their values before the move. ANIMFIG moves them as the agitated tests
+// do, Essais steps with a pause after each.
+TRIGONEL_API void ANIMFIG(TFigure* figure, TParametres* parametres, TResultat*& resultat);
+// Walks the free objects NomsAMouvoir names to the final positions of Reserve (one each,
+// ';' between them) in Essais steps, at most 50; a request it cannot follow shows why in a
+// box "Animation impossible", sets Vrai to 0 and moves nothing.
+TRIGONEL_API void ANIMFIGJQFI(TFigure* figure, TParametres* parametres, TResultat*& resultat);
+// Puts the objects the result records at its values (at once, or with Reserve1 0 and Visible
+// in Essais steps, at most 50) and records in their place the values they had, so that a
+// second call goes back.
+TRIGONEL_API void ATTEINTPOSITION(TFigure* figure, TParametres* parametres, TResultat*& resultat);
 
 // Object search; the record is declared in motion/object_search.h.
 struct TCherche;
