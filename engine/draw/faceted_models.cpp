@@ -146,6 +146,10 @@ void ModelisePolyedre(TFigure& figure, TNumeroObjet n, TModeleFacettes& modele, 
   ModeliseFacettes(figure, n, *s, s->polygone != 0, modele);
 }
 
-void ModelisePatron(TFigure&, TNumeroObjet, TModeleFacettes&, bool&) {}
+void ModelisePatron(TFigure& figure, TNumeroObjet n, TModeleFacettes& modele, bool&) {
+  const TSolid* s = LitSolide(figure, n);
+  if (s == nullptr || s->genre != genre_solide::kPatron) return;
+  ModeliseFacettes(figure, n, s->patron, false, modele);
+}
 
 }  // namespace trigonel

@@ -75,16 +75,12 @@ bool BasculeRepereRxyz(TFigure& figure) {
   return true;
 }
 
-
-
-
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale) {
   figure.vue.rotationVerticale = verticale;
   figure.vue.rotationHorizontale = horizontale;
   figure.vue.rotationFrontale = frontale;
   CalculeVue(figure);
 }
-
 
 bool TourneVueEtMemorise(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
   if (angle == 0) return false;

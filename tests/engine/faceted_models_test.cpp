@@ -165,5 +165,25 @@ TEST_F(ModelesFacettes, HatchLinesAreCutToTheLimitingConvexAndDroppedWhenNothing
   EXPECT_GE(coupees, 1u);
 }
 
+TEST_F(ModelesFacettes, ANetHatchesEveryFace) {
+  const Reel6 cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (int i = 0; i < 8; ++i) Point(std::string(1, static_cast<char>('A' + i)), cube[i][0], cube[i][1], cube[i][2]);
+  Ligne("K polyèdre convexe de sommets ABCDEFGH");
+  Ligne("N patron du polyèdre K, coefficient d'ouverture 1");
+  Ligne("Dessin de N: hachures horizontales");
+  const auto* m = Modele<TModeleFacettes>("N");
+  ASSERT_NE(m, nullptr);
+  const TSolid* s = LitSolide(*f, N("N"));
+  ASSERT_TRUE(s && s->patron.nbFaces == 6);
+  EXPECT_EQ(m->estPlan, 0);
+  EXPECT_EQ(m->aretes.nombre(), s->patron.nbAretes);
+  // Six unit squares at the spacing 0.35: two lines each (1 / 0.35 = 2.9).
+  ASSERT_EQ(m->nombreFacesHachees, 6);
+  for (std::size_t face = 0; face < 6; ++face) {
+    ASSERT_TRUE(m->hachuresFaces[face]) << face;
+    EXPECT_EQ(m->hachuresFaces[face]->nombreTraits(), 2u) << face;
+  }
+}
+
 }  // namespace
 }  // namespace trigonel::test
