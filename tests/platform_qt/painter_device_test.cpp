@@ -87,6 +87,22 @@ TEST(PainterDevice, ZeroLengthLinesAreDotsOfThePenWidth) {
   EXPECT_TRUE(Dark(im, 40, 30));
   EXPECT_GE(DarkInRow(im, 30), 4);
   EXPECT_LE(DarkInRow(im, 30), 7);
+  // Narrow pens: as many pixels across and down as the width, the point among them.
+  for (int width : {2, 3}) {
+    Canvas n;
+    Hpen pen = CreatePen(PS_SOLID, width, 0);
+    SelectObject(n.dc, pen);
+    MoveTo(n.dc, 20, 20);
+    LineTo(n.dc, 20, 20);
+    SelectObject(n.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    QImage dot = n.Done();
+    EXPECT_TRUE(Dark(dot, 20, 20)) << width;
+    EXPECT_EQ(DarkInRow(dot, 20), width);
+    int down = 0;
+    for (int y = 0; y < dot.height(); ++y) down += Dark(dot, 20, y) ? 1 : 0;
+    EXPECT_EQ(down, width);
+  }
 }
 
 TEST(PainterDevice, WideDashedAndDottedPensDrawGaps) {
