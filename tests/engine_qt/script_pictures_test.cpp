@@ -82,7 +82,7 @@ TEST_F(ImagesDeScripts, ATetrahedronOfTheFirstSituationIsPaintedInDarkBlue) {
   Construit("intersection_01");
   if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
   const QImage image = Peint();
-  image.save(QStringLiteral("intersection_01.png"));
+  if (const char* garde = std::getenv("VELMARIS_KEEP_PICTURE")) image.save(QString::fromLocal8Bit(garde));
   EXPECT_GT(Compte(image, EstBleuFonce), 500) << "its edges, points and names";
 }
 
