@@ -79,7 +79,8 @@ TEST(DessinsModules, IntersectionDescriptionKeepsItsHeadingVisible) {
   ASSERT_GE(textes.size(), 3u);
   EXPECT_EQ(textes[0].texte, Ansi<"Exercices classiques d'intersections. Description de l'activité:">());
   EXPECT_EQ(textes[0].couleur, C(4));
-  EXPECT_EQ(textes[1], (TexteDessine{0, H, C(0), Ansi<" Il s'agit d'exercices d'intersection sur des figures de l'espace:">()}));
+  EXPECT_EQ(textes[1], (TexteDessine{0, H, C(0),
+                                     Ansi<" Il s'agit d'exercices d'intersection sur des figures de l'espace:">()}));
   EXPECT_LT(textes[0].y + H, textes[1].y + 1);
   EXPECT_EQ(textes.back(), (TexteDessine{L, 23 * H, C(8), "Appuyez sur le bouton SUITE pour choisir la situation."}));
 }

@@ -73,7 +73,7 @@ constexpr TLigneDeSituation kTextesZones[] = {
 };
 
 // What pane 6 says of the points that are free again: situation, row, text (colour 1).
-constexpr TLigneDeSituation kApresSucces[] = {
+constexpr TLigneDeSituation kPanneauApresSucces[] = {
     {1, 8, Ansi<" Les points A, B, C, I, J, K et M">()},
     {1, 9.5, Ansi<"sont maintenant libres dans l'espace">()},
     {1, 11, Ansi<"et vous pouvez les déplacer à la">()},
@@ -162,21 +162,10 @@ bool ZoneConnue(int zone) { return zone >= 1 && zone <= static_cast<int>(kZones.
 }  // namespace
 
 platform::Rect DessineEnonce(platform::Hdc dc, int situation) {
-  scribano::SETFONTTYPE(0);
-  scribano::SETTEXTECOUL(dc, 0);
-  const TEnonce& enonce = EnonceSituation(situation);
-  for (int i = 0; i < 3; ++i) scribano::EMESS(dc, enonce.lignes[static_cast<std::size_t>(i)], 1, 1 + i);
-  const double l = scribano::LARG(), h = scribano::HAUT();
-  scribano::DESSINEROUNDRECTANGLE(dc, 0, 0.5 * h, 76 * l, 5 * h, 2, 4);
-  return RectangleCellules(0, 0, 80, 5);
+  return DessineEnonceEncadre(dc, EnonceSituation(situation).lignes);
 }
 
-platform::Rect DessineConsignes(platform::Hdc dc) {
-  scribano::SETTEXTECOUL(dc, 0);
-  scribano::EMESS(dc, Ansi<" Utilisez le menu de la figure pour">(), 1, 10);
-  scribano::EMESSSTYLE(dc, Ansi<"créer l'objet demandé. $rNommez-le X.">(), 1, 11, 0, 0);
-  return RectangleCellules(0, 9, 42, 12);
-}
+platform::Rect DessineConsignes(platform::Hdc dc) { return DessineConsignesSituation(dc); }
 
 platform::Rect DessineRappelSuite(platform::Hdc dc) {
   scribano::SETTEXTECOUL(dc, 8);
@@ -200,7 +189,7 @@ platform::Rect DessineApresSucces(platform::Hdc dc, int situation) {
   scribano::EMESS(dc, Ansi<" La figure ne sera plus analysée">(), 1, 5);
   scribano::EMESS(dc, Ansi<"ni enregistrée.">(), 1, 6);
   scribano::SETTEXTECOUL(dc, 1);
-  const std::vector<TLigneTexte> lignes = LignesDeSituation(kApresSucces, situation, 1);
+  const std::vector<TLigneTexte> lignes = LignesDeSituation(kPanneauApresSucces, situation, 1);
   DessineLignes(dc, lignes, 1);
   return RectangleAutourDe(5, lignes.empty() ? 6 : lignes.back().ligne);
 }

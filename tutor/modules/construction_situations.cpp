@@ -264,14 +264,6 @@ constexpr TLigneDeSituation kAides[] = {
     {18, 4, Ansi<"solution.">()},
 };
 
-// The block that ends every rules page, from its first row.
-constexpr std::array<std::string_view, 4> kBlocVariables = {
-    Ansi<" Si vous introduisez des variables libres (variables numériques">(),
-    Ansi<"ou points) dans votre construction, le résultat ne doit dépendre">(),
-    Ansi<"ni des valeurs de ces  variables numériques ni des positions de">(),
-    Ansi<"ces points libres.">(),
-};
-
 // The rules pages, line by line: situation, row, text.
 constexpr TLigneDeSituation kRegles[] = {
     {1, 1, Ansi<" Les points A, B, C, I, J, K et M sont libres dans l'espace.">()},
@@ -637,7 +629,9 @@ constexpr TElementVignette kVignette18[] = {
     {Ansi<"Dessin de S: bleu">()},
 };
 constexpr std::array<std::span<const TElementVignette>, kNombreSituations> kVignettes = {
-    kVignette1, kVignette2, kVignette3, kVignette4, kVignette5, kVignette6, kVignette7, kVignette8, kVignette9, kVignette10, kVignette11, kVignette12, kVignette13, kVignette14, kVignette15, kVignette16, kVignette17, kVignette18};
+    kVignette1,  kVignette2,  kVignette3,  kVignette4,  kVignette5,  kVignette6,
+    kVignette7,  kVignette8,  kVignette9,  kVignette10, kVignette11, kVignette12,
+    kVignette13, kVignette14, kVignette15, kVignette16, kVignette17, kVignette18};
 
 bool DansSituations(int situation) { return situation >= 1 && situation <= kNombreSituations; }
 
@@ -661,15 +655,7 @@ std::uint8_t GenreAttendu(int situation) {
 }
 
 std::vector<std::string_view> LignesApresSucces(int situation) {
-  std::vector<std::string_view> lignes;
-  for (const TLignesApresSucces& groupe : kApresSucces) {
-    bool trouve = false;
-    for (std::uint8_t s : groupe.situations) trouve = trouve || (s != 0 && s == situation);
-    if (!trouve) continue;
-    for (std::string_view l : groupe.lignes)
-      if (!l.empty()) lignes.push_back(l);
-  }
-  return lignes;
+  return LignesDesGroupes<TLignesApresSucces>(kApresSucces, situation);
 }
 
 std::array<std::string_view, 2> LignesCompteRendu(int situation) {
@@ -688,7 +674,7 @@ int ZoneSituation(int situation) {
 std::vector<TLigneTexte> LignesRegle(int situation) {
   std::vector<TLigneTexte> lignes = LignesDeSituation(kRegles, situation, 0);
   if (DansSituations(situation))
-    AjouteBloc(lignes, kBlocVariables, kRangBlocVariables[Indice(situation)], 0);
+    AjouteBloc(lignes, BlocVariables(), kRangBlocVariables[Indice(situation)], 0);
   return lignes;
 }
 

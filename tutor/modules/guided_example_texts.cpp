@@ -97,14 +97,7 @@ const std::array<std::string_view, 3>& Enonce() { return kEnonce; }
 
 platform::Rect DessinePanneau(platform::Hdc dc, int panneau,
                               const std::array<std::string_view, 3>& enonce) {
-  if (panneau == 1) {
-    scribano::SETFONTTYPE(0);
-    scribano::SETTEXTECOUL(dc, 0);
-    for (int i = 0; i < 3; ++i) scribano::EMESS(dc, enonce[static_cast<std::size_t>(i)], 1, 1 + i);
-    const double l = scribano::LARG(), h = scribano::HAUT();
-    scribano::DESSINEROUNDRECTANGLE(dc, 0, h * 0.5, l * 76, h * 5, 2, 4);
-    return RectangleCellules(0, 0, 80, 5);
-  }
+  if (panneau == 1) return DessineEnonceEncadre(dc, enonce);
   if (panneau < 2 || panneau > kNombrePanneaux) return {};
   const TPanneau& p = kPanneaux[static_cast<std::size_t>(panneau - 2)];
   scribano::SETTEXTECOUL(dc, p.lignes.front().couleur);

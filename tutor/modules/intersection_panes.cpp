@@ -54,14 +54,14 @@ constexpr TLigneTexte kZoneNommage[] = {
 
 // What pane 6 says once the points are free again: situation, row, text, colour; the lines
 // on the roof theorem only when the answer was not the accepted variant.
-struct TLigneApresSucces {
+struct TLignePanneauApresSucces {
   std::uint8_t situation;
   common::Reel6 ligne;
   std::string_view texte;
   std::uint8_t couleur;
   bool sansVariante = false;
 };
-constexpr TLigneApresSucces kApresSucces[] = {
+constexpr TLignePanneauApresSucces kPanneauApresSucces[] = {
     {1, 8, Ansi<" Vous pouvez maintenant déplacer I">(), 11},
     {1, 9.5, Ansi<"ou J libres sur [AB] et [AC].">(), 11},
     {1, 14, Ansi<"On peut déplacer les points à la">(), 8},
@@ -292,7 +292,7 @@ constexpr TLigneApresSucces kApresSucces[] = {
 
 // The situations whose free points the after-success lines unblock.
 bool PointsDebloques(int situation) {
-  for (const TLigneApresSucces& l : kApresSucces)
+  for (const TLignePanneauApresSucces& l : kPanneauApresSucces)
     if (l.situation == situation) return true;
   return false;
 }
@@ -300,21 +300,10 @@ bool PointsDebloques(int situation) {
 }  // namespace
 
 platform::Rect DessineEnonce(platform::Hdc dc, int situation) {
-  scribano::SETFONTTYPE(0);
-  scribano::SETTEXTECOUL(dc, 0);
-  const TEnonce& enonce = EnonceSituation(situation);
-  for (int i = 0; i < 3; ++i) scribano::EMESS(dc, enonce.lignes[static_cast<std::size_t>(i)], 1, 1 + i);
-  const double l = scribano::LARG(), h = scribano::HAUT();
-  scribano::DESSINEROUNDRECTANGLE(dc, 0, h * 0.5, 76 * l, 5 * h, 2, 4);
-  return RectangleCellules(0, 0, 80, 5);
+  return DessineEnonceEncadre(dc, EnonceSituation(situation).lignes);
 }
 
-platform::Rect DessineConsignes(platform::Hdc dc) {
-  scribano::SETTEXTECOUL(dc, 0);
-  scribano::EMESS(dc, Ansi<" Utilisez le menu de la figure pour">(), 1, 10);
-  scribano::EMESSSTYLE(dc, Ansi<"créer l'objet demandé. $rNommez-le X.">(), 1, 11, 0, 0);
-  return RectangleCellules(0, 9, 42, 12);
-}
+platform::Rect DessineConsignes(platform::Hdc dc) { return DessineConsignesSituation(dc); }
 
 platform::Rect DessineRappelSuite(platform::Hdc dc) {
   scribano::SETTEXTECOUL(dc, 8);
@@ -340,7 +329,7 @@ platform::Rect DessineApresSucces(platform::Hdc dc, int situation, bool variante
   scribano::EMESS(dc, Ansi<"ni enregistrée.">(), 1, 6);
   if (!PointsDebloques(situation)) return {};
   std::vector<TLigneTexte> lignes;
-  for (const TLigneApresSucces& l : kApresSucces)
+  for (const TLignePanneauApresSucces& l : kPanneauApresSucces)
     if (l.situation == situation && !(l.sansVariante && varianteAcceptee))
       lignes.push_back({l.ligne, l.texte, l.couleur});
   DessineLignes(dc, lignes, 1);

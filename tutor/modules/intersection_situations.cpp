@@ -329,14 +329,6 @@ constexpr std::array<std::string_view, kNombreSituations> kLignesCompteRendu = {
     Ansi<"de la pyramide par le plan P,">(),  // 36
 };
 
-// The block that ends most rules pages, from its first row.
-constexpr std::array<std::string_view, 4> kBlocVariables = {
-    Ansi<" Si vous introduisez des variables libres (variables numériques">(),
-    Ansi<"ou points) dans votre construction, le résultat ne doit dépendre">(),
-    Ansi<"ni des valeurs de ces  variables numériques ni des positions de">(),
-    Ansi<"ces points libres.">(),
-};
-
 // The rules pages, line by line: situation, row, text.
 constexpr TLigneDeSituation kRegles[] = {
     {1, 1, Ansi<" I et J sont des points libres sur des arêtes du tétraèdre.">()},
@@ -522,7 +514,8 @@ constexpr TLigneDeSituation kRegles[] = {
 };
 // The row of the closing block of each rules page; 0: none.
 constexpr std::array<common::Reel6, kNombreSituations> kRangBlocVariables = {
-    10, 8, 8, 8, 8, 8, 11, 11, 11, 8, 8, 8, 8, 8, 8, 11, 11, 8, 8, 8, 10, 10, 9, 8, 8, 11, 8, 8, 8, 9, 8, 8, 0, 5, 7, 7};
+    10, 8, 8, 8, 8, 8, 11, 11, 11, 8, 8, 8, 8, 8, 8, 11, 11, 8,
+    8,  8, 10, 10, 9, 8, 8, 11, 8, 8, 8, 9, 8, 8, 0, 5, 7, 7};
 
 // The help pages, line by line: situation, row, text, colour, and the heading's colour and
 // type where a line is a styled heading.
@@ -822,15 +815,34 @@ constexpr std::array<TBlocVignette, 14> kBlocs = {{
     {kBloc3},
     {kBloc4},
     {kBloc5},
-    {kBloc2, {{{Ansi<"Dessin de C: ciel foncé">(), Ansi<"Dessin de C: ciel foncé, nom au-dessous, nom à droite">()}}}},  // 6
+    // 6
+    {kBloc2,
+     {{{Ansi<"Dessin de C: ciel foncé">(),
+        Ansi<"Dessin de C: ciel foncé, nom au-dessous, nom à droite">()}}}},
     {kBloc7},
-    {kBloc4, {{{Ansi<"Dessin de A: ciel foncé">(), Ansi<"Dessin de A: ciel foncé, nom à gauche">()}, {Ansi<"Dessin de G: ciel foncé">(), Ansi<"Dessin de G: ciel foncé, nom à droite">()}}}},  // 8
+    // 8
+    {kBloc4,
+     {{{Ansi<"Dessin de A: ciel foncé">(),
+        Ansi<"Dessin de A: ciel foncé, nom à gauche">()},
+       {Ansi<"Dessin de G: ciel foncé">(),
+        Ansi<"Dessin de G: ciel foncé, nom à droite">()}}}},
     {kBloc9},
     {kBloc10},
-    {kBloc1, {{{Ansi<"Dessin de D: ciel foncé">(), Ansi<"Dessin de D: Ciel foncé, nom au-dessous, nom à gauche">()}}}},  // 11
+    // 11
+    {kBloc1,
+     {{{Ansi<"Dessin de D: ciel foncé">(),
+        Ansi<"Dessin de D: Ciel foncé, nom au-dessous, nom à gauche">()}}}},
     {kBloc12},
-    {kBloc4, {{{Ansi<"Dessin de D: ciel foncé, nom à gauche">(), Ansi<"Dessin de D: ciel foncé, nom au-dessus, nom à droite">()}, {Ansi<"Dessin de G: ciel foncé">(), Ansi<"Dessin de G: ciel foncé, nom à droite">()}}}},  // 13
-    {kBloc5, {{{Ansi<"Dessin de D: ciel foncé">(), Ansi<"Dessin de D: ciel foncé, nom à gauche">()}}}},  // 14
+    // 13
+    {kBloc4,
+     {{{Ansi<"Dessin de D: ciel foncé, nom à gauche">(),
+        Ansi<"Dessin de D: ciel foncé, nom au-dessus, nom à droite">()},
+       {Ansi<"Dessin de G: ciel foncé">(),
+        Ansi<"Dessin de G: ciel foncé, nom à droite">()}}}},
+    // 14
+    {kBloc5,
+     {{{Ansi<"Dessin de D: ciel foncé">(),
+        Ansi<"Dessin de D: ciel foncé, nom à gauche">()}}}},
 }};
 
 // The view lines V1 to V8.
@@ -1208,19 +1220,13 @@ std::uint8_t GenreAttendu(int situation) {
 }
 
 std::vector<std::string_view> LignesApresSucces(int situation) {
-  std::vector<std::string_view> lignes;
-  for (const TLignesApresSucces& groupe : kApresSucces) {
-    bool trouve = false;
-    for (std::uint8_t s : groupe.situations) trouve = trouve || (s != 0 && s == situation);
-    if (!trouve) continue;
-    for (std::string_view l : groupe.lignes)
-      if (!l.empty()) lignes.push_back(l);
-    // The memorised views go with the blocking: one for a point, two for a line.
-    if (GenreAttendu(situation) == kGenrePoint) lignes.push_back(kSupprimerVue0);
-    if (GenreAttendu(situation) == kGenreDroite) {
-      lignes.push_back(kSupprimerVue0);
-      lignes.push_back(kSupprimerVue1);
-    }
+  std::vector<std::string_view> lignes = LignesDesGroupes<TLignesApresSucces>(kApresSucces, situation);
+  if (lignes.empty()) return lignes;
+  // The memorised views go with the blocking: one for a point, two for a line.
+  if (GenreAttendu(situation) == kGenrePoint) lignes.push_back(kSupprimerVue0);
+  if (GenreAttendu(situation) == kGenreDroite) {
+    lignes.push_back(kSupprimerVue0);
+    lignes.push_back(kSupprimerVue1);
   }
   return lignes;
 }
@@ -1232,7 +1238,7 @@ std::string_view LigneCompteRendu(int situation) {
 std::vector<TLigneTexte> LignesRegle(int situation) {
   std::vector<TLigneTexte> lignes = LignesDeSituation(kRegles, situation, 0);
   if (DansSituations(situation) && kRangBlocVariables[Indice(situation)] > 0)
-    AjouteBloc(lignes, kBlocVariables, kRangBlocVariables[Indice(situation)], 0);
+    AjouteBloc(lignes, BlocVariables(), kRangBlocVariables[Indice(situation)], 0);
   return lignes;
 }
 

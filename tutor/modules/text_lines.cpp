@@ -1,6 +1,9 @@
 #include "modules/text_lines.h"
 
+#include <array>
+
 #include "framework/routines.h"
+#include "platform/cp1252.h"
 #include "scribano/scribano.h"
 
 namespace velmaris {
@@ -31,6 +34,34 @@ std::vector<TLigneTexte> LignesDeSituation(std::span<const TLigneDeSituation> ta
 void AjouteBloc(std::vector<TLigneTexte>& lignes, std::span<const std::string_view> bloc,
                 common::Reel6 ligne, std::uint8_t couleur) {
   for (std::string_view texte : bloc) lignes.push_back({ligne++, texte, couleur});
+}
+
+std::span<const std::string_view> BlocVariables() {
+  using platform::Ansi;
+  static constexpr std::array<std::string_view, 4> bloc = {
+      Ansi<" Si vous introduisez des variables libres (variables numériques">(),
+      Ansi<"ou points) dans votre construction, le résultat ne doit dépendre">(),
+      Ansi<"ni des valeurs de ces  variables numériques ni des positions de">(),
+      Ansi<"ces points libres.">(),
+  };
+  return bloc;
+}
+
+platform::Rect DessineEnonceEncadre(platform::Hdc dc, std::span<const std::string_view, 3> lignes) {
+  scribano::SETFONTTYPE(0);
+  scribano::SETTEXTECOUL(dc, 0);
+  for (std::size_t i = 0; i < lignes.size(); ++i) scribano::EMESS(dc, lignes[i], 1, 1.0 + i);
+  const double l = scribano::LARG(), h = scribano::HAUT();
+  scribano::DESSINEROUNDRECTANGLE(dc, 0, h * 0.5, 76 * l, 5 * h, 2, 4);
+  return RectangleCellules(0, 0, 80, 5);
+}
+
+platform::Rect DessineConsignesSituation(platform::Hdc dc) {
+  using platform::Ansi;
+  scribano::SETTEXTECOUL(dc, 0);
+  scribano::EMESS(dc, Ansi<" Utilisez le menu de la figure pour">(), 1, 10);
+  scribano::EMESSSTYLE(dc, Ansi<"créer l'objet demandé. $rNommez-le X.">(), 1, 11, 0, 0);
+  return RectangleCellules(0, 9, 42, 12);
 }
 
 platform::Rect RectangleCellules(common::Reel6 gauche, common::Reel6 haut, common::Reel6 droite,

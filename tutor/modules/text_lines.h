@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -41,9 +42,32 @@ struct TLigneDeSituation {
 std::vector<TLigneTexte> LignesDeSituation(std::span<const TLigneDeSituation> table, int situation,
                                            std::uint8_t couleurPage);
 
+// The lines of the groups that list the situation, in table order; a group lists its
+// situations and its lines in arrays padded with zeros and empty texts.
+template <class Groupe>
+std::vector<std::string_view> LignesDesGroupes(std::span<const Groupe> groupes, int situation) {
+  std::vector<std::string_view> lignes;
+  for (const Groupe& g : groupes) {
+    const auto& s = g.situations;
+    if (situation == 0 || std::find(s.begin(), s.end(), situation) == s.end()) continue;
+    for (std::string_view l : g.lignes)
+      if (!l.empty()) lignes.push_back(l);
+  }
+  return lignes;
+}
+
 // The four lines of a block at rows ligne to ligne + 3.
 void AjouteBloc(std::vector<TLigneTexte>& lignes, std::span<const std::string_view> bloc,
                 common::Reel6 ligne, std::uint8_t couleur);
+
+// The four lines that end the rules pages: what free variables must not change.
+std::span<const std::string_view> BlocVariables();
+
+// The statement pane of the modules: the three lines at column 1, rows 1 to 3, in a rounded
+// frame; returns the pane's rectangle.
+platform::Rect DessineEnonceEncadre(platform::Hdc dc, std::span<const std::string_view, 3> lignes);
+// The instructions pane of the situation modules, whose red words a hint zone may cover.
+platform::Rect DessineConsignesSituation(platform::Hdc dc);
 
 // A rectangle given in character cells, in pixels of the current cell (LARG by HAUT).
 platform::Rect RectangleCellules(common::Reel6 gauche, common::Reel6 haut, common::Reel6 droite,
