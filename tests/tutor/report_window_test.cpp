@@ -1,6 +1,7 @@
 #include "framework/report_window.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -350,8 +351,11 @@ TEST_F(ReportWindow, AReportOfThreeEntriesIsShownAndPrinted) {
   ASSERT_EQ(f->EntreeChoisie, 2);
   f->QWidget::window()->grab().save("/tmp/velmaris_report_window.png");
 
-  const char* pdf = "/tmp/velmaris_report.pdf";
-  QFile::remove(pdf);
+  // A folder of its own, so that test runs side by side do not share the printout.
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QByteArray chemin = dossier.filePath("velmaris_report.pdf").toLocal8Bit();
+  const char* pdf = chemin.constData();
   setenv(platform::kPrintToPdfVariable, pdf, 1);
   Choisit(f, texte::kImprimerCompteRendu);
   unsetenv(platform::kPrintToPdfVariable);
