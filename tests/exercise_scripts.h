@@ -1,6 +1,6 @@
 #pragma once
 
-// The 55 situation scripts of the exercise modules (tests/fixtures/scripts): their names in
+// The 55 situation scripts of the exercise modules (tutor/resources/scripts): their names in
 // the modules' order and their lines, as the tutor sends them to the engine.
 
 #include <cstdio>

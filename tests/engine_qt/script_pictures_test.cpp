@@ -60,7 +60,7 @@ class ImagesDeScripts : public ::testing::Test {
     std::string fichier;
     figure = CREEFIGUREVUSANSFENETRE(fichier);
     figure->fondBlanc = 1;
-    for (const std::string& l : exercise_scripts::Lignes(std::string(TEST_FIXTURES_DIR) + "/scripts", nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
+    for (const std::string& l : exercise_scripts::Lignes(TEST_SCRIPTS_DIR, nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
     PREPAREDESSIN(*figure);
   }
   bool SansDessins() const { return !ILYAQUELQUECHOSEADESSINER(figure); }

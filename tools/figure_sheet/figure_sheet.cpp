@@ -1,7 +1,7 @@
 // figure_sheet [output folder] [script name...]: builds each exercise script in the engine,
 // line by line as the tutor sends it, paints its figure offscreen through the Qt backend and
 // writes <name>.png, then a contact sheet of all of them (contact_sheet.png). With no names,
-// every script of tests/fixtures/scripts. Run with QT_QPA_PLATFORM=offscreen.
+// every script of tutor/resources/scripts. Run with QT_QPA_PLATFORM=offscreen.
 
 #include <QDir>
 #include <QFont>
