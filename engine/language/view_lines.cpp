@@ -7,6 +7,7 @@
 
 #include "record/message_parameters.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "compute/recomputation.h"
 #include "draw/view_computation.h"
 #include "language/figure_commands.h"
