@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "compute/vector_arithmetic.h"
 #include "engine_test_records.h"
 #include "exercise_scripts.h"
 #include "language/engine_startup.h"
@@ -70,17 +71,14 @@ std::uint8_t CodeCoincidence(GenreReponse g) {
   return 0;
 }
 
-struct Point3 {
-  double x, y, z;
-};
-Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Point3 operator*(double k, Point3 a) { return {k * a.x, k * a.y, k * a.z}; }
-Point3 Vectoriel(Point3 a, Point3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-Point3 Unitaire(Point3 a) { return (1 / std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z)) * a; }
+using namespace vecteurs;
+
 // Two unit vectors orthogonal to n and to each other.
-void Orthogonaux(Point3 n, Point3& e1, Point3& e2) {
-  e1 = Unitaire(Vectoriel(n, std::fabs(n.x) < 0.6 ? Point3{1, 0, 0} : Point3{0, 1, 0}));
-  e2 = Unitaire(Vectoriel(n, e1));
+void Orthogonaux(const TVecteur3& n, TVecteur3& e1, TVecteur3& e2) {
+  e1 = Orthogonal(n);
+  Normalise(e1);
+  e2 = Vectoriel(n, e1);
+  Normalise(e2);
 }
 
 std::string Reel(double v) {
@@ -155,7 +153,7 @@ class RepetitionReponses : public ::testing::Test, protected EnregistrementsTest
     const TNumeroObjet n = DonneNumeroObjetNomme(s.solution, *f_);
     const auto v = [&](unsigned k) { return LitReelObjet(k, n, *f_); };
     std::vector<std::string> lignes;
-    const auto libre = [&](const std::string& nom, Point3 p) {
+    const auto libre = [&](const std::string& nom, TVecteur3 p) {
       if (fixe) {
         lignes.push_back(nom + " point de coordonnées (" + Reel(p.x) + "," + Reel(p.y) + "," + Reel(p.z) +
                          ") dans le repère Rxyz");
@@ -164,16 +162,16 @@ class RepetitionReponses : public ::testing::Test, protected EnregistrementsTest
       lignes.push_back(nom + " point libre dans l'espace");
       lignes.push_back("Objet libre " + nom + ", paramètres: " + Reel(p.x) + ", " + Reel(p.y) + ", " + Reel(p.z));
     };
-    Point3 e1, e2;
+    TVecteur3 e1, e2;
     switch (s.genre) {
       case GenreReponse::Point: libre("X", {v(1), v(2), v(3)}); break;
       case GenreReponse::Droite:
         libre("Y1", {v(1), v(2), v(3)});
-        libre("Y2", Point3{v(1), v(2), v(3)} + 2 * Point3{v(4), v(5), v(6)});
+        libre("Y2", TVecteur3{v(1), v(2), v(3)} + 2 * TVecteur3{v(4), v(5), v(6)});
         lignes.push_back("X droite (Y1Y2)");
         break;
       case GenreReponse::Plan: {
-        const Point3 normale{v(1), v(2), v(3)};
+        const TVecteur3 normale{v(1), v(2), v(3)};
         const double k = -v(4) / (v(1) * v(1) + v(2) * v(2) + v(3) * v(3));
         Orthogonaux(normale, e1, e2);
         libre("Y1", k * normale);
@@ -185,8 +183,8 @@ class RepetitionReponses : public ::testing::Test, protected EnregistrementsTest
       case GenreReponse::Cercle: {
         // Situation 18 asks for any circle of radius 1 on S: the one at height sqrt 3.
         const bool quelconque = n == 0;
-        const Point3 centre = quelconque ? Point3{0, 0, std::sqrt(3.0)} : Point3{v(1), v(2), v(3)};
-        Orthogonaux(quelconque ? Point3{0, 0, 1} : Point3{v(4), v(5), v(6)}, e1, e2);
+        const TVecteur3 centre = quelconque ? TVecteur3{0, 0, std::sqrt(3.0)} : TVecteur3{v(1), v(2), v(3)};
+        Orthogonaux(quelconque ? TVecteur3{0, 0, 1} : TVecteur3{v(4), v(5), v(6)}, e1, e2);
         libre("Y1", centre);
         libre("Y2", centre + e1);
         libre("Y3", centre + e2);
