@@ -23,7 +23,7 @@ struct SituationEleve {
   std::vector<std::string> fausse;
 };
 
-// The 36 intersection situations (tests/fixtures/scripts/intersection_NN).
+// The 36 intersection situations (tutor/resources/scripts/intersection_NN).
 inline const std::vector<SituationEleve>& SituationsIntersections() {
   using G = GenreReponse;
   static const std::vector<SituationEleve> situations = {
@@ -243,7 +243,7 @@ inline const std::vector<SituationEleve>& SituationsIntersections() {
   return situations;
 }
 
-// The 18 other constructions (tests/fixtures/scripts/construction_NN). Situation 16 has two
+// The 18 other constructions (tutor/resources/scripts/construction_NN). Situation 16 has two
 // solutions, U127 and V127; situation 18 has none (any circle of radius 1 on S).
 inline const std::vector<SituationEleve>& SituationsConstructions() {
   using G = GenreReponse;
