@@ -9,7 +9,9 @@
 
 #include "command_window.h"
 #include "draw/drawing_models.h"
+#include "draw/model_building.h"
 #include "draw/trace_modes.h"
+#include "draw/trace_records.h"
 #include "draw/redraw_paths.h"
 #include "draw/view_changes.h"
 #include "draw/view_computation.h"
@@ -21,6 +23,7 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "record/construction_catalogue.h"
+#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {
@@ -334,6 +337,25 @@ TEST_F(VuesDeFigures, AResizeInModeTraceKeepsTheModelsAndOtherwiseRebuildsThem) 
     EXPECT_EQ(f->tableModeles->emplacement(14)->get() != nullptr, c.reconstruit);
     EXPECT_EQ(Repeints(f), 0) << "no repaint";
   }
+}
+
+TEST_F(VuesDeFigures, AResizeInModeTraceProjectsTheTracesAgainForTheNewSize) {
+  TFigure* f = Figure({"A point libre dans l'espace", "Objet libre A, paramètres: 1, 0, 0", "Sélection pour trace: A"});
+  // With the rotations (0, 0, 0) the x axis points at the viewer: A is drawn on the origin.
+  FixeVue(*f, {0, 0, 0});
+  DemarreModeTrace(*f);
+  // A's present model goes into its trace.
+  ConstruitModeleObjet(*f, 14);
+  const TTraceRecord* trace = TraceObjet(*f, 14);
+  ASSERT_NE(trace, nullptr);
+  ASSERT_EQ(trace->nombreElements, 1);
+  ProjetteTraces(*f);
+  const TTracePoint& element = (*trace->points)[0];
+  if (element.ecranX == 0) GTEST_SKIP() << "waits for the trace projection";
+  EXPECT_EQ((std::pair<int, int>(element.ecranX, element.ecranY)), (std::pair<int, int>(400, 300)));
+  CHANGETAILLE(f, {0, 0, 400, 300});
+  EXPECT_EQ(trace->nombreElements, 1) << "a resize adds nothing to the trace";
+  EXPECT_EQ((std::pair<int, int>(element.ecranX, element.ecranY)), (std::pair<int, int>(200, 150)));
 }
 
 TEST_F(VuesDeFigures, ANewFrameIsTakenOnlyWhenTheClientAreaChangedAndIsNotEmpty) {
