@@ -5,6 +5,7 @@
 #include "gdi_internal.h"
 #include "platform/device.h"
 #include "platform/gdi.h"
+#include "platform/headless.h"
 
 namespace platform {
 
@@ -337,3 +338,13 @@ Hbitmap CreateBitmapFromDib(const std::uint8_t* data, std::size_t size, std::siz
 }
 
 }  // namespace platform
+
+namespace platform::headless {
+
+std::size_t GdiObjectsInUse() {
+  std::size_t n = 0;
+  detail::Objects().ForEach([&](const detail::GdiObject& o) { n += o.stock ? 0 : 1; });
+  return n;
+}
+
+}  // namespace platform::headless

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,5 +59,9 @@ PLATFORM_API const std::vector<RecordedPopup>& PopupMenus();
 PLATFORM_API void SetKeyDown(int virtualKey, bool down);
 PLATFORM_API void SetDesktopSize(int width, int height);
 PLATFORM_API std::uint32_t Now();  // the manual clock, milliseconds
+
+// Pens, brushes, fonts, bitmaps and regions that exist now, stock objects left out: a drawing
+// that leaves this count as it found it leaks no handle.
+PLATFORM_API std::size_t GdiObjectsInUse();
 
 }  // namespace platform::headless
