@@ -133,8 +133,12 @@ Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
     case kOperateurFactorielle: return Factorielle(ValeurArbre(a, contexte));
     case kCodeNon: return Verite(a, contexte) ? 0 : 1;
     case kOperateurPrime: {
+      // After a failure nothing is derived any more: the value is 0 whatever follows.
+      if (EnErreur()) return 0;
       if (a == nullptr) return Echec(kCalculSansValeur);
-      const TCalcNodePtr derivee = DeriveArbre(*a, 0);
+      bool tropGrande = false;
+      const TCalcNodePtr derivee = DeriveArbre(*a, 0, &tropGrande);
+      if (tropGrande) return Echec(kCalculDeriveeTropGrande);
       if (!derivee) return Echec(kCalculSansValeur);
       return ValeurArbre(derivee.get(), contexte);
     }
