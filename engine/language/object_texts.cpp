@@ -41,6 +41,18 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
   return 0;
 }
 
+std::uint16_t ControleTexteApresNom(std::string_view nom, std::string_view texte) {
+  if (texte.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    ParametreMessage1.efface();
+    return message::kCaractereNonTransmissible;
+  }
+  if (nom.size() + 1 + texte.size() <= kNomObjetMax) return 0;
+  const std::size_t place = kNomObjetMax > nom.size() + 1 ? kNomObjetMax - nom.size() - 1 : 0;
+  ParametreMessage1.affecte(std::to_string(place));
+  ParametreMessage2.affecte(nom);
+  return message::kTexteAfficheTropLong;
+}
+
 namespace {
 
 // The line of the creation dialog to put the caret on, when one is open.
@@ -79,7 +91,15 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     const TNumeroObjet n = objets[k];
     std::string texte = noms[k - 1];
     const std::string label = LitTexteApresNom(n, figure);
-    if (!label.empty()) texte += ' ' + label;
+    if (!label.empty()) {
+      // The label goes with the new name whole, or the renaming is refused.
+      if (const std::uint16_t r = ControleTexteApresNom(texte, label); r != 0) {
+        MontreMessageLigne(r);
+        MarqueLigneErreur(figure, 2);
+        return r;
+      }
+      texte += ' ' + label;
+    }
     if (const std::uint16_t r = RemplaceTexteObjet(figure, n, texte); r != 0) {
       MontreMessageLigne(r);
       MarqueLigneErreur(figure, 2);
