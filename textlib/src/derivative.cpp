@@ -15,7 +15,7 @@ TCalcNodePtr Nb(std::string_view texte) { return NouveauNombre(texte); }
 
 class Derivation {
  public:
-  explicit Derivation(std::uint8_t variable) : variable_(variable) {}
+  Derivation(std::uint8_t variable, std::size_t& budget) : variable_(variable), budget_(budget) {}
 
   bool TropGrand() const { return tropGrand_; }
 
@@ -151,8 +151,10 @@ class Derivation {
   // Every node visited or copied counts: the derivative of a derivative grows by a factor
   // at each prime, and only the count stops it before the memory is gone.
   bool Visite() {
-    if (!tropGrand_ && ++noeuds_ > kNoeudsDeriveeMax) tropGrand_ = true;
-    return !tropGrand_;
+    if (budget_ == 0) tropGrand_ = true;
+    if (tropGrand_) return false;
+    --budget_;
+    return true;
   }
   bool Compte(const TCalcNode* n) {
     if (n == nullptr) return true;
@@ -167,18 +169,24 @@ class Derivation {
   }
 
   std::uint8_t variable_;
-  std::size_t noeuds_ = 0;
+  std::size_t& budget_;
   bool tropGrand_ = false;
 };
 
 }  // namespace
 
-TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable, bool* tropGrand) {
-  Derivation derivation(variable);
+TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable, std::size_t& budget, bool& tropGrand) {
+  Derivation derivation(variable, budget);
   TCalcNodePtr d = derivation.D(&n);
-  if (tropGrand != nullptr) *tropGrand = derivation.TropGrand();
-  if (derivation.TropGrand()) return {};
+  tropGrand = derivation.TropGrand();
+  if (tropGrand) return {};
   return d;
+}
+
+TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable) {
+  std::size_t budget = kNoeudsDeriveeMax;
+  bool tropGrand = false;
+  return DeriveArbre(n, variable, budget, tropGrand);
 }
 
 }  // namespace scribano

@@ -8,13 +8,16 @@
 
 namespace scribano {
 
-// A derivation visits and copies at most this many nodes.
+// The nodes one evaluation's derivations may visit and copy, all primes together.
 inline constexpr std::size_t kNoeudsDeriveeMax = 100000;
 
 // The tree of the derivative of n with respect to the variable of that index; null when n or
-// one of the subtrees it needs has no derivative rule, or when the derivation would pass
-// kNoeudsDeriveeMax nodes (tropGrand then tells which). The result owns all its nodes
-// (copies of the source where a rule names a subtree), so it lives independently of n.
-TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable, bool* tropGrand = nullptr);
+// one of the subtrees it needs has no derivative rule. The result owns all its nodes (copies
+// of the source where a rule names a subtree), so it lives independently of n. The nodes
+// visited and copied are taken off `budget`; a derivation that would need more gives null
+// and sets `tropGrand`.
+TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable, std::size_t& budget, bool& tropGrand);
+// The same with a budget of its own of kNoeudsDeriveeMax nodes.
+TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable);
 
 }  // namespace scribano

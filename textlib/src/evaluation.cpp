@@ -11,6 +11,23 @@ namespace {
 
 std::int16_t erreurCalcul = 0;
 
+// What the derivations of one evaluation may still visit. An evaluation is the outermost
+// call of ValeurArbre or ValeurLogiqueArbre: a derivative tree holds copies of the primes
+// below it, which derive again while it is evaluated, so only a budget shared by them all
+// bounds the work.
+std::size_t budgetDerivation = kNoeudsDeriveeMax;
+int profondeurEvaluation = 0;
+
+class Evaluation {
+ public:
+  Evaluation() {
+    if (profondeurEvaluation++ == 0) budgetDerivation = kNoeudsDeriveeMax;
+  }
+  ~Evaluation() { --profondeurEvaluation; }
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
+};
+
 bool EnErreur() { return erreurCalcul != 0; }
 Reel6 Echec(std::int16_t code) {
   if (erreurCalcul == 0) erreurCalcul = code;
@@ -137,7 +154,7 @@ Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
       if (EnErreur()) return 0;
       if (a == nullptr) return Echec(kCalculSansValeur);
       bool tropGrande = false;
-      const TCalcNodePtr derivee = DeriveArbre(*a, 0, &tropGrande);
+      const TCalcNodePtr derivee = DeriveArbre(*a, 0, budgetDerivation, tropGrande);
       if (tropGrande) return Echec(kCalculDeriveeTropGrande);
       if (!derivee) return Echec(kCalculSansValeur);
       return ValeurArbre(derivee.get(), contexte);
@@ -261,6 +278,7 @@ Reel6 RacineNieme(Reel6 n, Reel6 x) {
 }
 
 Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
   if (n == nullptr) return Echec(kCalculSansValeur);
   switch (n->nature) {
     case kNatureOperateur:
@@ -287,6 +305,7 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
 }
 
 bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
   if (!EstComparaison(n)) return Verite(n, contexte);
   const TCalcNode* gauche = n->fils[0].get();
   const TCalcNode* droite = n->fils[1].get();

@@ -21,7 +21,8 @@ inline constexpr std::int16_t kCalculPuissance = 15;
 inline constexpr std::int16_t kCalculRacineNieme = 16;
 inline constexpr std::int16_t kCalculSansValeur = 101;
 inline constexpr std::int16_t kCalculFactorielle = 102;
-// A prime whose derivative would pass the bound of the derivation (derivative.h).
+// A prime whose derivation would pass what the derivations of one evaluation may visit
+// (derivative.h).
 inline constexpr std::int16_t kCalculDeriveeTropGrande = 103;
 
 inline constexpr Reel6 kPiScribano = 3.14159265359;
