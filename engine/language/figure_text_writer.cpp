@@ -512,8 +512,10 @@ bool EcritTexteFigure(TFigure& figure, std::string& texte, bool montreMessage) {
   return false;
 }
 
+Reel6 RotationVueReduite(Reel6 degres) { return std::fabs(degres) > 720 ? std::fmod(degres, 360) : degres; }
+
 std::string TexteDegres(Reel6 radians) {
-  Reel6 degres = radians * 180.0 / kPi;
+  Reel6 degres = RotationVueReduite(radians * 180.0 / kPi);
   const Reel6 entier = std::round(degres);
   if (std::fabs(degres - entier) <= 1e-6) degres = entier;
   return common::ChaineDeReel(degres);

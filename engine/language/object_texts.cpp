@@ -91,7 +91,8 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     const TNumeroObjet n = objets[k];
     std::string texte = noms[k - 1];
     const std::string label = LitTexteApresNom(n, figure);
-    if (!label.empty()) {
+    // A label that is the new name is no label: the point shows its name as before.
+    if (!label.empty() && label != texte) {
       // The label goes with the new name whole, or the renaming is refused.
       if (const std::uint16_t r = ControleTexteApresNom(texte, label); r != 0) {
         MontreMessageLigne(r);

@@ -117,6 +117,16 @@ TEST_F(TextesAffiches, RenamingRefusesALabelThatWouldNoLongerFit) {
   EXPECT_EQ(Texte("B"), std::string(78, 'x'));
 }
 
+TEST_F(TextesAffiches, RenamingAPointToItsLabelShowsTheSameAndWritesNoLabel) {
+  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
+  ASSERT_EQ(EXECUTELIGNEFIGURE(f, "A la place de A, afficher: A1", 1), 0);
+  ASSERT_EQ(RENOMMEVU(f, 1, "A;A1"), 0);
+  EXPECT_EQ(LitNomAffiche(DonneNumeroObjetNomme("A1", *f), *f), "A1");
+  EXPECT_EQ(Texte("A1"), "");
+  EXPECT_EQ(Ecrit(*f).find("A la place"), std::string::npos);
+  VerifieRelecture();
+}
+
 // Commands come after the other objects in a written text, so they get later numbers once it
 // is read back; lists follow that order from the first writing on.
 TEST_F(TextesAffiches, ListsFollowTheOrderOfTheWrittenText) {
