@@ -10,7 +10,8 @@
 #
 # Settings: FUZZ_BUILD_DIR (build-fuzz), JOBS (3); for the regression run FUZZ_RUNS (runs per
 # target, corpus included, 2000); for a campaign FUZZ_TIME (seconds per target, 3600) and
-# FUZZ_MAX_RUNS (executions per target, 0 for no limit). Without clang++ it does nothing.
+# FUZZ_MAX_RUNS (executions per target, no limit by default) and FUZZ_PARALLEL (targets run
+# at the same time, 1). Without clang++ it does nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -82,7 +83,8 @@ if [ "$mode" != campaign ]; then
 fi
 [ $# -gt 0 ] && targets=("$@") || targets=("${targets_all[@]}")
 campaign="$build/campaign"
-for t in "${targets[@]}"; do
+campaign_one() {
+  local t=$1
   mkdir -p "$campaign/$t" "$campaign/findings/$t"
   echo "campaign of $t: ${FUZZ_TIME:-3600} s, log in $campaign/$t.log"
   # Inputs slower than a second count as findings, as do crashes, leaks and sanitizer reports.
@@ -90,7 +92,14 @@ for t in "${targets[@]}"; do
   "$build/tests/fuzz/fuzz_$t" -timeout=1 -rss_limit_mb=2048 -max_total_time="${FUZZ_TIME:-3600}" \
     -runs="${FUZZ_MAX_RUNS:--1}" -print_final_stats=1 -artifact_prefix="$campaign/findings/$t/" \
     $(options "$t") "$campaign/$t" "$root/tests/fuzz/corpus/$t" $(seeds "$t") >"$campaign/$t.log" 2>&1 || true
-  grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE|^Done' "$campaign/$t.log" | tail -n 3 || true
-  findings=$(find "$campaign/findings/$t" -type f | wc -l)
-  echo "$t: $findings findings"
+  echo "$t: $(grep -E '^stat::number_of_executed_units' "$campaign/$t.log" | grep -Eo '[0-9]+$') executions," \
+    "$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$campaign/$t.log" | tail -n 1)," \
+    "slowest $(grep -E '^stat::slowest_unit_time_sec' "$campaign/$t.log" | grep -Eo '[0-9]+$') s," \
+    "$(find "$campaign/findings/$t" -type f | wc -l) findings"
+}
+# FUZZ_PARALLEL targets at a time.
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_PARALLEL:-1}" ]; do wait -n; done
+  campaign_one "$t" &
 done
+wait

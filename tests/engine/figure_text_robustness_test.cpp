@@ -440,18 +440,10 @@ class RobustesseTexte : public ::testing::Test {
     if (ligne == 0 && relue != 0)
       ADD_FAILURE() << cas << " level " << int{niveau} << ": the written text fails at line " << relue
                     << "\nsource:\n" << Echappe(texte) << "\nwritten:\n" << Echappe(ecritTexte);
-    // What reads back writes the same text again; only the first writing may renumber, as
-    // commands and displays move into their own sections.
-    if (relue == 0 && REMPLITTEXTEFIGURE(g, *tampon_) && ecritTexte != tampon_->data()) {
-      const std::string second(tampon_->data());
-      TFigure* h = CREEFIGUREVUSANSFENETRE(vide);
-      const bool stable = EXECUTETEXTEFIGURE(h, second.c_str(), niveau) == 0 && REMPLITTEXTEFIGURE(h, *tampon_) &&
-                          second == tampon_->data();
-      if (!stable)
-        ADD_FAILURE() << cas << " level " << int{niveau} << ": the text changes when read and written again\nsource:\n"
-                      << Echappe(texte) << "\nwritten:\n" << Echappe(second) << "\nthen:\n" << Echappe(tampon_->data());
-      DETRUITFIGUREVU(h);
-    }
+    // What reads back writes the same text again.
+    if (relue == 0 && REMPLITTEXTEFIGURE(g, *tampon_) && ecritTexte != tampon_->data())
+      ADD_FAILURE() << cas << " level " << int{niveau} << ": the text changes when read and written again\nsource:\n"
+                    << Echappe(texte) << "\nwritten:\n" << Echappe(ecritTexte) << "\nthen:\n" << Echappe(tampon_->data());
     DETRUITFIGUREVU(g);
   }
 
