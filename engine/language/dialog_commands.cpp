@@ -13,6 +13,8 @@
 #include "record/engine_messages.h"
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"
+#include "draw/drawing_rectangles.h"
+#include "draw/view_computation.h"
 #include "record/construction_catalogue.h"
 #include "language/creation_request.h"
 #include "language/definition_lists.h"
@@ -413,9 +415,10 @@ bool VerifieTailleImpression(TFigure& figure, std::string_view donnees) {
   const std::string_view reste = donnees.size() > 2 ? donnees.substr(2) : std::string_view();
   const Reel6 v = common::ReelDeChaine(reste.substr(0, reste.find(';')));
   figure.impressionEnCours = 1;
-  Reel6 largeurImage = 0, hauteurImage = 0;
-  CalculeCadreImage(figure, largeurImage, hauteurImage);
+  CalculeCadreImage(figure);
   figure.impressionEnCours = 0;
+  const Reel6 largeurImage = EtatDessin().largeurImage;
+  const Reel6 hauteurImage = EtatDessin().hauteurImage;
   auto quotient = [](Reel6 a, Reel6 b) { return b > 0 ? a / b : std::numeric_limits<Reel6>::infinity(); };
   const Reel6 ppu = figure.vue.pixelsParUnite;
   const Reel6 largeur = parUnite ? quotient(v * largeurImage, ppu) : v;

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "compute/expression_compiler.h"
+#include "draw/drawing_state.h"
 #include "record/engine_state.h"
 #include "language/figure_text_writer.h"
 #include "language/undo_ring.h"
@@ -24,6 +25,9 @@ void InitialiseMoteur() {
 
   // Expression compiler: its own switches.
   InitialiseCompilateur();
+
+  // Drawing: no printer scaling, scale 1.0, no hourglass, dots of 1, normal text.
+  InitialiseUniteDessin();
 
   // Phrase templates: style words, the compiled block and its order check.
   InitialiseUniteLecture();

@@ -7,6 +7,8 @@
 #include "record/reel.h"
 #include "record/construction_catalogue.h"
 #include "record/engine_state.h"
+#include "draw/drawable_table.h"
+#include "draw/view_computation.h"
 #include "language/figure_loading.h"
 #include "language/undo_ring.h"
 #include "platform/timer.h"
@@ -232,6 +234,7 @@ void VidePointeursFigure(TFigure& f) {
   f.PointsLieux.libere();
   f.tablePointsPolygone.libere();
   f.tableSolides.libere();
+  LibereDessins(f.tableDessins);
   f.commentaire.reset();
   f.paragrapheDiffere.reset();
 }
@@ -252,6 +255,7 @@ void InitialiseFigure(TFigure& f) {
   f.mmCopie = 0;
   f.limiterPlanIsole = 1;
   ReinitialiseFigure(f);
+  AlloueDessins(f.tableDessins);
 }
 
 void ReinitialiseFigure(TFigure& f) {
@@ -265,6 +269,7 @@ void ReinitialiseFigure(TFigure& f) {
   f.paragrapheDiffere.reset();
   ReinitialiseDrapeaux(f);
   ReinitialiseVue(f.vue);
+  CalculeVue(f);
   f.vue.rotationsInitiales = {f.vue.rotationVerticale, f.vue.rotationHorizontale, f.vue.rotationFrontale};
   EcritObjetsPredefinis(f);
 }

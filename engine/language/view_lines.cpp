@@ -7,6 +7,7 @@
 
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"
+#include "draw/view_computation.h"
 #include "language/figure_commands.h"
 #include "language/figure_text_writer.h"
 #include "language/geometric_data.h"

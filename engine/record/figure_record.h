@@ -22,6 +22,11 @@ namespace trigonel {
 // The creation dialog's record (creation_dialog.h); the figure window owns it.
 struct TCreationDialog;
 
+// The screen forms of the objects (draw/drawable_table.h), owned by the figure.
+struct TDrawableTable;
+void LibereBloc(TDrawableTable* table);
+TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
+
 using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
@@ -155,7 +160,9 @@ struct TView {
   Reel6 origineY = 0;
   Reel6 positionOrigineX = 0;
   Reel6 positionOrigineY = 0;
+  // Screen x, then screen y, per model unit along the figure's x, y and z.
   std::array<Reel6, 6> lignesEcran{};
+  // The projection direction (oblique shears included), then the view direction.
   std::array<Reel6, 6> directionsVue{};
   Reel6 pixelsParUnite = 0;
   std::array<Reel6, 3> rotationsInitiales{};  // host: W
@@ -205,6 +212,8 @@ struct TFigure {
   // Re-created at every reset; copied with the record.
   TBloc<TPointInPolygonTable> tablePointsPolygone;
   TBloc<TSolidTable> tableSolides;
+  // Made when the figure is initialised; kept by the reset.
+  TBlocExterne<TDrawableTable> tableDessins;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A

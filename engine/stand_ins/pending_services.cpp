@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "compute/recomputation.h"
+#include "draw/view_computation.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
 #include "language/line_support.h"
@@ -47,7 +48,6 @@ bool EstCheminOption(std::string_view chemin) {
 
 }  // namespace
 
-void CalculeVue(TFigure&) {}
 void REDESSINEBRUTAL(TFigure&) {}
 void IsolePlanDansModeles(TFigure&) {}
 void PREPAREDESSIN(TFigure&) {}
@@ -82,11 +82,6 @@ void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 a
 
 void EmpileVue(TFigure&) {}
 void RedessineDepuisModeles(TFigure&) {}
-
-void CalculeCadreImage(TFigure& figure, Reel6& largeur, Reel6& hauteur) {
-  largeur = figure.largeurLogique;
-  hauteur = figure.hauteurLogique;
-}
 
 void EXPORTEMOUVEMENT(TFigure&, std::uint8_t) {}
 

@@ -17,7 +17,6 @@
 namespace trigonel {
 
 // Drawing.
-void CalculeVue(TFigure& figure);
 void REDESSINEBRUTAL(TFigure& figure);
 bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // Turns the view by the angle about the axis and repaints. Until the view is computed from its
@@ -28,9 +27,6 @@ void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 a
 void EmpileVue(TFigure& figure);
 // Rebuilds the drawables from the existing models and repaints.
 void RedessineDepuisModeles(TFigure& figure);
-// The image rectangle of the figure (the printing and copying one while impressionEnCours
-// is set): its width and height in pixels. The stand-in gives the client size.
-void CalculeCadreImage(TFigure& figure, Reel6& largeur, Reel6& hauteur);
 // Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
 bool BasculeRepereRxyz(TFigure& figure);
 void DemarreModeTrace(TFigure& figure);

@@ -77,6 +77,8 @@ struct GdiObject {
 };
 
 GdiObject* FindObject(Hgdiobj object);
+// Live objects of the type, stock objects left out.
+std::size_t CountObjects(int type);
 Hgdiobj AddObject(std::unique_ptr<GdiObject> object);
 // True when some context has the object selected now.
 bool IsSelectedAnywhere(Hgdiobj object);

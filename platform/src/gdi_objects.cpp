@@ -5,7 +5,6 @@
 #include "gdi_internal.h"
 #include "platform/device.h"
 #include "platform/gdi.h"
-#include "platform/headless.h"
 
 namespace platform {
 
@@ -21,6 +20,12 @@ SlotTable<GdiObject>& Objects() {
 }  // namespace
 
 GdiObject* FindObject(Hgdiobj object) { return Objects().Find(object.value); }
+
+std::size_t CountObjects(int type) {
+  std::size_t n = 0;
+  Objects().ForEach([&](const GdiObject& o) { n += o.type == type && !o.stock ? 1 : 0; });
+  return n;
+}
 
 Hgdiobj AddObject(std::unique_ptr<GdiObject> object) {
   return Hgdiobj(Objects().Add(std::move(object)));
@@ -338,13 +343,3 @@ Hbitmap CreateBitmapFromDib(const std::uint8_t* data, std::size_t size, std::siz
 }
 
 }  // namespace platform
-
-namespace platform::headless {
-
-std::size_t GdiObjectsInUse() {
-  std::size_t n = 0;
-  detail::Objects().ForEach([&](const detail::GdiObject& o) { n += o.stock ? 0 : 1; });
-  return n;
-}
-
-}  // namespace platform::headless

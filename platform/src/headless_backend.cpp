@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core_state.h"
+#include "gdi_internal.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -156,6 +157,8 @@ void SetDesktopSize(int width, int height) {
 }
 
 std::uint32_t Now() { return Headless().tick; }
+
+std::size_t LiveGdiObjectCount(int type) { return detail::CountObjects(type); }
 
 }  // namespace headless
 }  // namespace platform

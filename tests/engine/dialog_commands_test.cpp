@@ -278,6 +278,17 @@ TEST_F(DialogCommands, AdjustedCopyAndPrintingParameters) {
   ASSERT_TRUE(Traite(258, d));
   EXPECT_EQ(f->parametresImpression.texte(), "NF");
   EXPECT_EQ(f->mmImpression, 150);
+
+  // 20 mm a unit of 60 pixels: the whole 601-pixel-wide window is 200 mm wide; the image
+  // frame (0.1, 0.9) keeps 482 pixels of it, 161 mm.
+  f->doubleCadre = {0.1, 0.1, 0.9, 0.9};
+  d = Dialogue('1', "Oui", {"20"}, "unité de longueur Uxyz");
+  EXPECT_FALSE(Traite(258, d));
+  f->doubleCadreActif = 1;
+  d = Dialogue('1', "Oui", {"20"}, "unité de longueur Uxyz");
+  ASSERT_TRUE(Traite(258, d));
+  EXPECT_EQ(f->parametresImpression.texte(), "CU");
+  EXPECT_EQ(f->impressionEnCours, 0);
 }
 
 TEST_F(DialogCommands, ObliqueProjectionParameters) {

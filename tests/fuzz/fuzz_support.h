@@ -1,7 +1,8 @@
 #pragma once
 
 // What the fuzz targets share: a rule check that stops the run and says what broke (so that
-// the fuzzer keeps the input as a crash), and a printable form of Windows-1252 texts.
+// the fuzzer keeps the input as a crash), a count of live GDI objects and a printable form of
+// Windows-1252 texts.
 
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gdi.h"
+#include "platform/headless.h"
+
 namespace fuzz {
+
+// GDI objects of every kind alive now, stock objects left out.
+inline std::size_t ObjetsGdiVivants() {
+  std::size_t n = 0;
+  for (int type : {platform::OBJ_PEN, platform::OBJ_BRUSH, platform::OBJ_FONT, platform::OBJ_BITMAP, platform::OBJ_REGION})
+    n += platform::headless::LiveGdiObjectCount(type);
+  return n;
+}
 
 // Control characters and bytes above 126 as \xNN; CR and LF also as \r and \n.
 inline std::string Lisible(std::string_view texte) {

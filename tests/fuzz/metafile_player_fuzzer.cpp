@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::size_t avant = headless::GdiObjectsInUse();
+  const std::size_t avant = fuzz::ObjetsGdiVivants();
   const Hmetafile m = SetMetaFileBits(std::vector<std::uint8_t>(data, data + size));
   if (!m) return 0;
   Point origine, etendue;
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DeleteMetaFile(relue);
   DeleteMetaFile(m);
 
-  fuzz::Verifie(headless::GdiObjectsInUse() == avant, "no GDI object is left", [&] {
-    return std::to_string(headless::GdiObjectsInUse() - avant) + " more objects";
+  fuzz::Verifie(fuzz::ObjetsGdiVivants() == avant, "no GDI object is left", [&] {
+    return std::to_string(fuzz::ObjetsGdiVivants() - avant) + " more objects";
   });
   return 0;
 }

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string texte(reinterpret_cast<const char*>(data) + 2, size - 2);
 
   InitialisePoliceEtCouleur();
-  const std::size_t avant = platform::headless::GdiObjectsInUse();
+  const std::size_t avant = fuzz::ObjetsGdiVivants();
   const Hdc dc = enregistre ? platform::CreateMetaFile() : platform::CreateNullDC();
   platform::LogFont lf;
   lf.height = 13;
@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::DeleteMetaFile(platform::CloseMetaFile(dc));
   else
     platform::DeleteDC(dc);
-  fuzz::Verifie(platform::headless::GdiObjectsInUse() == avant, "no GDI object is left", [&] {
-    return std::to_string(platform::headless::GdiObjectsInUse() - avant) + " more objects after export " +
+  fuzz::Verifie(fuzz::ObjetsGdiVivants() == avant, "no GDI object is left", [&] {
+    return std::to_string(fuzz::ObjetsGdiVivants() - avant) + " more objects after export " +
            std::to_string(choix) + ": " + fuzz::Lisible(texte);
   });
   return 0;

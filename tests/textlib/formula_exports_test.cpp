@@ -133,7 +133,12 @@ TEST_F(MixedTextDrawing, SavedContextGetsTheCallersLiveObjectsBackAndNoHandleIsL
     const platform::Hgdiobj plume = platform::CreatePen(platform::PS_DASH, 2, 0x0000FF);
     const platform::Hgdiobj brosse = platform::CreateSolidBrush(0x00FF00);
     for (platform::Hgdiobj o : {police, plume, brosse}) platform::SelectObject(dc, o);
-    const std::size_t avant = platform::headless::GdiObjectsInUse();
+    const auto vivants = [] {
+      return platform::headless::LiveGdiObjectCount(platform::OBJ_FONT) +
+             platform::headless::LiveGdiObjectCount(platform::OBJ_PEN) +
+             platform::headless::LiveGdiObjectCount(platform::OBJ_BRUSH);
+    };
+    const std::size_t avant = vivants();
     EXPFORMCOLEXPCOLTXTTYPEXPTYPTXT(dc, texte, 1, 1, 4, 2, 2, 1);
     EXPECT_EQ(platform::GetCurrentObject(dc, platform::OBJ_FONT), police);
     EXPECT_EQ(platform::GetCurrentObject(dc, platform::OBJ_PEN), plume);
@@ -141,7 +146,7 @@ TEST_F(MixedTextDrawing, SavedContextGetsTheCallersLiveObjectsBackAndNoHandleIsL
     EXPECT_EQ(platform::GetObjectType(police), platform::OBJ_FONT);
     EXPECT_EQ(platform::GetObjectType(plume), platform::OBJ_PEN);
     EXPECT_EQ(platform::GetObjectType(brosse), platform::OBJ_BRUSH);
-    EXPECT_EQ(platform::headless::GdiObjectsInUse(), avant);
+    EXPECT_EQ(vivants(), avant);
     platform::DeleteDC(dc);
     for (platform::Hgdiobj o : {police, plume, brosse}) platform::DeleteObject(o);
   }

@@ -60,8 +60,8 @@ PLATFORM_API void SetKeyDown(int virtualKey, bool down);
 PLATFORM_API void SetDesktopSize(int width, int height);
 PLATFORM_API std::uint32_t Now();  // the manual clock, milliseconds
 
-// Pens, brushes, fonts, bitmaps and regions that exist now, stock objects left out: a drawing
-// that leaves this count as it found it leaks no handle.
-PLATFORM_API std::size_t GdiObjectsInUse();
+// GDI objects of the type (OBJ_PEN, OBJ_BRUSH, ...) alive now, stock objects left out: a test
+// counts them before and after to find the ones left behind.
+PLATFORM_API std::size_t LiveGdiObjectCount(int type);
 
 }  // namespace platform::headless
