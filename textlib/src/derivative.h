@@ -8,8 +8,9 @@
 
 namespace scribano {
 
-// The nodes one evaluation's derivations may visit and copy, all primes together.
-inline constexpr std::size_t kNoeudsDeriveeMax = 100000;
+// The nodes one evaluation's derivations may visit and copy, all primes together: the
+// fourth derivative of a quotient of a few terms takes some 15000.
+inline constexpr std::size_t kNoeudsDeriveeMax = 30000;
 
 // The tree of the derivative of n with respect to the variable of that index; null when n or
 // one of the subtrees it needs has no derivative rule. The result owns all its nodes (copies
