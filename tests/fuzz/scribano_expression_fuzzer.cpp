@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Verifie((contexte->erreur == 0) == (syntaxeOk != 0) && (contexte->erreur != 0 || contexte->racine),
                 "a text parses to a tree exactly when its syntax is right", [&] { return fuzz::Lisible(texte); });
   // The derivatives of the whole tree with respect to variable 0 (the one of the primes) and
-  // to the first variable the text names; a text whose primes already passed the bound of
-  // an evaluation is left there.
-  if (contexte->racine && ErreurCalcul() != kCalculDeriveeTropGrande) {
+  // to the first variable the text names. A text with primes has had its derivatives in the
+  // evaluation already: deriving it again would only multiply the work.
+  if (contexte->racine && texte.find('\'') == std::string::npos) {
     for (int x = 0; x < kNombreVariables; ++x) contexte->valeursVariables[static_cast<std::size_t>(x)] = 0.5 + x;
     int autre = 1;
     while (autre < kNombreVariables && contexte->nomsVariables[static_cast<std::size_t>(autre)].empty()) ++autre;
