@@ -36,6 +36,7 @@ dictionary() {
     figure_text | figure_line) echo "$root/tests/fuzz/figure_text.dict" ;;
     scribano_expression) echo "$root/tests/fuzz/scribano_expression.dict" ;;
     scribano_drawing) echo "$root/tests/fuzz/scribano_drawing.dict" ;;
+    metafile_player) echo "$root/tests/fuzz/metafile_player.dict" ;;
   esac
 }
 max_len() {
