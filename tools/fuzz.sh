@@ -88,9 +88,11 @@ campaign_one() {
   local t=$1
   mkdir -p "$campaign/$t" "$campaign/findings/$t"
   echo "campaign of $t: ${FUZZ_TIME:-3600} s, log in $campaign/$t.log"
-  # Inputs slower than a second count as findings, as do crashes, leaks and sanitizer reports.
+  # Inputs slower than a second count as findings, as do crashes, leaks, sanitizer reports and
+  # allocations of more than 1 GB. The sanitizers' allocator keeps what is freed, so the
+  # process grows over a long campaign without any leak: its limit is set higher.
   # shellcheck disable=SC2046
-  "$build/tests/fuzz/fuzz_$t" -timeout=1 -rss_limit_mb=2048 -max_total_time="${FUZZ_TIME:-3600}" \
+  "$build/tests/fuzz/fuzz_$t" -timeout=1 -malloc_limit_mb=1024 -rss_limit_mb=6144 -max_total_time="${FUZZ_TIME:-3600}" \
     -runs="${FUZZ_MAX_RUNS:--1}" -print_final_stats=1 -artifact_prefix="$campaign/findings/$t/" \
     $(options "$t") "$campaign/$t" "$root/tests/fuzz/corpus/$t" $(seeds "$t") >"$campaign/$t.log" 2>&1 || true
   echo "$t: $(grep -E '^stat::number_of_executed_units' "$campaign/$t.log" | grep -Eo '[0-9]+$') executions," \
