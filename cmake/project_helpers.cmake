@@ -10,13 +10,30 @@ endfunction()
 
 # Turns a UTF-8 string-table file (id, tab, text) into Windows-1252 data compiled into target.
 # The generated source defines common::ModuleStrings() for that target's deliverable.
+# SHARED <file> <first-last,...>: the texts of those id ranges of another deliverable's table
+# join this one (they are that table's texts, kept in one place).
 function(add_string_table target table)
+  cmake_parse_arguments(S "" "" "SHARED" ${ARGN})
   get_filename_component(abs "${table}" ABSOLUTE)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_strings.cpp")
+  set(shared_args)
+  set(shared_files)
+  list(LENGTH S_SHARED n)
+  if(n GREATER 0)
+    math(EXPR last "${n} - 1")
+    foreach(i RANGE 0 ${last} 2)
+      math(EXPR j "${i} + 1")
+      list(GET S_SHARED ${i} file)
+      list(GET S_SHARED ${j} ranges)
+      get_filename_component(file "${file}" ABSOLUTE)
+      list(APPEND shared_args "${file}" "${ranges}")
+      list(APPEND shared_files "${file}")
+    endforeach()
+  endif()
   add_custom_command(
     OUTPUT "${out}"
-    COMMAND strgen "${abs}" "${out}"
-    DEPENDS strgen "${abs}"
+    COMMAND strgen "${abs}" "${out}" ${shared_args}
+    DEPENDS strgen "${abs}" ${shared_files}
     COMMENT "String table ${table}"
     VERBATIM)
   target_sources(${target} PRIVATE "${out}")

@@ -3,6 +3,7 @@
 
 #include "common/message_boxes.h"
 #include "common/random.h"
+#include "framework/icons.h"
 #include "framework/program_start.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("Velmaris");
+  app.setWindowIcon(velmaris::IconeQt(velmaris::kIconeProgramme));
   platform::qt::Install(app);
   platform::qt::InstallDrawing();
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/message_boxes.h"
+#include "common/text_editing.h"
 #include "platform/cp1252.h"
 
 namespace common {
@@ -58,6 +59,11 @@ void SynchroniseDossier(const fs::path& dossier) {
   ::close(fd);
 }
 
+constexpr std::string_view kSeparateurs = "\\:/";
+
+bool EstLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
 void FixeFigureFileSystem(const FigureFileSystem& systeme) { Systeme() = systeme; }
@@ -69,9 +75,48 @@ bool FichierExiste(std::string_view nom) {
 
 std::string NomFichierSansChemin(std::string_view chemin) {
   chemin = chemin.substr(0, 80);
-  const std::size_t separateur = chemin.find_last_of("\\:/");
+  const std::size_t separateur = chemin.find_last_of(kSeparateurs);
   if (separateur != std::string_view::npos) chemin.remove_prefix(separateur + 1);
   return std::string(chemin.substr(0, chemin.find('.')));
+}
+
+int GenreFichier(std::string_view nom) {
+  if (nom.empty()) return kFichierIllisible;
+  const std::string chemin = platform::Cp1252ToUtf8(nom);
+  struct stat info {};
+  if (::stat(chemin.c_str(), &info) != 0) return kFichierIllisible;
+  const bool sansEcriture = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return sansEcriture || ::access(chemin.c_str(), W_OK) != 0 ? kFichierLectureSeule
+                                                              : kFichierModifiable;
+}
+
+bool ChangeRepertoireCourant(std::string_view chemin) {
+  chemin = chemin.substr(0, kLongueurTexte);
+  const std::size_t separateur = chemin.find_last_of(kSeparateurs);
+  if (separateur == std::string_view::npos) return true;
+  std::string dossier(chemin.substr(0, separateur + 1));
+  const char dernier = dossier.back();
+  if (dernier == '\\' || dernier == '/') dossier.pop_back();
+  if (dossier.empty()) {
+    // A lone '\' names no directory of its own; a lone '/' is the root.
+    if (dernier != '/') return true;
+    dossier = "/";
+  } else if (dossier.back() == ':') {
+    dossier += '\\';
+  }
+  return ::chdir(platform::Cp1252ToUtf8(dossier).c_str()) == 0;
+}
+
+bool EstNomFichierValide(std::string_view nom) {
+  const std::size_t separateur = nom.find_last_of(kSeparateurs);
+  if (separateur != std::string_view::npos) nom.remove_prefix(separateur + 1);
+  if (nom.empty() || !EstLettre(nom.front())) return false;
+  const std::size_t point = nom.find('.');
+  if (point != std::string_view::npos && nom.find('.', point + 1) != std::string_view::npos)
+    return false;
+  for (char c : nom.substr(0, point))
+    if (!EstLettre(c) && !EstChiffre(c) && c != '_') return false;
+  return true;
 }
 
 int EcritFichierFigure(std::string_view nom, std::string_view texte) {

@@ -34,6 +34,16 @@ void ChangeArticle(platform::Hmenu menu, unsigned id, Change change) {
   if (position >= 0) change(holder, static_cast<unsigned>(position));
 }
 
+// The text of a string id as a menu caption.
+std::string Libelle(unsigned id) { return ChaineRessource(id).substr(0, kLongueurLibelle); }
+
+void AjouteArticle(platform::Hmenu menu, unsigned id, unsigned genre, const std::string& libelle) {
+  if (genre == kArticleCommande)
+    platform::AppendMenu(menu, platform::MF_STRING, id, libelle);
+  else if (genre == kArticlePopup)
+    platform::AppendMenu(menu, platform::MF_POPUP, platform::CreatePopupMenu(), libelle);
+}
+
 }  // namespace
 
 int PositionArticleMenu(platform::Hmenu menu, std::string_view libelle) {
@@ -73,6 +83,55 @@ void DecocheArticleMenu(platform::Hmenu menu, unsigned id) {
   ChangeArticle(menu, id, [](platform::Hmenu holder, unsigned position) {
     platform::CheckMenuItem(holder, position, platform::MF_BYPOSITION | platform::MF_UNCHECKED);
   });
+}
+
+void ActiveArticleMenu(platform::Hmenu menu, unsigned id) {
+  ChangeArticle(menu, id, [](platform::Hmenu holder, unsigned position) {
+    platform::EnableMenuItem(holder, position, platform::MF_BYPOSITION | platform::MF_ENABLED);
+  });
+}
+
+void ActiveTousArticlesMenu(platform::Hmenu menu) {
+  if (!menu) return;
+  const int count = platform::GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i)
+    platform::EnableMenuItem(menu, static_cast<unsigned>(i),
+                             platform::MF_BYPOSITION | platform::MF_ENABLED);
+}
+
+void AjouteArticleSousMenu(platform::Hmenu menu, unsigned idLibelle, unsigned idArticle,
+                           unsigned genre) {
+  if (!menu) return;
+  const std::string libelle = Libelle(idLibelle);
+  const platform::Hmenu holder = PopupDeArticle(menu, libelle);
+  if (!holder) return;
+  const int position = PositionArticleMenu(holder, libelle);
+  if (position < 0) return;
+  const auto at = static_cast<unsigned>(position);
+  platform::Hmenu popup = platform::GetSubMenu(holder, position);
+  if (!popup) {
+    popup = platform::CreatePopupMenu();
+    const std::string caption = platform::GetMenuString(holder, at, platform::MF_BYPOSITION);
+    platform::ModifyMenu(holder, at, platform::MF_BYPOSITION | platform::MF_POPUP, popup.value,
+                         caption);
+  }
+  if (idArticle == 0)
+    platform::AppendMenu(popup, platform::MF_SEPARATOR, 0u, "");
+  else
+    AjouteArticle(popup, idArticle, genre, Libelle(idArticle));
+}
+
+void AjouteSeparateurSousMenu(platform::Hmenu menu, unsigned idLibelle) {
+  AjouteArticleSousMenu(menu, idLibelle, 0, kArticleCommande);
+}
+
+void AjouteArticleMenu(platform::Hmenu menu, unsigned idLibelle, unsigned idArticle,
+                       unsigned genre) {
+  if (!menu) return;
+  platform::Hmenu target = menu;
+  if (idLibelle != 0)
+    if (const platform::Hmenu holder = PopupDeArticle(menu, Libelle(idLibelle))) target = holder;
+  AjouteArticle(target, idArticle, genre, Libelle(idArticle));
 }
 
 }  // namespace common

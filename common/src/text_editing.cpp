@@ -1,6 +1,7 @@
 #include "common/text_editing.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace common {
 
@@ -38,6 +39,18 @@ int CompteOccurrencesChaine(std::string_view motif, std::string_view text) {
        at = text.find(motif, at + motif.size()))
     ++count;
   return count;
+}
+
+int CompteOccurrences(const char* motif, const char* texte) {
+  return CompteOccurrencesChaine(motif ? motif : "", texte ? texte : "");
+}
+
+int CompteOccurrencesAvant(const char* motif, const char* texte, const char* fin) {
+  if (!texte) return 0;
+  std::string_view avant(texte);
+  if (fin && std::greater_equal<>()(fin, texte))
+    avant = avant.substr(0, static_cast<std::size_t>(fin - texte));
+  return CompteOccurrencesChaine(motif ? motif : "", avant);
 }
 
 void RemplaceTexte(std::string& text, std::string_view motif, std::string_view remplacement) {

@@ -9,7 +9,7 @@
 #include "compute/points_in_polygons.h"
 #include "compute/vector_algebra.h"
 #include "compute/vector_arithmetic.h"
-#include "solids/solid_table.h"
+#include "compute/solid_services.h"
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"

@@ -19,7 +19,8 @@ inline constexpr std::size_t kSommetsConvexeMax = 160;
 inline constexpr std::size_t kAretesConvexeMax = 160;
 inline constexpr std::size_t kFacesConvexeMax = 80;
 inline constexpr std::size_t kCotesFaceMax = 40;
-inline constexpr std::size_t kPlansVueMax = 120;
+// Every face of a full record in front, and a silhouette plane for each of its edges.
+inline constexpr std::size_t kPlansVueMax = kFacesConvexeMax + kAretesConvexeMax;
 
 // The kind byte that heads every solid record.
 namespace genre_solide {

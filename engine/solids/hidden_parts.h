@@ -35,4 +35,8 @@ struct THiddenParts {
   std::uint8_t nbMorceaux = 0;  // points 0..nbMorceaux are valid; 0 draws nothing
 };
 
+// Merges the hidden interval [tDebut, tFin] that an occluder wrote into the break list. An
+// empty interval changes nothing; so does one that reaches outside [0, 1] only there.
+void AjouteIntervalleCache(THiddenIntervals& intervalles);
+
 }  // namespace trigonel

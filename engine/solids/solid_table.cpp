@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "compute/construction_geometry.h"
-#include "solids/convex_hull.h"
-#include "solids/revolution_solid.h"
 #include "record/construction_catalogue.h"
-#include "record/object_accessors.h"
 
 namespace trigonel {
 
 namespace {
-
-inline constexpr Reel6 kToleranceInterieur = 1e-6;
 
 namespace c = constructions;
 constexpr std::array<unsigned, 24> kConstructionsSolides = {
@@ -44,80 +38,36 @@ bool EstConstructionSolide(unsigned construction) {
          kConstructionsSolides.end();
 }
 
+unsigned PremierSolideLibre(const TSolidTable& table) {
+  for (unsigned slot = 1; slot <= kSolidesMax; ++slot)
+    if (!table.solides[slot]) return slot;
+  return 0;
+}
+
+unsigned CompteSolidesLibres(const TSolidTable& table) {
+  unsigned libres = 0;
+  for (unsigned slot = 1; slot <= kSolidesMax; ++slot)
+    if (!table.solides[slot]) ++libres;
+  return libres;
+}
+
+void CopieTableSolides(const TBloc<TSolidTable>& source, TBloc<TSolidTable>& destination) {
+  if (source) destination = source;
+}
+
 unsigned AlloueSolide(TFigure& figure, std::uint8_t genre) {
   if (!figure.tableSolides) return 0;
-  for (unsigned slot = 1; slot <= kSolidesMax; ++slot) {
-    TBloc<TSolid>& bloc = figure.tableSolides->solides[slot];
-    if (bloc) continue;
-    TSolid& s = bloc.cree();
-    s.genre = GenreSolidePourObjet(genre);
-    s.convexe.polygone = genre == genres::kPolygone ? 1 : 0;
-    return slot;
-  }
-  return 0;
+  const unsigned slot = PremierSolideLibre(*figure.tableSolides);
+  if (slot == 0) return 0;
+  TSolid& s = figure.tableSolides->solides[slot].cree();
+  s.genre = GenreSolidePourObjet(genre);
+  s.convexe.polygone = genre == genres::kPolygone ? 1 : 0;
+  return slot;
 }
 
 void LibereSolide(TFigure& figure, unsigned slot) {
   if (!figure.tableSolides || slot < 1 || slot > kSolidesMax) return;
   figure.tableSolides->solides[slot].libere();
-}
-
-bool InterieurConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& s) {
-  std::size_t plans = s.nbFaces;
-  if (s.polygone) plans += s.nbAretes;
-  if (plans > kFacesConvexeMax) plans = kFacesConvexeMax;
-  for (std::size_t f = 1; f <= plans; ++f) {
-    const TConvexFace& face = s.faces[f];
-    if (face.a * x + face.b * y + face.c * z + face.d > kToleranceInterieur) return false;
-  }
-  return true;
-}
-
-bool InterieurSolide(const TFigure& figure, TNumeroObjet objet, Reel6 x, Reel6 y, Reel6 z) {
-  const TSolid* s = LitSolide(figure, objet);
-  if (s == nullptr) return false;
-  switch (s->genre) {
-    case genre_solide::kConvexe: return InterieurConvexe(x, y, z, s->convexe);
-    case genre_solide::kRevolution: return InterieurRevolution(x, y, z, s->revolution);
-    default: return false;
-  }
-}
-
-// Circles and spheres are wholly described by their values, which their records are read from.
-Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet) {
-  const TSolid* s = LitSolide(figure, objet);
-  if (s == nullptr) return 0;
-  switch (s->genre) {
-    case genre_solide::kConvexe: return AireConvexe(s->convexe);
-    case genre_solide::kRevolution: return AireRevolution(s->revolution);
-    case genre_solide::kSphere: {
-      const Reel6 r = LitSphereSolide(figure, objet).rayon;
-      return r * r * (4 * kPi);
-    }
-    case genre_solide::kCercle: {
-      const Reel6 r = LitCercleSolide(figure, objet).rayon;
-      return kPi * r * r;
-    }
-    case genre_solide::kPatron: {
-      const TConvexSolid* polyedre = LitConvexe(figure, LitParentObjet1(objet, figure));
-      return polyedre != nullptr ? AireConvexe(*polyedre) : 0;
-    }
-    default: return 0;
-  }
-}
-
-Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet) {
-  const TSolid* s = LitSolide(figure, objet);
-  if (s == nullptr) return 0;
-  switch (s->genre) {
-    case genre_solide::kConvexe: return VolumeConvexe(s->convexe);
-    case genre_solide::kRevolution: return VolumeRevolution(s->revolution);
-    case genre_solide::kSphere: {
-      const Reel6 r = LitSphereSolide(figure, objet).rayon;
-      return r * r * (4 * kPi) * r / 3;
-    }
-    default: return 0;
-  }
 }
 
 }  // namespace trigonel

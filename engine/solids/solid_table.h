@@ -1,8 +1,8 @@
 #pragma once
 
-// One object's solid record and the questions the geometric computation asks of it.
+// The figure's slots of solid records: which constructions own one, and the records'
+// allocation, counting and copy.
 
-#include "compute/solid_services.h"
 #include "record/figure_record.h"
 #include "record/solid_slots.h"
 
@@ -11,14 +11,16 @@ namespace trigonel {
 // The constructions whose objects own a solid record: circles, polyhedra and polygons,
 // spheres, nets, cylinders, cones and truncated cones.
 bool EstConstructionSolide(unsigned construction);
+// The first free slot, 0 when all are taken.
+unsigned PremierSolideLibre(const TSolidTable& table);
+unsigned CompteSolidesLibres(const TSolidTable& table);
+// A deep copy of the source table into the destination, whose records it replaces; nothing
+// for a missing source.
+void CopieTableSolides(const TBloc<TSolidTable>& source, TBloc<TSolidTable>& destination);
 // A record of the kind that suits the object type in the first free slot, for a polygon
 // with its polygon flag set; 0 when all slots are taken (or the figure has no table).
 unsigned AlloueSolide(TFigure& figure, std::uint8_t genre);
 // Frees the record of that slot; nothing for slot 0.
 void LibereSolide(TFigure& figure, unsigned slot);
-
-// The point (figure units) lies on the inner side of every plane, within 1e-6: the faces,
-// and for a polygon its side planes too, so that the point must lie in the polygon's plane.
-bool InterieurConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& solide);
 
 }  // namespace trigonel

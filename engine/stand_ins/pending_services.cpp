@@ -52,7 +52,6 @@ void REDESSINEBRUTAL(TFigure&) {}
 void IsolePlanDansModeles(TFigure&) {}
 void PREPAREDESSIN(TFigure&) {}
 void PeintFigureDoubleTampon(TFigure&) {}
-void PrepareSolides(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {

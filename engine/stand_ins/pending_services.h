@@ -36,7 +36,6 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
 void IsolePlanDansModeles(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
-void PrepareSolides(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).

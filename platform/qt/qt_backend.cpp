@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QWindow>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
+#include "platform/desktop.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -255,6 +258,27 @@ int QtBackend::ScreenHeight() {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->size().height() : 768;
 }
+
+int QtBackend::SystemMetric(int index) {
+  QStyle* style = QApplication::style();
+  switch (index) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYCAPTION: return style->pixelMetric(QStyle::PM_TitleBarHeight);
+    case SM_CXICON:
+    case SM_CYICON: return style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    case SM_CXFRAME:
+    case SM_CYFRAME: return style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    case SM_CYMENU: {
+      QMenuBar bar;
+      bar.addAction(QStringLiteral("M"));
+      return bar.sizeHint().height();
+    }
+    default: return Backend::SystemMetric(index);
+  }
+}
+
+void QtBackend::Beep(unsigned) { QApplication::beep(); }
 
 void QtBackend::WindowMoved(Hwnd window, const Rect& r) {
   if (WindowWidget* w = WidgetOf(window)) w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);

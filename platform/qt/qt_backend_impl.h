@@ -42,6 +42,8 @@ class QtBackend final : public Backend {
   std::int16_t KeyState(int virtualKey) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
+  int SystemMetric(int index) override;
+  void Beep(unsigned type) override;
 
   void WindowMoved(Hwnd, const Rect&) override;
   void WindowShown(Hwnd, bool) override;

@@ -68,6 +68,7 @@ void HeadlessBackend::Reset() {
   boxes.clear();
   popupChoices.clear();
   popups.clear();
+  beeps.clear();
   width = 1024;
   height = 768;
 }
@@ -77,6 +78,8 @@ void HeadlessBackend::Reset() {
 Backend::~Backend() = default;
 
 std::int16_t Backend::KeyState(int virtualKey) { return NotedKeyState(virtualKey); }
+
+void Backend::Beep(unsigned) {}
 
 namespace {
 Backend* installed = nullptr;
@@ -148,6 +151,8 @@ void ClearMessageBoxes() { Headless().boxes.clear(); }
 void ScriptPopupChoices(std::vector<unsigned> ids) { Headless().popupChoices.assign(ids.begin(), ids.end()); }
 
 const std::vector<RecordedPopup>& PopupMenus() { return Headless().popups; }
+
+const std::vector<unsigned>& Beeps() { return Headless().beeps; }
 
 void SetKeyDown(int virtualKey, bool down) { NoteKey(virtualKey, down); }
 

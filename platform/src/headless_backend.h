@@ -20,6 +20,7 @@ class HeadlessBackend final : public Backend {
   unsigned ShowPopupMenu(Hmenu menu, unsigned flags, Point screen, Hwnd owner) override;
   int ScreenWidth() override { return width; }
   int ScreenHeight() override { return height; }
+  void Beep(unsigned type) override { beeps.push_back(type); }
 
   void Reset();
 
@@ -29,6 +30,7 @@ class HeadlessBackend final : public Backend {
   std::vector<headless::RecordedBox> boxes;
   std::deque<unsigned> popupChoices;
   std::vector<headless::RecordedPopup> popups;
+  std::vector<unsigned> beeps;
   int width = 1024;
   int height = 768;
 };

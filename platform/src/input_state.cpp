@@ -20,6 +20,22 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: return CurrentBackend().ScreenWidth();
     case SM_CYSCREEN: return CurrentBackend().ScreenHeight();
+    default: return CurrentBackend().SystemMetric(index);
+  }
+}
+
+int Backend::SystemMetric(int index) {
+  switch (index) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 17;
+    case SM_CYCAPTION: return 20;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXICON:
+    case SM_CYICON: return 32;
+    case SM_CYMENU: return 18;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
     default: return 0;
   }
 }

@@ -29,4 +29,6 @@ int MessageBox(Hwnd owner, std::string_view text, std::string_view title, unsign
   return answer;
 }
 
+void MessageBeep(unsigned type) { CurrentBackend().Beep(type); }
+
 }  // namespace platform

@@ -188,4 +188,89 @@ TEST(FichierExiste, NamesAreWindows1252) {
   EXPECT_FALSE(common::FichierExiste(""));
 }
 
+TEST(EstNomFichierValide, Table) {
+  const struct {
+    const char* nom;
+    bool valide;
+  } cases[] = {
+      {"plan_1.fig", true},
+      {"C:\\FIGURES\\PLAN.FIG", true},
+      {"A.", true},
+      {"/home/eleve/figures/plan_1.ofg", true},
+      {"figures/Cube2.trv", true},
+      {"plan", true},
+      {"1plan.fig", false},
+      {"plan.1.fig", false},
+      {"pl an.fig", false},
+      {".fig", false},
+      {"C:\\FIGURES\\", false},
+      {"/home/eleve/", false},
+      {"/home/eleve/1plan.fig", false},
+      {"pl-an.fig", false},
+      {"pl-an", false},
+      {"\xE9t\xE9.fig", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::EstNomFichierValide(c.nom), c.valide) << c.nom;
+}
+
+class FileSystemChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    dossier_ = fs::temp_directory_path() /
+               ("file_checks_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dossier_);
+    fs::create_directories(dossier_ / "docs");
+    avant_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(avant_);
+    std::error_code ignore;
+    fs::permissions(dossier_ / "protege.fig", fs::perms::owner_all, ignore);
+    fs::remove_all(dossier_);
+  }
+
+  fs::path dossier_;
+  fs::path avant_;
+};
+
+TEST_F(FileSystemChecks, GenreFichierReadsTheAttributesOnly) {
+  Ecrit(dossier_ / "cube.fig", "x");
+  Ecrit(dossier_ / "protege.fig", "x");
+  fs::permissions(dossier_ / "protege.fig", fs::perms::owner_read | fs::perms::group_read);
+  const std::string d = dossier_.string();
+  EXPECT_EQ(common::GenreFichier(d + "/cube.fig"), common::kFichierModifiable);
+  EXPECT_EQ(common::GenreFichier(d + "/protege.fig"), common::kFichierLectureSeule);
+  EXPECT_EQ(common::GenreFichier(d + "/docs"), common::kFichierModifiable);
+  EXPECT_EQ(common::GenreFichier(d + "/absent.fig"), common::kFichierIllisible);
+  EXPECT_EQ(common::GenreFichier(d + "/absent/cube.fig"), common::kFichierIllisible);
+  EXPECT_EQ(common::GenreFichier(""), common::kFichierIllisible);
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+}
+
+TEST_F(FileSystemChecks, ChangeRepertoireCourantEntersTheDirectoryPart) {
+  const std::string d = dossier_.string();
+  EXPECT_TRUE(common::ChangeRepertoireCourant(d + "/docs/fig.fig"));
+  EXPECT_EQ(fs::current_path(), dossier_ / "docs");
+  EXPECT_TRUE(common::ChangeRepertoireCourant("FIG.FIG"));  // no directory: nothing changes
+  EXPECT_EQ(fs::current_path(), dossier_ / "docs");
+  EXPECT_TRUE(common::ChangeRepertoireCourant(d + "/"));
+  EXPECT_EQ(fs::current_path(), dossier_);
+  EXPECT_TRUE(common::ChangeRepertoireCourant("docs/fig.fig"));  // relative
+  EXPECT_EQ(fs::current_path(), dossier_ / "docs");
+  EXPECT_TRUE(common::ChangeRepertoireCourant("\\FIG.FIG"));  // a lone backslash
+  EXPECT_EQ(fs::current_path(), dossier_ / "docs");
+  EXPECT_TRUE(common::ChangeRepertoireCourant("/fig.fig"));  // the root
+  EXPECT_EQ(fs::current_path(), fs::path("/"));
+
+  fs::current_path(dossier_);
+  EXPECT_FALSE(common::ChangeRepertoireCourant(d + "/absent/fig.fig"));
+  EXPECT_FALSE(common::ChangeRepertoireCourant("Q:\\DOCS\\FIG.FIG"));  // no drives here
+  EXPECT_FALSE(common::ChangeRepertoireCourant("Q:FIG.FIG"));
+  EXPECT_EQ(fs::current_path(), dossier_);
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
+}
+
 }  // namespace

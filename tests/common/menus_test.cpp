@@ -79,4 +79,93 @@ TEST_F(MenusByCaption, GreyCheckAndUncheckByStringId) {
   EXPECT_EQ(Etat(fichier_, 2), static_cast<int>(platform::MF_SEPARATOR));
 }
 
+TEST_F(MenusByCaption, EnableByStringIdAndEveryItemOfOneMenu) {
+  platform::EnableMenuItem(fichier_, 1, platform::MF_BYPOSITION | platform::MF_GRAYED);
+  platform::EnableMenuItem(options_, 0, platform::MF_BYPOSITION | platform::MF_GRAYED);
+  platform::EnableMenuItem(bar_, 1, platform::MF_BYPOSITION | platform::MF_GRAYED);
+  common::ActiveArticleMenu(bar_, 20);  // "S&upprimer", inside "&Fichier"
+  EXPECT_FALSE(Etat(fichier_, 1) & platform::MF_GRAYED);
+  common::ActiveArticleMenu(bar_, 999);  // no text: nothing
+
+  common::ActiveTousArticlesMenu(bar_);
+  EXPECT_FALSE(Etat(bar_, 1) & platform::MF_GRAYED);
+  EXPECT_TRUE(Etat(options_, 0) & platform::MF_GRAYED);  // a popup's items stay as they are
+  common::ActiveTousArticlesMenu(Hmenu{});
+}
+
+// Captions of the test table: 30 "&Fichier", 31 "&Sauver", 32 "&Quitter", 33 "&Aide",
+// 34 "&Règle du jeu", 35 "&Menu de la figure".
+class MenuBuilders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    bar_ = platform::CreateMenu();
+  }
+  static std::string Libelle(Hmenu menu, unsigned position) {
+    return platform::GetMenuString(menu, position, platform::MF_BYPOSITION);
+  }
+
+  Hmenu bar_;
+};
+
+TEST_F(MenuBuilders, ABarItemBecomesAPopupAtItsFirstEntry) {
+  common::AjouteArticleMenu(bar_, 0, 30, common::kArticleCommande);
+  common::AjouteArticleMenu(bar_, 0, 34, common::kArticleCommande);
+  ASSERT_EQ(platform::GetMenuItemCount(bar_), 2);
+  EXPECT_EQ(platform::GetMenuItemID(bar_, 0), 30);
+  EXPECT_FALSE(platform::GetSubMenu(bar_, 0));
+
+  common::AjouteArticleSousMenu(bar_, 30, 31, common::kArticleCommande);
+  const Hmenu fichier = platform::GetSubMenu(bar_, 0);
+  ASSERT_TRUE(fichier);
+  EXPECT_EQ(Libelle(bar_, 0), "&Fichier");
+  common::AjouteSeparateurSousMenu(bar_, 30);
+  common::AjouteArticleSousMenu(bar_, 30, 32, common::kArticleCommande);
+  EXPECT_EQ(platform::GetSubMenu(bar_, 0), fichier);  // the same popup again
+  ASSERT_EQ(platform::GetMenuItemCount(fichier), 3);
+  EXPECT_EQ(platform::GetMenuItemID(fichier, 0), 31);
+  EXPECT_EQ(Libelle(fichier, 0), "&Sauver");
+  EXPECT_TRUE(platform::GetMenuState(fichier, 1, platform::MF_BYPOSITION) & platform::MF_SEPARATOR);
+  EXPECT_EQ(platform::GetMenuItemID(fichier, 2), 32);
+  EXPECT_EQ(platform::GetMenuItemID(bar_, 1), 34);  // the item of the bar itself stays a command
+
+  // No item has caption 33, and no text stands under 999: nothing is added.
+  common::AjouteArticleSousMenu(bar_, 33, 35, common::kArticleCommande);
+  common::AjouteArticleSousMenu(bar_, 999, 35, common::kArticleCommande);
+  common::AjouteArticleSousMenu(Hmenu{}, 30, 35, common::kArticleCommande);
+  EXPECT_EQ(platform::GetMenuItemCount(bar_), 2);
+  EXPECT_EQ(platform::GetMenuItemCount(fichier), 3);
+}
+
+TEST_F(MenuBuilders, AnItemGoesToTheMenuThatHoldsTheCaption) {
+  common::AjouteArticleMenu(bar_, 0, 30, common::kArticleCommande);
+  common::AjouteArticleSousMenu(bar_, 30, 31, common::kArticleCommande);
+  const Hmenu fichier = platform::GetSubMenu(bar_, 0);
+
+  // 31 is an entry of the popup: the new item ends that popup, not a popup of 31.
+  common::AjouteArticleMenu(bar_, 31, 32, common::kArticleCommande);
+  ASSERT_EQ(platform::GetMenuItemCount(fichier), 2);
+  EXPECT_EQ(platform::GetMenuItemID(fichier, 1), 32);
+  EXPECT_FALSE(platform::GetSubMenu(fichier, 0));
+
+  // A caption that no item has: the menu itself.
+  common::AjouteArticleMenu(bar_, 33, 34, common::kArticleCommande);
+  EXPECT_EQ(platform::GetMenuItemID(bar_, 1), 34);
+
+  // A popup item opens a new empty popup; an unknown kind adds nothing.
+  common::AjouteArticleMenu(bar_, 0, 35, common::kArticlePopup);
+  ASSERT_EQ(platform::GetMenuItemCount(bar_), 3);
+  const Hmenu figure = platform::GetSubMenu(bar_, 2);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(platform::GetMenuItemCount(figure), 0);
+  EXPECT_EQ(Libelle(bar_, 2), "&Menu de la figure");
+  common::AjouteArticleMenu(bar_, 0, 33, 5);
+  common::AjouteArticleSousMenu(bar_, 35, 33, 5);
+  EXPECT_EQ(platform::GetMenuItemCount(bar_), 3);
+  EXPECT_EQ(platform::GetMenuItemCount(figure), 0);
+  common::AjouteArticleSousMenu(bar_, 35, 33, common::kArticlePopup);
+  ASSERT_EQ(platform::GetMenuItemCount(figure), 1);
+  EXPECT_TRUE(platform::GetSubMenu(figure, 0));
+}
+
 }  // namespace

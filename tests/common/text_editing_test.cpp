@@ -25,6 +25,20 @@ TEST(CompteOccurrencesChaine, WithoutOverlap) {
   EXPECT_EQ(common::CompteOccurrencesChaine("abcd", "abc"), 0);
 }
 
+TEST(CompteOccurrences, ZeroEndedTexts) {
+  EXPECT_EQ(common::CompteOccurrences("aa", "aaaa"), 2);
+  EXPECT_EQ(common::CompteOccurrences("ab", "xabyab"), 2);
+  EXPECT_EQ(common::CompteOccurrences("", "abc"), 0);
+  EXPECT_EQ(common::CompteOccurrences("a", nullptr), 0);
+
+  char texte[] = "abab";
+  EXPECT_EQ(common::CompteOccurrencesAvant("ab", texte, texte + 3), 1);  // the second b
+  EXPECT_STREQ(texte, "abab");
+  EXPECT_EQ(common::CompteOccurrencesAvant("ab", texte, texte + 4), 2);  // the closing zero
+  EXPECT_EQ(common::CompteOccurrencesAvant("ab", texte, texte + 1), 0);  // "a" alone
+  EXPECT_EQ(common::CompteOccurrencesAvant("ab", texte, texte), 0);
+}
+
 struct RemplaceCase {
   const char* text;
   const char* motif;

@@ -13,6 +13,7 @@
 
 #include "record/message_parameters.h"
 #include "solids/convex_hull.h"
+#include "compute/solid_services.h"
 #include "solids/solid_table.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"

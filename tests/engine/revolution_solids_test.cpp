@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solids/revolution_solid.h"
+#include "compute/solid_services.h"
 #include "solids/solid_table.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"

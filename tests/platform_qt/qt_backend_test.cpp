@@ -50,15 +50,8 @@ class QtBackend : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // Runs Qt's loop until done() holds or the time is out.
   static bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-      if (t.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
+    return qt_test::RunUntil(done, ms);
   }
 
   qt::WindowWidget* LoggingWidget(QWidget* parent = nullptr) {

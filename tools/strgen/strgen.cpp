@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,19 +64,35 @@ bool Encode(const std::string& in, std::string& out, std::string& error) {
   return true;
 }
 
-}  // namespace
+// Id ranges "first-last,first-last"; empty: every id.
+bool ParseRanges(const std::string& text, std::vector<std::pair<long, long>>& ranges) {
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) {
+    long first = 0, last = 0;
+    char dash = 0;
+    std::stringstream one(part);
+    if (!(one >> first >> dash >> last) || dash != '-' || first > last) return false;
+    ranges.emplace_back(first, last);
+  }
+  return !ranges.empty();
+}
 
-int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: strgen table.txt out.cpp\n";
-    return 2;
-  }
-  std::ifstream in(argv[1], std::ios::binary);
+bool InRanges(long id, const std::vector<std::pair<long, long>>& ranges) {
+  if (ranges.empty()) return true;
+  for (const auto& [first, last] : ranges)
+    if (id >= first && id <= last) return true;
+  return false;
+}
+
+// Adds the entries of a table file whose ids lie in ranges; false after reporting an error.
+bool ReadTable(const char* path, const std::vector<std::pair<long, long>>& ranges,
+               std::map<long, std::string>& entries) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::cerr << argv[1] << ": cannot open\n";
-    return 1;
+    std::cerr << path << ": cannot open\n";
+    return false;
   }
-  std::map<long, std::string> entries;
   std::string line;
   int lineNo = 0;
   while (std::getline(in, line)) {
@@ -86,18 +104,41 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     long id = std::strtol(idText.c_str(), &end, 10);
     if (tab == std::string::npos || end == idText.c_str() || *end != 0 || id < 0 || id > 65535) {
-      std::cerr << argv[1] << ":" << lineNo << ": expected <id><TAB><text>\n";
-      return 1;
+      std::cerr << path << ":" << lineNo << ": expected <id><TAB><text>\n";
+      return false;
     }
+    if (!InRanges(id, ranges)) continue;
     std::string text, error;
     if (!Encode(line.substr(tab + 1), text, error)) {
-      std::cerr << argv[1] << ":" << lineNo << ": " << error << "\n";
-      return 1;
+      std::cerr << path << ":" << lineNo << ": " << error << "\n";
+      return false;
     }
     if (!entries.emplace(id, text).second) {
-      std::cerr << argv[1] << ":" << lineNo << ": duplicate id " << id << "\n";
-      return 1;
+      std::cerr << path << ":" << lineNo << ": duplicate id " << id << "\n";
+      return false;
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+// strgen table.txt out.cpp [shared.txt first-last,first-last]...
+// The texts of a shared table's ranges join the table's own; an id in both is an error.
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::cerr << "usage: strgen table.txt out.cpp [shared.txt first-last,...]...\n";
+    return 2;
+  }
+  std::map<long, std::string> entries;
+  if (!ReadTable(argv[1], {}, entries)) return 1;
+  for (int a = 3; a + 1 < argc; a += 2) {
+    std::vector<std::pair<long, long>> ranges;
+    if (!ParseRanges(argv[a + 1], ranges)) {
+      std::cerr << argv[a + 1] << ": expected first-last,first-last\n";
+      return 2;
+    }
+    if (!ReadTable(argv[a], ranges, entries)) return 1;
   }
   std::ostringstream o;
   o << "// Generated from " << argv[1] << "; do not edit.\n"

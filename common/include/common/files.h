@@ -19,6 +19,24 @@ bool FichierExiste(std::string_view nom);
 // without everything from its first '.' on.
 std::string NomFichierSansChemin(std::string_view chemin);
 
+// What GenreFichier answers.
+inline constexpr int kFichierIllisible = 0;     // no such file or directory, or a bad path
+inline constexpr int kFichierModifiable = 1;
+inline constexpr int kFichierLectureSeule = 2;  // no write permission bit, or not writable by us
+
+// The kind of a file or directory from its attributes only.
+int GenreFichier(std::string_view nom);
+
+// Makes the directory part of the path (everything up to its last '\', ':' or '/') current.
+// A path without one changes nothing and answers true; "X:" stands for "X:\" and "/" for the
+// root. False when the directory cannot be entered.
+bool ChangeRepertoireCourant(std::string_view chemin);
+
+// The check of a file name typed for a save: the name without everything up to its last '\',
+// ':' or '/' begins with an ASCII letter, holds at most one dot, and before its dot (in the
+// whole name when it has none) only ASCII letters, digits and '_'.
+bool EstNomFichierValide(std::string_view nom);
+
 // Results of EcritFichierFigure.
 inline constexpr int kFigureEcrite = 0;
 inline constexpr int kErreurEcriture = 1;

@@ -22,6 +22,11 @@ void OteBlancsAuxBouts(std::string& text);
 
 // Occurrences of the pattern found from left to right without overlap; 0 for an empty pattern.
 int CompteOccurrencesChaine(std::string_view motif, std::string_view text);
+// The same over zero-ended texts; a null pointer counts as an empty text.
+int CompteOccurrences(const char* motif, const char* texte);
+// The count over the part of texte before the character fin points at: only occurrences that
+// end before it count. The text is left as it was.
+int CompteOccurrencesAvant(const char* motif, const char* texte, const char* fin);
 
 // While the pattern (its first 10 characters) occurs, its first occurrence is replaced. A
 // replacement that holds the pattern replaces each occurrence once instead of looping.

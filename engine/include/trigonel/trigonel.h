@@ -138,4 +138,38 @@ TRIGONEL_API void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::in
 TRIGONEL_API void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t& largeur,
                                              std::int16_t& hauteur, TFigure* figure);
 
+// Answer tests; the records are declared in motion/test_records.h. The engine allocates
+// and frees them; a destructor frees only a record it gave out and sets the pointer to nil.
+struct TATester;
+struct TATesterPlus;
+struct TParametres;
+struct TResultat;
+TRIGONEL_API void NEWATESTER(TFigure* figure, TATester*& test);
+TRIGONEL_API void DISPOSEATESTER(TATester*& test);
+TRIGONEL_API void NEWATESTERPLUS(TFigure* figure, TATesterPlus*& test);
+TRIGONEL_API void DISPOSEATESTERPLUS(TATesterPlus*& test);
+TRIGONEL_API void NEWPARAMETRES(TParametres*& parametres);
+TRIGONEL_API void DISPOSEPARAMETRES(TParametres*& parametres);
+TRIGONEL_API void NEWRESULTAT(TResultat*& resultat);
+TRIGONEL_API void DISPOSERESULTAT(TResultat*& resultat);
+TRIGONEL_API void NEWTEST(TFigure* figure, TATester*& test, TParametres*& parametres, TResultat*& resultat);
+TRIGONEL_API void NEWTESTPLUS(TFigure* figure, TATesterPlus*& test, TParametres*& parametres,
+                              TResultat*& resultat);
+TRIGONEL_API void DISPOSETEST(TATester*& test, TParametres*& parametres, TResultat*& resultat);
+TRIGONEL_API void DISPOSETESTPLUS(TATesterPlus*& test, TParametres*& parametres, TResultat*& resultat);
+// The test, or the tests combined, on the present configuration: the verdict goes into the
+// result. A request the argument check refuses gives Possible = 0 after a box that says why
+// (no box for more than ten names); so does a record the engine did not give out or whose
+// figure no longer exists. Nothing in the figure changes.
+TRIGONEL_API void TESTVAL(TATester* test, TResultat*& resultat);
+TRIGONEL_API void TESTVALPLUS(TATesterPlus* test, TResultat*& resultat);
+
+// Object search; the record is declared in motion/object_search.h.
+struct TCherche;
+TRIGONEL_API void NEWCHERCHE(TFigure* figure, TCherche*& cherche);
+// Runs the search the record describes: Erreur, NombreTrouves and Trouves. Nothing for a
+// record the engine did not give out; no result for a figure that no longer exists.
+TRIGONEL_API void CHERCHEOBJ(TCherche*& cherche);
+TRIGONEL_API void DISPOSECHERCHE(TCherche*& cherche);
+
 }  // namespace trigonel

@@ -52,6 +52,10 @@ class PLATFORM_API Backend {
   virtual std::int16_t KeyState(int virtualKey);
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // A GetSystemMetrics index other than the screen size; the default gives the classic VGA sizes.
+  virtual int SystemMetric(int index);
+  // MessageBeep.
+  virtual void Beep(unsigned type);
 
   // Notifications of changes the platform made, for the backend to show.
   virtual void WindowMoved(Hwnd, const Rect&) {}

@@ -56,6 +56,9 @@ struct RecordedPopup {
 };
 PLATFORM_API const std::vector<RecordedPopup>& PopupMenus();
 
+// The MessageBeep types sounded, first first.
+PLATFORM_API const std::vector<unsigned>& Beeps();
+
 PLATFORM_API void SetKeyDown(int virtualKey, bool down);
 PLATFORM_API void SetDesktopSize(int width, int height);
 PLATFORM_API std::uint32_t Now();  // the manual clock, milliseconds

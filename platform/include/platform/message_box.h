@@ -52,6 +52,10 @@ constexpr int IDNO = 7;
 // (the default button when the script is empty) and the box is recorded (platform/headless.h).
 PLATFORM_API int MessageBox(Hwnd owner, std::string_view text, std::string_view title, unsigned style);
 
+// Sounds the system's sound of an MB_ICON kind (0 the default beep). Headless: recorded
+// (platform/headless.h).
+PLATFORM_API void MessageBeep(unsigned type);
+
 // The button ids of a style, left to right (MB_OK when the type bits are unknown).
 PLATFORM_API std::vector<int> MessageBoxButtons(unsigned style);
 // The id of the default button of a style (the first button when MB_DEFBUTTONn names none).

@@ -60,6 +60,17 @@ constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_MOUSELAST = 0x0209;
 constexpr unsigned WM_USER = 0x0400;
 
+// WM_SYSCOMMAND wParam (its low four bits are the system's own).
+constexpr Wparam SC_SIZE = 0xF000;
+constexpr Wparam SC_MOVE = 0xF010;
+constexpr Wparam SC_MINIMIZE = 0xF020;
+constexpr Wparam SC_MAXIMIZE = 0xF030;
+constexpr Wparam SC_NEXTWINDOW = 0xF040;
+constexpr Wparam SC_PREVWINDOW = 0xF050;
+constexpr Wparam SC_CLOSE = 0xF060;
+constexpr Wparam SC_RESTORE = 0xF120;
+constexpr Wparam SC_TASKLIST = 0xF130;
+
 // WM_SIZE wParam.
 constexpr Wparam SIZE_RESTORED = 0;
 constexpr Wparam SIZE_MINIMIZED = 1;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmaris {
+
+// Returns when more than n whole seconds have passed on the clock's time of day (the
+// hundredths are not counted, so the wait lasts between n and n + 1 seconds), also across a
+// change of hour or of day. It sleeps from one whole second to the next: no message is handled
+// meanwhile and the processor is not held.
+void AttendSecondes(std::uint16_t n);
+
+// Breaks a one-line object phrase (at most 255 characters) into lines of about 60 columns, in
+// place: at the last blank outside parentheses before the column passes 60, a carriage return
+// and a blank are inserted, so the next line starts with two blanks. A ';' up to the next
+// backslash and the backslashes themselves take no column; the last character is never
+// looked at. A phrase with no such blank stays whole.
+void CoupeLignesTexte(std::string& texte);
+
+constexpr std::int16_t MaxEntier(std::int16_t a, std::int16_t b) { return b < a ? a : b; }
+
+}  // namespace velmaris
