@@ -127,6 +127,24 @@ TEST_F(TextesAffiches, RenamingAPointToItsLabelShowsTheSameAndWritesNoLabel) {
   VerifieRelecture();
 }
 
+// A vector is also found by its plain name: a renaming may not give it to another object,
+// as no line may.
+TEST_F(TextesAffiches, RenamingRefusesThePlainNameOfAVector) {
+  for (const char* ligne : {"A point libre dans l'espace", "B point libre dans l'espace", "d droite (AB)",
+                            "vec(v) (0,1,6) (repère Rxyz)"})
+    ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne(ligne), 1), 0) << ligne;
+  const std::string avant = Ecrit(*f);
+  for (const char* liste : {"d;k", "A;v"}) {
+    SCOPED_TRACE(liste);
+    platform::headless::ClearMessageBoxes();
+    EXPECT_EQ(RENOMMEVU(f, 1, liste), 538);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0], std::string("Il existe d\xE9j\xE0 un objet ") + (liste[0] == 'd' ? "k." : "v."));
+    EXPECT_EQ(Ecrit(*f), avant);
+  }
+  VerifieRelecture();
+}
+
 // Commands come after the other objects in a written text, so they get later numbers once it
 // is read back; lists follow that order from the first writing on.
 TEST_F(TextesAffiches, ListsFollowTheOrderOfTheWrittenText) {
