@@ -46,12 +46,16 @@ class TextesAffiches : public test::TestAvecFigureVue {
     return textes;
   }
   std::string Texte(std::string_view nom) { return LitTexteApresNom(DonneNumeroObjetNomme(nom, *f), *f); }
+  // Host lines (UTF-8) that must all run.
+  void Execute(std::initializer_list<const char*> lignes) {
+    for (const char* ligne : lignes) ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne(ligne), 1), 0) << ligne;
+  }
 };
 
 const std::string kRetourInterdit(Ansi<"Un texte affiché ne peut contenir\nni retour à la ligne ni caractère nul.">());
 
 TEST_F(TextesAffiches, LineBreaksAndZerosAreRefusedWhereTheyEnter) {
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
+  Execute({"A point libre dans l'espace"});
   const std::string lignes[] = {
       Ligne("T affichage du texte: a") + "\rb",
       Ligne("T affichage du texte: a") + "\nb",
@@ -74,7 +78,7 @@ TEST_F(TextesAffiches, LineBreaksAndZerosAreRefusedWhereTheyEnter) {
 }
 
 TEST_F(TextesAffiches, ATextThatWouldBeCutIsRefusedAndOneThatFitsIsKeptWhole) {
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
+  Execute({"A point libre dans l'espace"});
   // 80 characters hold the name, a blank and the text: 78 after a one-letter name.
   const std::string tropLong = std::string(77, 'a') + " b";
   const std::string juste = std::string(77, 'a') + "b";
@@ -95,16 +99,14 @@ TEST_F(TextesAffiches, ATextThatWouldBeCutIsRefusedAndOneThatFitsIsKeptWhole) {
 }
 
 TEST_F(TextesAffiches, BlanksEndingAHostLineAreNotPartOfTheText) {
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("T affichage du texte: deux  blancs   "), 1), 0);
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, "A la place de A, afficher: x  ", 1), 0);
+  Execute({"T affichage du texte: deux  blancs   ", "A point libre dans l'espace", "A la place de A, afficher: x  "});
   EXPECT_EQ(Texte("T"), "deux  blancs");
   EXPECT_EQ(Texte("A"), "x");
   VerifieRelecture();
 }
 
 TEST_F(TextesAffiches, RenamingRefusesALabelThatWouldNoLongerFit) {
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
+  Execute({"A point libre dans l'espace"});
   ASSERT_EQ(EXECUTELIGNEFIGURE(f, "A la place de A, afficher: " + std::string(78, 'x'), 1), 0);
   const std::string avant = Ecrit(*f);
   platform::headless::ClearMessageBoxes();
@@ -118,8 +120,7 @@ TEST_F(TextesAffiches, RenamingRefusesALabelThatWouldNoLongerFit) {
 }
 
 TEST_F(TextesAffiches, RenamingAPointToItsLabelShowsTheSameAndWritesNoLabel) {
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne("A point libre dans l'espace"), 1), 0);
-  ASSERT_EQ(EXECUTELIGNEFIGURE(f, "A la place de A, afficher: A1", 1), 0);
+  Execute({"A point libre dans l'espace", "A la place de A, afficher: A1"});
   ASSERT_EQ(RENOMMEVU(f, 1, "A;A1"), 0);
   EXPECT_EQ(LitNomAffiche(DonneNumeroObjetNomme("A1", *f), *f), "A1");
   EXPECT_EQ(Texte("A1"), "");
@@ -130,9 +131,7 @@ TEST_F(TextesAffiches, RenamingAPointToItsLabelShowsTheSameAndWritesNoLabel) {
 // A vector is also found by its plain name: a renaming may not give it to another object,
 // as no line may.
 TEST_F(TextesAffiches, RenamingRefusesThePlainNameOfAVector) {
-  for (const char* ligne : {"A point libre dans l'espace", "B point libre dans l'espace", "d droite (AB)",
-                            "vec(v) (0,1,6) (repère Rxyz)"})
-    ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne(ligne), 1), 0) << ligne;
+  Execute({"A point libre dans l'espace", "B point libre dans l'espace", "d droite (AB)", "vec(v) (0,1,6) (repère Rxyz)"});
   const std::string avant = Ecrit(*f);
   for (const char* liste : {"d;k", "A;v"}) {
     SCOPED_TRACE(liste);
@@ -148,9 +147,8 @@ TEST_F(TextesAffiches, RenamingRefusesThePlainNameOfAVector) {
 // Commands come after the other objects in a written text, so they get later numbers once it
 // is read back; lists follow that order from the first writing on.
 TEST_F(TextesAffiches, ListsFollowTheOrderOfTheWrittenText) {
-  for (const char* ligne : {"c1 (touche V) vue mémorisée", "A point libre dans l'espace", "T affichage du texte: t",
-                            "Objets protégés: c1, A, T"})
-    ASSERT_EQ(EXECUTELIGNEFIGURE(f, Ligne(ligne), 1), 0) << ligne;
+  Execute({"c1 (touche V) vue mémorisée", "A point libre dans l'espace", "T affichage du texte: t",
+           "Objets protégés: c1, A, T"});
   const std::string texte = Ecrit(*f);
   EXPECT_NE(texte.find(Ligne("\r\nObjets protégés: A, T, c1\r\n")), std::string::npos) << texte;
   VerifieRelecture();
