@@ -610,19 +610,10 @@ std::uint16_t VerifieNomsFigure(TFigure& f) {
   // Displayed names once, and the names met so far: the check runs after every line.
   std::vector<std::string> noms(f.nbObjets + 1u);
   std::unordered_set<std::string> vus;
-  // A vector is also found by its plain name (v for vec(v)), which no other object may bear.
-  const auto nomSimpleVecteur = [&](unsigned j) {
-    return f.EntreesObjets[j].genre == genres::kVecteur
-               ? LitNomObjet(static_cast<TNumeroObjet>(j), f).substr(0, kNomRechercheMax)
-               : std::string();
-  };
   for (unsigned j = 1; j <= f.nbObjets; ++j) {
     if (EstListeDeCouples(f.EntreesObjets[j].construction)) continue;
     noms[j] = NomAffiche(f, static_cast<TNumeroObjet>(j)).substr(0, kNomRechercheMax);
-    if (j < kPremierObjetUtilisateur) {
-      vus.insert(noms[j]);
-      if (const std::string simple = nomSimpleVecteur(j); !simple.empty()) vus.insert(simple);
-    }
+    if (j < kPremierObjetUtilisateur) vus.insert(noms[j]);
   }
   for (unsigned i = kPremierObjetUtilisateur; i <= f.nbObjets; ++i) {
     const auto n = static_cast<TNumeroObjet>(i);
@@ -683,10 +674,6 @@ std::uint16_t VerifieNomsFigure(TFigure& f) {
     }
     if (!vus.insert(nom).second) {
       Refuse(resultat, lecture::kObjetExistant, nom);
-      return echec(resultat);
-    }
-    if (const std::string simple = nomSimpleVecteur(i); !simple.empty() && !vus.insert(simple).second) {
-      Refuse(resultat, lecture::kObjetExistant, simple);
       return echec(resultat);
     }
   }

@@ -5,6 +5,7 @@
 
 #include "record/message_parameters.h"
 #include "record/construction_catalogue.h"
+#include "record/datum_messages.h"
 #include "language/creation_dialog.h"
 #include "language/definition_lists.h"
 #include "language/line_support.h"
@@ -54,6 +55,21 @@ std::uint16_t ControleTexteApresNom(std::string_view nom, std::string_view texte
 }
 
 namespace {
+
+// A vector is also found by its plain name (v for vec(v)), which the reader gives no other
+// object: 538 when the renamed object n and a vector share that name, else 0.
+std::uint16_t VerifieNomSimpleVecteur(const TFigure& figure, TNumeroObjet n) {
+  const bool vecteur = figure.EntreesObjets[n].genre == genres::kVecteur;
+  const std::string nom = LitNomObjet(n, figure);
+  for (unsigned j = 1; j <= figure.nbObjets; ++j) {
+    const auto autre = static_cast<TNumeroObjet>(j);
+    if (autre == n || (figure.EntreesObjets[autre].genre == genres::kVecteur) == vecteur) continue;
+    if ((vecteur ? LitNomAffiche(autre, figure) : LitNomObjet(autre, figure)) != nom) continue;
+    ParametreMessage1.affecte(nom);
+    return lecture::kObjetExistant;
+  }
+  return 0;
+}
 
 // The line of the creation dialog to put the caret on, when one is open.
 void MarqueLigneErreur(TFigure& figure, std::uint8_t ligne) {
@@ -109,7 +125,14 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     TObjectEntry& e = figure.EntreesObjets[n];
     if (e.construction == constructions::kDroiteDeuxPoints) e.construction = constructions::kDroiteNommeeDeuxPoints;
   }
-  return VerifieNomsFigure(figure);
+  if (const std::uint16_t r = VerifieNomsFigure(figure); r != 0) return r;
+  for (unsigned k = 1; k <= objets.nombre; ++k)
+    if (const std::uint16_t r = VerifieNomSimpleVecteur(figure, objets[k]); r != 0) {
+      MontreMessageLigne(r);
+      MarqueLigneErreur(figure, 2);
+      return r;
+    }
+  return 0;
 }
 
 std::uint16_t RenommeObjetsSauvegarde(TFigure& figure, std::uint8_t niveau, std::string_view liste) {
