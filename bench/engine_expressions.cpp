@@ -1,10 +1,13 @@
-// Compilation and evaluation of five representative expressions by the engine, and the
-// same five evaluated by muparser, in one run: the ratio of the Evalue* times to the
-// Muparser* times is the measure.
+// Compilation and evaluation of six representative expressions by the engine, and the
+// same six evaluated by muparser, in one run: the ratio of the Evalue* times to the
+// Muparser* times is the measure. StockeeContreMuparser times both in the same iterations
+// and reports the ratio for the stored evaluation.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +28,8 @@ struct Expression {
 };
 
 // Numbers, a trigonometric formula, distances between points, a vector product and norm,
-// a relation with functions.
-constexpr Expression kExpressions[5] = {
+// a relation with functions, the four operations on six numbers.
+constexpr Expression kExpressions[6] = {
     {"2*a+sqrt(b)", type_valeur::kNombre, "2*a+sqrt(b)"},
     {"a^2+b^2-2*a*b*cos(c)", type_valeur::kNombre, "a^2+b^2-2*a*b*cos(c)"},
     {"AB+BC", type_valeur::kNombre,
@@ -34,9 +37,10 @@ constexpr Expression kExpressions[5] = {
     {"norm(vec(U)\xA7vec(V))", type_valeur::kNombre,
      "sqrt((uy*vz-uz*vy)^2+(uz*vx-ux*vz)^2+(ux*vy-uy*vx)^2)"},
     {"\xB5(a<b)*exp(-c)+min(a,b)", type_valeur::kNombre, "(a<b)*exp(-c)+min(a,b)"},
+    {"a*b+c*d-e/f", type_valeur::kNombre, "a*b+c*d-e/f"},
 };
 
-double a = 2, b = 3, c = 0.5;
+double a = 2, b = 3, c = 0.5, d = 1.5, e = 7, f6 = 4;
 double ax = 1, ay = 2, az = 3, bx = 4, by = 6, bz = 3, cx = 0, cy = 0, cz = 1;
 double ux = 3, uy = 4, uz = 0, vx = 0, vy = 1, vz = 2;
 
@@ -64,6 +68,9 @@ struct Figure {
     Ajoute(*f, genres::kReel, constructions::kReelLibre, "a", {a});
     Ajoute(*f, genres::kReel, constructions::kReelLibre, "b", {b});
     Ajoute(*f, genres::kReel, constructions::kReelLibre, "c", {c});
+    Ajoute(*f, genres::kReel, constructions::kReelLibre, "d", {d});
+    Ajoute(*f, genres::kReel, constructions::kReelLibre, "e", {e});
+    Ajoute(*f, genres::kReel, constructions::kReelLibre, "f", {f6});
     Ajoute(*f, genres::kPoint, constructions::kPointLibreEspace, "A", {ax, ay, az});
     Ajoute(*f, genres::kPoint, constructions::kPointLibreEspace, "B", {bx, by, bz});
     Ajoute(*f, genres::kPoint, constructions::kPointLibreEspace, "C", {cx, cy, cz});
@@ -106,16 +113,22 @@ void EvalueBloc(benchmark::State& state) {
   if (bloc->erreur) state.SkipWithError("evaluation");
 }
 
-// One run of the stored expression, reading the objects' current values: the recomputation path.
-void EvalueDefinitionStockee(benchmark::State& state) {
-  const Expression& e = kExpressions[state.range(0)];
-  TFigure& f = *LaFigure().f;
+// Expression k compiled and stored in parameter slot k + 1; resultat tells whether it was stored.
+std::uint16_t Range(TFigure& f, std::size_t k, std::uint16_t& resultat) {
   std::unique_ptr<TCompiledExpression> rec;
   std::uint16_t erreur = 0;
-  CompileTexte(f, e.moteur, 1, e.type, rec, erreur);
-  const auto creneau = static_cast<std::uint16_t>(state.range(0) + 1);
+  CompileTexte(f, kExpressions[k].moteur, 1, kExpressions[k].type, rec, erreur);
+  const auto creneau = static_cast<std::uint16_t>(k + 1);
+  resultat = rec ? 0 : erreur;
+  if (rec) RangeExpressionCreneau(f, *rec, creneau, resultat);
+  return creneau;
+}
+
+// One run of the stored expression, reading the objects' current values: the recomputation path.
+void EvalueDefinitionStockee(benchmark::State& state) {
+  TFigure& f = *LaFigure().f;
   std::uint16_t resultat = 0;
-  RangeExpressionCreneau(f, *rec, creneau, resultat);
+  const std::uint16_t creneau = Range(f, static_cast<std::size_t>(state.range(0)), resultat);
   Reel6 x = 0, y = 0, z = 0;
   bool echec = false;
   for (auto _ : state) {
@@ -125,14 +138,18 @@ void EvalueDefinitionStockee(benchmark::State& state) {
   if (echec || resultat != 0) state.SkipWithError("evaluation");
 }
 
+void DefinitVariables(mu::Parser& p) {
+  for (auto [nom, v] : {std::pair<const char*, double*>{"a", &a}, {"b", &b}, {"c", &c}, {"d", &d}, {"e", &e},
+                        {"f", &f6}, {"ax", &ax}, {"ay", &ay}, {"az", &az}, {"bx", &bx}, {"by", &by}, {"bz", &bz},
+                        {"cx", &cx}, {"cy", &cy}, {"cz", &cz}, {"ux", &ux}, {"uy", &uy}, {"uz", &uz},
+                        {"vx", &vx}, {"vy", &vy}, {"vz", &vz}})
+    p.DefineVar(nom, v);
+}
+
 void Muparser(benchmark::State& state) {
   const Expression& e = kExpressions[state.range(0)];
   mu::Parser p;
-  for (auto [nom, v] : {std::pair<const char*, double*>{"a", &a}, {"b", &b}, {"c", &c}, {"ax", &ax}, {"ay", &ay},
-                        {"az", &az}, {"bx", &bx}, {"by", &by}, {"bz", &bz}, {"cx", &cx}, {"cy", &cy},
-                        {"cz", &cz}, {"ux", &ux}, {"uy", &uy}, {"uz", &uz}, {"vx", &vx}, {"vy", &vy},
-                        {"vz", &vz}})
-    p.DefineVar(nom, v);
+  DefinitVariables(p);
   p.SetExpr(e.muparser);
   double v = p.Eval();
   for (auto _ : state) {
@@ -141,9 +158,47 @@ void Muparser(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Compile)->DenseRange(0, 4);
-BENCHMARK(EvalueBloc)->DenseRange(0, 4);
-BENCHMARK(EvalueDefinitionStockee)->DenseRange(0, 4);
-BENCHMARK(Muparser)->DenseRange(0, 4);
+// The stored evaluation and muparser's, 256 runs of each per iteration, timed apart.
+void StockeeContreMuparser(benchmark::State& state) {
+  const Expression& e = kExpressions[state.range(0)];
+  TFigure& f = *LaFigure().f;
+  std::uint16_t resultat = 0;
+  const std::uint16_t creneau = Range(f, static_cast<std::size_t>(state.range(0)), resultat);
+  mu::Parser p;
+  DefinitVariables(p);
+  p.SetExpr(e.muparser);
+  Reel6 x = 0, y = 0, z = 0, v = p.Eval();
+  bool echec = false;
+  constexpr int kRuns = 256;
+  using Horloge = std::chrono::steady_clock;
+  double nous = 0, muparser = 0;
+  for (auto _ : state) {
+    const auto t0 = Horloge::now();
+    for (int k = 0; k < kRuns; ++k) {
+      EvalueDefinition(f, 14, creneau, 0, {}, x, y, z, echec);
+      benchmark::DoNotOptimize(x);
+    }
+    const auto t1 = Horloge::now();
+    for (int k = 0; k < kRuns; ++k) {
+      v = p.Eval();
+      benchmark::DoNotOptimize(v);
+    }
+    const auto t2 = Horloge::now();
+    nous += std::chrono::duration<double>(t1 - t0).count();
+    muparser += std::chrono::duration<double>(t2 - t1).count();
+  }
+  if (echec || resultat != 0 || std::fabs(x - v) > 1e-12 * (1 + std::fabs(v))) state.SkipWithError("evaluation");
+  const double runs = static_cast<double>(state.iterations()) * kRuns;
+  state.counters["ours_ns"] = 1e9 * nous / runs;
+  state.counters["muparser_ns"] = 1e9 * muparser / runs;
+  state.counters["ratio"] = muparser > 0 ? nous / muparser : 0;
+}
+
+BENCHMARK(Compile)->DenseRange(0, 5);
+BENCHMARK(EvalueBloc)->DenseRange(0, 5);
+BENCHMARK(EvalueDefinitionStockee)->DenseRange(0, 5);
+BENCHMARK(Muparser)->DenseRange(0, 5);
+// The two expressions of the comparison: 2*a+sqrt(b) and a*b+c*d-e/f.
+BENCHMARK(StockeeContreMuparser)->Arg(0)->Arg(5);
 
 }  // namespace

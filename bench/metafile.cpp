@@ -1,4 +1,5 @@
-// Recording and replaying segments, and the Qt context against QPainter for the same segments.
+// Recording and replaying segments, the Qt context against QPainter for the same segments,
+// and a metafile recorded and replayed into an image against QPainter drawing the same.
 
 #include <benchmark/benchmark.h>
 
@@ -90,8 +91,9 @@ double OurContext(QImage& image, Hpen pen) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Both ways in every iteration, so that the ratio comes from one run on one machine state.
-void BM_QtContextAgainstQPainter10000Segments(benchmark::State& state) {
+// A way of drawing the segments into the image, against QPainter drawing them, both in every
+// iteration, so that the ratio comes from one run on one machine state.
+void ContreQPainter(benchmark::State& state, double (*nous)(QImage&, Hpen), const char* compteur) {
   EnsureApplication();
   QImage image(800, 600, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -99,13 +101,38 @@ void BM_QtContextAgainstQPainter10000Segments(benchmark::State& state) {
   double raw = 0, ours = 0;
   for (auto _ : state) {
     raw += RawQPainter(image);
-    ours += OurContext(image, pen);
+    ours += nous(image, pen);
   }
   state.counters["qpainter_ms"] = 1000 * raw / static_cast<double>(state.iterations());
-  state.counters["context_ms"] = 1000 * ours / static_cast<double>(state.iterations());
+  state.counters[compteur] = 1000 * ours / static_cast<double>(state.iterations());
   state.counters["ratio"] = ours / raw;
   DeleteObject(pen);
 }
+
+void BM_QtContextAgainstQPainter10000Segments(benchmark::State& state) {
+  ContreQPainter(state, OurContext, "context_ms");
+}
 BENCHMARK(BM_QtContextAgainstQPainter10000Segments)->Unit(benchmark::kMillisecond);
+
+// The segments recorded into a metafile and replayed into the image through the Qt context.
+double RecordAndReplay(QImage& image, Hpen pen) {
+  auto t0 = std::chrono::steady_clock::now();
+  Hdc meta = CreateMetaFile();
+  SelectObject(meta, pen);
+  DrawSegments(meta);
+  Hmetafile m = CloseMetaFile(meta);
+  QPainter p(&image);
+  Hdc dc = qt::CreatePainterDC(&p);
+  PlayMetaFile(dc, m);
+  DeleteDC(dc);
+  p.end();
+  DeleteMetaFile(m);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_RecordAndReplayIntoImageAgainstQPainter10000Segments(benchmark::State& state) {
+  ContreQPainter(state, RecordAndReplay, "metafile_ms");
+}
+BENCHMARK(BM_RecordAndReplayIntoImageAgainstQPainter10000Segments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

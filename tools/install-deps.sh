@@ -6,7 +6,7 @@ packages=(build-essential cmake git pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
           xvfb xauth libwmf-bin fonts-urw-base35 poppler-utils
-          libmuparser-dev
+          libmuparser-dev libqhull-dev
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

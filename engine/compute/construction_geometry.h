@@ -15,11 +15,8 @@
 
 namespace trigonel {
 
-struct TVecteur3 {
-  Reel6 x = 0;
-  Reel6 y = 0;
-  Reel6 z = 0;
-};
+// A three-vector of the computation: the same record as the points of solids.
+using TVecteur3 = TPointSolide;
 
 // Values k, k+1, k+2 of object n.
 TVecteur3 LitTroisReels(const TFigure& figure, TNumeroObjet n, unsigned k);

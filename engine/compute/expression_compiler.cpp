@@ -89,6 +89,15 @@ void CodeFonctions(std::string& texte) {
   }
 }
 
+// The name written back for each token: the last entry of the table with that token,
+// brackets left as they are.
+constexpr std::array<std::string_view, 256> kNomsDesJetons = [] {
+  std::array<std::string_view, 256> t{};
+  for (const NomJeton& n : kNomsJetons)
+    if (n.jeton != '(' && n.jeton != ')') t[n.jeton] = n.nom;
+  return t;
+}();
+
 std::string DecodeFonctions(std::string_view texte) {
   std::string resultat;
   for (const char ch : texte) {
@@ -97,23 +106,22 @@ std::string DecodeFonctions(std::string_view texte) {
       resultat += "vec";
       continue;
     }
-    const NomJeton* trouve = nullptr;
-    for (const NomJeton& n : kNomsJetons)
-      if (n.jeton == c && n.jeton != '(' && n.jeton != ')') trouve = &n;
-    if (trouve != nullptr)
-      resultat += trouve->nom;
+    if (const std::string_view nom = kNomsDesJetons[c]; !nom.empty())
+      resultat += nom;
     else
       resultat += ch;
   }
   return resultat;
 }
 
+// Without initializers, so that the compiler's table of 160 is not cleared for every
+// expression: each operation is cleared when it is added.
 struct Operation {
-  Octet code = 0;
-  int resultat = 0;
-  Octet type = 0;
-  Octet nbOperandes = 0;
-  std::array<int, 10> operandes{};
+  Octet code;
+  int resultat;
+  Octet type;
+  Octet nbOperandes;
+  std::array<int, 10> operandes;
 };
 
 // What a subexpression reports to its parent.
@@ -181,7 +189,7 @@ class Compilation {
   const TFigure& figure_;
   TCompiledExpression& r_;
   std::uint16_t& erreur_;
-  std::array<Operation, kOperationsMax> ops_{};
+  std::array<Operation, kOperationsMax> ops_;
   std::size_t nbOps_ = 0;
   int dernierCreneau_ = creneau::kDerniereVariable;
   int racine_ = 0;
@@ -346,7 +354,7 @@ bool Compilation::VerifieParentheses(std::string& t) {
 }
 
 // Rightmost operator of a priority class outside all parentheses.
-bool DansClasse(int classe, Octet c) {
+constexpr bool DansClasse(int classe, Octet c) {
   switch (classe) {
     case 0:
       return c == ',';
@@ -388,6 +396,36 @@ std::ptrdiff_t TrouveOperateur(std::string_view s, int classe) {
 
 constexpr int kNbClasses = 9;
 
+// The class of each operator character (the classes share none), -1 for the others.
+constexpr std::array<std::int8_t, 256> kClasses = [] {
+  std::array<std::int8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    t[static_cast<std::size_t>(c)] = -1;
+    for (int classe = 0; classe < kNbClasses; ++classe)
+      if (DansClasse(classe, static_cast<Octet>(c))) t[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(classe);
+  }
+  return t;
+}();
+
+// TrouveOperateur of every class in one pass from the right.
+std::array<std::ptrdiff_t, kNbClasses> TrouveOperateurs(std::string_view s) {
+  std::array<std::ptrdiff_t, kNbClasses> positions;
+  positions.fill(-1);
+  int profondeur = 0;
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(s.size()) - 1; i >= 0; --i) {
+    const auto c = static_cast<Octet>(s[static_cast<std::size_t>(i)]);
+    if (c == ')') {
+      ++profondeur;
+    } else if (c == '(') {
+      --profondeur;
+    } else if (profondeur == 0) {
+      const int classe = kClasses[c];
+      if (classe >= 0 && positions[static_cast<std::size_t>(classe)] < 0) positions[static_cast<std::size_t>(classe)] = i;
+    }
+  }
+  return positions;
+}
+
 bool Compilation::Constante(Reel6 valeur, int& creneau) {
   for (int s = creneau::kPremiereConstante; s <= r_.nbConstantes; ++s) {
     if (r_.constantes[static_cast<std::size_t>(s - creneau::kPremiereConstante)] == valeur) {
@@ -417,6 +455,7 @@ bool Compilation::AjouteOperation(Octet code, Octet type, std::initializer_list<
     }
   }
   Operation& o = ops_[nbOps_++];
+  o = Operation{};
   o.code = code;
   o.type = type;
   o.resultat = dernierCreneau_ + 1;
@@ -434,8 +473,9 @@ bool Compilation::AjouteOperation(Octet code, Octet type, std::initializer_list<
 bool Compilation::Construit(std::string_view s, Noeud& n) {
   n = Noeud{};
   if (s.empty()) return Erreur(message::kSyntaxe);
+  const std::array<std::ptrdiff_t, kNbClasses> positions = TrouveOperateurs(s);
   for (int classe = 0; classe < kNbClasses; ++classe) {
-    const std::ptrdiff_t trouve = TrouveOperateur(s, classe);
+    const std::ptrdiff_t trouve = positions[static_cast<std::size_t>(classe)];
     if (trouve < 0) continue;
     const auto p = static_cast<std::size_t>(trouve);
     if (p == s.size() - 1) return Defaut(s);

@@ -1,6 +1,8 @@
 #include "compute/expression_interpreter.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "record/expression_messages.h"
 #include "compute/function_library.h"
@@ -28,11 +30,23 @@ Reel6* ValeursDe(TFigure& figure, TNumeroObjet n, int nombre) {
   return const_cast<Reel6*>(ValeursDe(static_cast<const TFigure&>(figure), n, nombre));
 }
 
-int CreneauxVariable(Octet genre) {
+constexpr int CreneauxVariable(Octet genre) {
   if (genre == tv::kPoint || genre == tv::kVecteur) return 3;
   if (genre == tv::kFonction || genre == tv::kSuite) return 0;
   return 1;
 }
+
+// The same two answers as tables, read once per operation or variable of every run.
+constexpr std::array<Octet, 256> kArites = [] {
+  std::array<Octet, 256> t{};
+  for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<Octet>(DonneArite(static_cast<Octet>(c)));
+  return t;
+}();
+constexpr std::array<Octet, 256> kCreneauxGenre = [] {
+  std::array<Octet, 256> t{};
+  for (int g = 0; g < 256; ++g) t[static_cast<std::size_t>(g)] = static_cast<Octet>(CreneauxVariable(static_cast<Octet>(g)));
+  return t;
+}();
 
 bool EstRecurrence(Octet construction) {
   return construction == constructions::kSuiteRecurrenteOrdre1 || construction == constructions::kSuiteRecurrenteOrdre2;
@@ -41,29 +55,31 @@ bool EstRecurrence(Octet construction) {
 void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec);
 
 // Runs the operations of a code (byte k of the code at code[k - 1]) from the 0-based index
-// `debut` on the value slots v, with u the unit of length.
-void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longueur, Reel6* v, Reel6 u,
-                       bool& erreurRun) {
+// `debut` on the value slots v, with u the unit of length. Inline in each of its callers:
+// stored expressions run it at every recomputation.
+[[gnu::always_inline]] inline void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longueur,
+                                                     Reel6* v, Reel6 u, bool& erreurRun) {
   bool erreur = false;
   int i = debut;
-  while (!erreur && i < longueur) {
+  while (i < longueur) {
     const Octet o = code[i];
     const Octet r = code[i + 1];
     const Octet a = code[i + 2];
-    // Only binary operations have a second operand byte; the code may end just before it.
-    const Octet b = DonneArite(o) == 2 ? code[i + 3] : 0;
     // Each number operation is dispatched with its code as a constant, so that the function
-    // library's own switch folds away.
+    // library's own switch folds away; only binary ones read a second operand byte (the code
+    // may end just before it).
     switch (o) {
-#define TRIGONEL_UNAIRE(c)                           \
-  case c:                                            \
-    AppliqueFonctionUnaire(c, v[a], v[r], erreur);   \
-    i += 3;                                          \
+#define TRIGONEL_UNAIRE(c)                         \
+  case c:                                          \
+    AppliqueFonctionUnaire(c, v[a], v[r], erreur); \
+    if (erreur) goto fin;                          \
+    i += 3;                                        \
     continue;
-#define TRIGONEL_BINAIRE(c)                               \
-  case c:                                                 \
-    AppliqueFonctionBinaire(c, v[a], v[b], v[r], erreur); \
-    i += 4;                                               \
+#define TRIGONEL_BINAIRE(c)                                         \
+  case c:                                                           \
+    AppliqueFonctionBinaire(c, v[a], v[code[i + 3]], v[r], erreur); \
+    if (erreur) goto fin;                                           \
+    i += 4;                                                         \
     continue;
       TRIGONEL_UNAIRE(1) TRIGONEL_UNAIRE(3) TRIGONEL_UNAIRE(4) TRIGONEL_UNAIRE(5) TRIGONEL_UNAIRE(6)
       TRIGONEL_UNAIRE(11) TRIGONEL_UNAIRE(12) TRIGONEL_UNAIRE(13) TRIGONEL_UNAIRE(14) TRIGONEL_UNAIRE(15)
@@ -78,6 +94,7 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
       default:
         break;
     }
+    const Octet b = kArites[o] == 2 ? code[i + 3] : 0;
     if (o >= 1 && o <= 30) {  // codes without a function: nothing is written
       i += 3;
       continue;
@@ -95,10 +112,11 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
       Reel6 x = 0;
       bool echec = false;
       Appelle(figure, objet, std::span<const Reel6>(arguments, static_cast<std::size_t>(nbArguments < 10 ? nbArguments : 10)), x, echec);
-      if (echec)
+      if (echec) {
         erreur = true;
-      else
-        v[r] = x;
+        goto fin;
+      }
+      v[r] = x;
       i += nbArguments + 3;
       continue;
     }
@@ -121,7 +139,7 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
       case op::kProduitVectoriel:
         if (std::fabs(u) < SeuilNul) {
           erreur = true;
-          continue;
+          goto fin;
         }
         CalculeProduitVectoriel(v[a], v[a + 1], v[a + 2], v[b], v[b + 1], v[b + 2], rx, ry, rz);
         rx /= u, ry /= u, rz /= u;
@@ -132,7 +150,7 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
       case op::kVecteurParNombre:
         if (std::fabs(v[b]) < SeuilNul) {
           erreur = true;
-          continue;
+          goto fin;
         }
         rx = v[a] / v[b], ry = v[a + 1] / v[b], rz = v[a + 2] / v[b];
         break;
@@ -150,7 +168,7 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
       case op::kCarreNorme: {
         if (std::fabs(u) < SeuilNul) {
           erreur = true;
-          continue;
+          goto fin;
         }
         Reel6 valeur = 0;
         if (o == op::kProduitScalaire)
@@ -162,19 +180,20 @@ void ExecuteOperations(TFigure& figure, const Octet* code, int debut, int longue
         else
           valeur = CalculeProduitScalaire(v[a], v[a + 1], v[a + 2], v[a], v[a + 1], v[a + 2]) / (u * u);
         v[r] = valeur;
-        i += DonneArite(o) + 2;
+        i += kArites[o] + 2;
         continue;
       }
       default:
         // No compiler writes any other code: stop rather than misread the rest.
         erreur = true;
-        continue;
+        goto fin;
     }
     v[r] = rx;
     v[r + 1] = ry;
     v[r + 2] = rz;
-    i += DonneArite(o) + 2;
+    i += kArites[o] + 2;
   }
+fin:
   if (erreur) erreurRun = true;
 }
 
@@ -249,15 +268,92 @@ void EvalueCode(TFigure& figure, TEvaluationBlock& bloc) {
   bloc.position = bloc.longueurCode;
 }
 
-void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
-                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
-                      bool& echec) {
-  echec = false;
-  if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
+namespace {
+
+// The value slots of a run of a stored expression: the unit, the result slots, the nine
+// dummy slots (the arguments, then 0), the constants and the variables' current values
+// (three slots for a point or a vector, one for a number, none for a function or a sequence).
+// Slots above 12 are written before any operation reads them (constants, variables,
+// intermediate results); the result's second and third slots are read for every type.
+// False when a run lies outside the figure's tables.
+[[gnu::always_inline]] inline bool RemplitCreneaux(const TFigure& figure, const TParameterSlot& p, const Octet* code,
+                                                   Reel6 u, std::span<const Reel6> arguments, Reel6* v) {
+  v[creneau::kUnite] = u;
+  v[1] = v[2] = v[3] = 0;
+  v[4] = v[5] = v[6] = v[7] = v[8] = v[9] = v[10] = v[11] = v[12] = 0;
+  if (!arguments.empty())
+    std::memcpy(&v[creneau::kPremiereMuette], arguments.data(), (arguments.size() < 9 ? arguments.size() : 9) * sizeof(Reel6));
+  if (const std::size_t nbConstantes = p.nbConstantes; nbConstantes > 0) {
+    // indiceConstantes in 1 .. kConstantesMax - nbConstantes + 1 (0 wraps above it).
+    if (nbConstantes > kConstantesExpression ||
+        static_cast<std::size_t>(p.indiceConstantes) - 1 > kConstantesMax - nbConstantes)
+      return false;
+    // Most expressions hold one or two constants: copied in place rather than by memmove.
+    const Reel6* constantes = &figure.ConstantesParametres[p.indiceConstantes];
+    v[creneau::kPremiereConstante] = constantes[0];
+    if (nbConstantes > 1) {
+      v[creneau::kPremiereConstante + 1] = constantes[1];
+      if (nbConstantes > 2)
+        std::memcpy(&v[creneau::kPremiereConstante + 2], constantes + 2, (nbConstantes - 2) * sizeof(Reel6));
+    }
+  }
+  // Thirteen variables always fit in slots 41-80.
+  const Octet* objet = code + 3;
+  const Octet* const finObjets = objet + code[1];
+  const bool placeSure = finObjets - objet <= 13;
+  Reel6* cible = v + creneau::kAvantVariables + 1;
+  Reel6* const finCibles = v + creneau::kDerniereVariable + 1;
+  const Reel6* const valeurs = figure.ValeursObjets.data();
+  for (; objet != finObjets; ++objet) {
+    const TObjectEntry& e = figure.EntreesObjets[*objet];
+    const unsigned nombre = kCreneauxGenre[e.genre];
+    if (nombre == 0) continue;
+    // The run 1 .. kReelsMax holds the values (a first index 0 wraps above it).
+    const unsigned premier = e.indiceReels;
+    if (premier - 1u > kReelsMax - nombre || (!placeSure && cible + nombre > finCibles)) return false;
+    cible[0] = valeurs[premier];
+    if (nombre == 3) {
+      cible[1] = valeurs[premier + 1];
+      cible[2] = valeurs[premier + 2];
+    }
+    cible += nombre;
+  }
+  return true;
+}
+
+// The code of a parameter slot, or nullptr when its run lies outside the code table.
+const Octet* CodeDe(const TFigure& figure, const TParameterSlot& p) {
+  if (p.indiceCode < 1 || p.longueurCode < 4 || static_cast<std::size_t>(p.indiceCode) + p.longueurCode - 1 > kOctetsCodeMax)
+    return nullptr;
+  return &figure.CodesExpressions[p.indiceCode];
+}
+
+// A stored expression outside a sequence, with operations: the run of every recomputation.
+[[gnu::always_inline]] inline void EvalueOperations(TFigure& figure, TNumeroObjet proprietaire, const TParameterSlot& p,
+                                        const Octet* code, std::span<const Reel6> arguments, Reel6& x, Reel6& y,
+                                        Reel6& z, bool& echec) {
+  // Each run has its own work area: calls recurse.
+  std::array<Reel6, kCreneauxBloc> v;
+  const Reel6 u = LitFacteurUnite(proprietaire, figure);
+  if (!RemplitCreneaux(figure, p, code, u, arguments, v.data())) {
     echec = true;
     return;
   }
-  const TParameterSlot& p = figure.CreneauxParametres[creneauParametre];
+  ExecuteOperations(figure, code, 3 + code[1] + code[2], p.longueurCode, v.data(), u, echec);
+  if (echec) return;
+  x = v[1];
+  y = v[2];
+  z = v[3];
+}
+
+}  // namespace
+
+namespace {
+
+// Sequences, constant slots and the short codes of a lone variable or dummy.
+[[gnu::noinline]] void EvalueDefinitionGenerale(TFigure& figure, TNumeroObjet proprietaire, const TParameterSlot& p,
+                                                TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x,
+                                                Reel6& y, Reel6& z, bool& echec) {
   auto argument = [&](std::size_t k) { return k < arguments.size() ? arguments[k] : 0.0; };
 
   Reel6* sv = nullptr;  // the sequence's eight values
@@ -308,11 +404,11 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
     return;
   }
 
-  if (p.indiceCode < 1 || p.longueurCode < 4 || static_cast<std::size_t>(p.indiceCode) + p.longueurCode - 1 > kOctetsCodeMax) {
+  const Octet* code = CodeDe(figure, p);
+  if (code == nullptr) {
     echec = true;
     return;
   }
-  const Octet* code = &figure.CodesExpressions[p.indiceCode];
   const int nbVariables = code[1];
   const int nbMuettes = code[2];
 
@@ -343,34 +439,11 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
   }
 
   // Each run has its own work area: calls recurse.
-  // Slots above 12 are written before any operation reads them (constants, variables,
-  // intermediate results); the result's second and third slots are read for every type.
   std::array<Reel6, kCreneauxBloc> v;
-  for (int s = 0; s < creneau::kPremiereMuette; ++s) v[static_cast<std::size_t>(s)] = 0;
   const Reel6 u = LitFacteurUnite(proprietaire, figure);
-  v[creneau::kUnite] = u;
-  for (std::size_t k = 0; k < 9; ++k) v[creneau::kPremiereMuette + k] = argument(k);
-  if (p.nbConstantes > 0) {
-    if (p.indiceConstantes < 1 || static_cast<std::size_t>(p.indiceConstantes) + p.nbConstantes - 1 > kConstantesMax ||
-        p.nbConstantes > kConstantesExpression) {
-      echec = true;
-      return;
-    }
-    for (int k = 0; k < p.nbConstantes; ++k)
-      v[static_cast<std::size_t>(creneau::kPremiereConstante + k)] = figure.ConstantesParametres[p.indiceConstantes + static_cast<std::size_t>(k)];
-  }
-  int creneauVariable = creneau::kAvantVariables + 1;
-  for (int j = 0; j < nbVariables; ++j) {
-    const TNumeroObjet objet = code[3 + j];
-    const int nombre = CreneauxVariable(figure.EntreesObjets[objet].genre);
-    if (nombre == 0) continue;
-    const Reel6* valeurs = ValeursDe(figure, objet, nombre);
-    if (valeurs == nullptr || creneauVariable + nombre - 1 > creneau::kDerniereVariable) {
-      echec = true;
-      return;
-    }
-    for (int k = 0; k < nombre; ++k) v[static_cast<std::size_t>(creneauVariable + k)] = valeurs[k];
-    creneauVariable += nombre;
+  if (!RemplitCreneaux(figure, p, code, u, arguments, v.data())) {
+    echec = true;
+    return;
   }
   const int debut = 3 + nbVariables + nbMuettes;
 
@@ -412,6 +485,27 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
   x = v[1];
   y = v[2];
   z = v[3];
+}
+
+}  // namespace
+
+void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
+                      bool& echec) {
+  echec = false;
+  if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
+    echec = true;
+    return;
+  }
+  const TParameterSlot& p = figure.CreneauxParametres[creneauParametre];
+  if (suite != 0 || p.constante || p.longueurCode <= 4)
+    return EvalueDefinitionGenerale(figure, proprietaire, p, suite, arguments, x, y, z, echec);
+  const Octet* code = CodeDe(figure, p);
+  if (code == nullptr) {
+    echec = true;
+    return;
+  }
+  EvalueOperations(figure, proprietaire, p, code, arguments, x, y, z, echec);
 }
 
 Reel6 EvalueParametreObjet(TFigure& figure, TNumeroObjet n, int k, int s) {

@@ -7,30 +7,6 @@
 
 namespace trigonel {
 
-Reel6 CalculeProduitScalaire(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2) {
-  return (x1 * x2 + y1 * y2) + z1 * z2;
-}
-
-void CalculeProduitVectoriel(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2, Reel6& x,
-                             Reel6& y, Reel6& z) {
-  const Reel6 rx = y1 * z2 - y2 * z1;
-  const Reel6 ry = z1 * x2 - z2 * x1;
-  const Reel6 rz = x1 * y2 - x2 * y1;
-  x = rx;
-  y = ry;
-  z = rz;
-}
-
-Reel6 CalculeNorme(Reel6 x, Reel6 y, Reel6 z) { return std::sqrt((x * x + y * y) + z * z); }
-
-void NormaliseVecteur(Reel6& x, Reel6& y, Reel6& z) {
-  const Reel6 n = CalculeNorme(x, y, z);
-  if (n == 0) return;
-  x /= n;
-  y /= n;
-  z /= n;
-}
-
 bool NormaliseSiPossible(Reel6& x, Reel6& y, Reel6& z) {
   const Reel6 n = CalculeNorme(x, y, z);
   if (n < SeuilNul) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "record/reel.h"
 
 // Three-dimensional arithmetic on reals with the engine's tolerances. Inputs are copies,
@@ -10,12 +12,29 @@ inline constexpr Reel6 SeuilNul = 1e-10;
 inline constexpr Reel6 SeuilColineaire = 1e-8;
 inline constexpr Reel6 SeuilConfondus = 1e-6;
 
-Reel6 CalculeProduitScalaire(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2);
-void CalculeProduitVectoriel(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2, Reel6& x,
-                             Reel6& y, Reel6& z);
-Reel6 CalculeNorme(Reel6 x, Reel6 y, Reel6 z);
+// The four small ones are inline: the hull builder and the expression interpreters call them
+// in their inner loops.
+inline Reel6 CalculeProduitScalaire(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2) {
+  return (x1 * x2 + y1 * y2) + z1 * z2;
+}
+inline void CalculeProduitVectoriel(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2, Reel6& x,
+                                    Reel6& y, Reel6& z) {
+  const Reel6 rx = y1 * z2 - y2 * z1;
+  const Reel6 ry = z1 * x2 - z2 * x1;
+  const Reel6 rz = x1 * y2 - x2 * y1;
+  x = rx;
+  y = ry;
+  z = rz;
+}
+inline Reel6 CalculeNorme(Reel6 x, Reel6 y, Reel6 z) { return std::sqrt((x * x + y * y) + z * z); }
 // The vector must not be null; a null vector is left unchanged.
-void NormaliseVecteur(Reel6& x, Reel6& y, Reel6& z);
+inline void NormaliseVecteur(Reel6& x, Reel6& y, Reel6& z) {
+  const Reel6 n = CalculeNorme(x, y, z);
+  if (n == 0) return;
+  x /= n;
+  y /= n;
+  z /= n;
+}
 // False, and the vector unchanged, when its norm is below SeuilNul.
 bool NormaliseSiPossible(Reel6& x, Reel6& y, Reel6& z);
 bool SontColineaires(Reel6 x1, Reel6 y1, Reel6 z1, Reel6 x2, Reel6 y2, Reel6 z2);

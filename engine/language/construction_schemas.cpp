@@ -1096,7 +1096,7 @@ void LitFinDonnees(Schema& s, unsigned code) {
 TTiragesDemandes& TiragesDemandes() { return tirages; }
 
 void LitDonneesConstruction(TFigure& figure, TCreationRequest& requete, TLignesDialogue* dialogue) {
-  if (dialogue != nullptr) dialogue->ligneCourante = dialogue->premiereLigneDonnees;
+  if (dialogue != nullptr) dialogue->ligneLue = dialogue->premiereLigneLue;
   requete.resultat = 0;
   if (requete.niveauAcces != 0) {
     tirages.g1 = R();

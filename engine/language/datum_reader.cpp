@@ -263,9 +263,9 @@ void LitDonneeTypee(TLectureDonnees& l, std::uint8_t type, std::string_view text
 void AvanceLigneDialogue(TLectureDonnees& l) {
   if (l.dialogue == nullptr) return;
   if (EstErreur(l.requete.resultat))
-    l.dialogue->ligneErreur = l.dialogue->ligneCourante;
+    l.dialogue->ligneErreur = l.dialogue->ligneLue;
   else
-    ++l.dialogue->ligneCourante;
+    ++l.dialogue->ligneLue;
 }
 
 void LitDonneeSuivante(TLectureDonnees& l, std::uint8_t type, unsigned b, unsigned c, unsigned d) {
@@ -286,7 +286,7 @@ void LitDonneeSuivante(TLectureDonnees& l, std::uint8_t type, unsigned b, unsign
 }
 
 void DonneeParDefaut(TLectureDonnees& l) {
-  if (l.dialogue != nullptr) --l.dialogue->ligneCourante;
+  if (l.dialogue != nullptr) --l.dialogue->ligneLue;
 }
 
 void SignaleErreurDonnee(TLectureDonnees& l, std::uint16_t code, std::uint8_t ligne) {

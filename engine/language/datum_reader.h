@@ -24,8 +24,8 @@ namespace trigonel {
 // end the dialog's record: the first answer line holding data, the line of the datum being
 // read, and the line of the datum that failed (0 none).
 struct TLignesDialogue {
-  std::uint8_t premiereLigneDonnees = 0;
-  std::uint8_t ligneCourante = 0;
+  std::uint8_t premiereLigneLue = 0;
+  std::uint8_t ligneLue = 0;
   std::uint8_t ligneErreur = 0;
 };
 

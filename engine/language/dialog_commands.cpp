@@ -27,6 +27,7 @@
 #include "language/object_names.h"
 #include "language/object_order.h"
 #include "language/object_texts.h"
+#include "language/pilot_marks.h"
 #include "stand_ins/pending_services.h"
 #include "language/rollback_stack.h"
 #include "language/undo_ring.h"
@@ -131,12 +132,12 @@ bool ChangeParametresPage(TFigure& figure, const TCreationDialog& d, std::string
   if (!LitValeurDialogue(figure, texte, v, erreur) || !EstEntier(v) || v > kMillimetresMax || (impression && v < 1))
     return ValeurIncorrecte(figure, texte, 1);
   if (impression && !VerifieTailleImpression(figure, donnees)) {
-    figure.dialogue->ligneSaisie = 1;
+    figure.dialogue->ligneCourante = 1;
     return false;
   }
   std::string lettres;
   lettres += Reponse(d, 0) == common::ChaineRessource(m::kOui) ? 'C' : 'N';
-  lettres += Reponse(d, d.nbLignes + 1u) == common::ChaineRessource(m::kLargeurImage) ? 'F' : 'U';
+  lettres += Reponse(d, d.nombreLignes + 1u) == common::ChaineRessource(m::kLargeurImage) ? 'F' : 'U';
   parametres.affecte(lettres);
   mm = static_cast<std::int16_t>(std::lround(v));
   return true;
@@ -206,23 +207,23 @@ std::string DonneesDialogue(TCreationDialog& d) {
     texte += reponse;
     texte += ';';
   };
-  const char genre = d.genreLigneEnPlus;
+  const char genre = d.genreLigneSupplementaire;
   unsigned premiere = 0;
-  if (genre == ligne_en_plus::kOuiNon) {
+  if (genre == ligne_supplementaire::kOuiNon) {
     texte = Reponse(d, 0) == common::ChaineRessource(m::kOui) ? "1;" : "0;";
     d.lignes[0].longueurMax = 0;
-  } else if (genre != ligne_en_plus::kAucune && Reponse(d, 0).empty()) {
+  } else if (genre != ligne_supplementaire::kAucune && Reponse(d, 0).empty()) {
     // The default of the kind stands for the empty answer.
-    if (genre == ligne_en_plus::kRepere) texte = "Rxyz;";
-    if (genre == ligne_en_plus::kUnite) texte = "Uxyz;";
+    if (genre == ligne_supplementaire::kRepere) texte = "Rxyz;";
+    if (genre == ligne_supplementaire::kUnite) texte = "Uxyz;";
     if (!texte.empty()) premiere = 1;
   }
-  const unsigned nbLignes = std::min<unsigned>(d.nbLignes, kLignesDialogueMax);
+  const unsigned nbLignes = std::min<unsigned>(d.nombreLignes, kLignesDialogueMax);
   for (unsigned ligne = premiere; ligne <= nbLignes; ++ligne)
     if (d.lignes[ligne].longueurMax != 0) ajoute(Reponse(d, ligne));
-  if (d.ligneFinalePrevue != 0 && d.ligneFinaleActive != 0) {
-    const TLigneDialogue& finale = d.lignes[nbLignes + 1u];
-    if (genre == ligne_en_plus::kOuiNon) {
+  if (d.ligneFinalePresente != 0 && d.ligneFinaleVisible != 0) {
+    const TCreationDialogLine& finale = d.lignes[nbLignes + 1u];
+    if (genre == ligne_supplementaire::kOuiNon) {
       if (finale.longueurMax != 0) {
         const std::string r(finale.reponse.texte());
         texte += r == common::ChaineRessource(m::kUniteUxyz) || r == common::ChaineRessource(m::kNonBoucle) ? "1;"
@@ -244,8 +245,8 @@ bool TRAITEDIALOGUE(TFigure* figure) {
   const bool sauvegarde =
       commandeEnAttente != commande::kCopieAjustee && commandeEnAttente < commande::kPremiereSansSauvegarde;
   if (sauvegarde) EmpileFigure(f);
-  d.compteurs.premiereLigneDonnees = d.genreLigneEnPlus == ligne_en_plus::kAucune ? 1 : 0;
-  d.compteurs.ligneCourante = d.compteurs.premiereLigneDonnees;
+  d.compteurs.premiereLigneLue = d.genreLigneSupplementaire == ligne_supplementaire::kAucune ? 1 : 0;
+  d.compteurs.ligneLue = d.compteurs.premiereLigneLue;
   d.compteurs.ligneErreur = 0;
   const std::string donnees = DonneesDialogue(d);
   const bool fait = ExecuteCommandeDialogue(f, d, donnees);
@@ -259,8 +260,8 @@ bool TRAITEDIALOGUE(TFigure* figure) {
     else
       RestaureFigure(f);
   }
-  if (!fait && d.compteurs.ligneErreur >= 1 && d.compteurs.ligneErreur <= d.nbLignes)
-    d.ligneSaisie = d.compteurs.ligneErreur;
+  if (!fait && d.compteurs.ligneErreur >= 1 && d.compteurs.ligneErreur <= d.nombreLignes)
+    d.ligneCourante = d.compteurs.ligneErreur;
   return fait;
 }
 
@@ -278,13 +279,13 @@ bool CreeDepuisDialogue(TFigure& figure, std::string_view donnees) {
     r.entree.construction = figure.EntreesObjets[figure.objetPilote].construction;
     r.numeroObjet = figure.objetPilote;
   }
-  TCreationDialog* d = figure.dialogue;
-  ExecuteDemandeCreation(figure, r, d != nullptr ? &d->compteurs : nullptr, d != nullptr ? d->nbLignes : 0);
+  TCreationDialog* d = figure.dialogue.get();
+  ExecuteDemandeCreation(figure, r, d != nullptr ? &d->compteurs : nullptr, d != nullptr ? d->nombreLignes : 0);
   const bool fait = r.resultat == 0 && VerifieNomsFigure(figure) == 0;
   if (!fait) {
     if (d != nullptr) {
-      if (d->compteurs.ligneErreur == 0) d->compteurs.ligneErreur = d->compteurs.ligneCourante;
-      if (r.resultat == m::kUniteNecessaire) d->ligneFinaleActive = 1;
+      if (d->compteurs.ligneErreur == 0) d->compteurs.ligneErreur = d->compteurs.ligneLue;
+      if (r.resultat == m::kUniteNecessaire) d->ligneFinaleVisible = 1;
     }
     return false;
   }

@@ -30,9 +30,16 @@ inline constexpr std::uint16_t kAffichageCadre = 657;
 using message::kPasConvexe;
 inline constexpr std::uint16_t kRappelLimite = 663;
 inline constexpr std::uint16_t kProjectionOrthogonale = 669;
+// Words of the dialogs' choice lines.
 inline constexpr std::uint16_t kOui = 4754;
+inline constexpr std::uint16_t kNon = 4755;
 inline constexpr std::uint16_t kLargeurImage = 4756;
+inline constexpr std::uint16_t kLongueurCercle = 4757;
+inline constexpr std::uint16_t kLongueurArc = 4758;
+inline constexpr std::uint16_t kLongueurSegment = 4759;
 inline constexpr std::uint16_t kUniteUxyz = 4760;
+inline constexpr std::uint16_t kUniteDe = 4761;
+inline constexpr std::uint16_t kBoucle = 4762;
 inline constexpr std::uint16_t kNonBoucle = 4763;
 }  // namespace message_dialogue
 

@@ -230,6 +230,7 @@ void DetruitFigure(TFigure*& figure) {
 }
 
 void VidePointeursFigure(TFigure& f) {
+  f.dialogue.libere();
   f.texteRefuse.libere();
   f.PointsLieux.libere();
   f.tablePointsPolygone.libere();
@@ -260,6 +261,7 @@ void InitialiseFigure(TFigure& f) {
 
 void ReinitialiseFigure(TFigure& f) {
   f.versionTexte = 1;
+  f.dialogue.libere();
   f.texteRefuse.libere();
   f.PointsLieux.cree();
   f.tablePointsPolygone.cree();

@@ -11,7 +11,7 @@
 #include "record/message_parameters.h"
 #include "record/reel.h"
 #include "record/construction_catalogue.h"
-#include "language/menu_option_services.h"
+#include "language/figure_menu_tree.h"
 #include "record/object_entries.h"
 #include "language/object_phrases.h"
 #include "language/parameter_text.h"
@@ -581,15 +581,22 @@ std::string LigneParametresObjetLibre(const TFigure& figure, TNumeroObjet n) {
   }
 }
 
-std::string LignePasPilotage(TFigure& figure, TNumeroObjet n) {
+std::string TextePasPilotage(TFigure& figure, TNumeroObjet n) {
   const TObjectEntry& e = figure.EntreesObjets[n];
-  const std::uint8_t code = e.construction;
-  const bool intervalle = code == c::kEntierLibreIntervalle || code == c::kReelLibreIntervalle;
+  const bool intervalle = e.construction == c::kEntierLibreIntervalle || e.construction == c::kReelLibreIntervalle;
   std::string pas = FormeTexteParametre(figure, LitIndiceParametre(intervalle ? 3 : 1, n, figure), false);
   Reel6 valeur = 0;
   const Reel6 stockee = e.nbReels > 0 ? LitReelObjet(e.nbReels, n, figure) : 0;
   if (ValeurDonnee(figure, pas, 2, valeur) && std::fabs(stockee - valeur) > std::fabs(valeur) / 10)
     pas = common::ChaineDeReel(stockee);
+  return pas;
+}
+
+std::string LignePasPilotage(TFigure& figure, TNumeroObjet n) {
+  const TObjectEntry& e = figure.EntreesObjets[n];
+  const std::uint8_t code = e.construction;
+  const bool intervalle = code == c::kEntierLibreIntervalle || code == c::kReelLibreIntervalle;
+  const std::string pas = TextePasPilotage(figure, n);
 
   std::string parDefaut = "1";
   if (code == c::kPointLibreSurSegment || code == c::kPointLibreSurCercle || code == c::kPointLibreSurArc ||

@@ -37,6 +37,9 @@ bool EcritTexteFigure(TFigure& figure, std::string& texte, bool montreMessage = 
 std::string LigneDessin(const TFigure& figure, TNumeroObjet n);
 std::string LigneParametresObjetLibre(const TFigure& figure, TNumeroObjet n);
 std::string LignePasPilotage(TFigure& figure, TNumeroObjet n);
+// The piloting step of a free object: the source text of its step parameter, or the step
+// in use when the + and - keys have changed it by more than a tenth.
+std::string TextePasPilotage(TFigure& figure, TNumeroObjet n);
 // Degrees of an angle in radians, whole when within 1e-6 of an integer.
 std::string TexteDegres(Reel6 radians);
 // A view rotation in degrees, brought within one turn when it passes two: far from zero the

@@ -196,7 +196,7 @@ void LitDroite(const TFigure& figure, std::string_view texte, std::uint8_t nivea
   TNumeroObjet droite = 0;
   for (unsigned i = 1; i <= figure.nbObjets && droite == 0; ++i) {
     const auto n = static_cast<TNumeroObjet>(i);
-    if (LitNomObjet(n, figure) != t) continue;
+    if (!NomObjetEst(n, figure, t)) continue;
     const TObjectEntry& e = figure.EntreesObjets[n];
     if (e.genre == genres::kPoint) {
       Refuse(t, kPointPasDroite, resultat);
@@ -233,7 +233,7 @@ void LitPlan(const TFigure& figure, std::string_view texte, std::uint8_t niveau,
   }
   for (unsigned i = kPremierObjetUtilisateur; i <= figure.nbObjets; ++i) {
     const auto n = static_cast<TNumeroObjet>(i);
-    if (figure.EntreesObjets[n].genre != genres::kPlan || LitNomObjet(n, figure) != t) continue;
+    if (figure.EntreesObjets[n].genre != genres::kPlan || !NomObjetEst(n, figure, t)) continue;
     a = n;
     if (resultat == 0 && figure.EntreesObjets[n].nonvalide != 0) resultat = kAntecedentNonValide;
     return;

@@ -24,7 +24,7 @@
 #include "record/object_entries.h"
 #include "language/object_names.h"
 #include "language/object_order.h"
-#include "stand_ins/pending_services.h"
+#include "language/pilot_marks.h"
 #include "language/rollback_stack.h"
 #include "platform/message_box.h"
 #include "platform/window.h"

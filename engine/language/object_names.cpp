@@ -219,7 +219,7 @@ void VerifieNomUnique(const TFigure& figure, std::uint8_t genre, std::string_vie
     const auto n = static_cast<TNumeroObjet>(i);
     const TObjectEntry& e = figure.EntreesObjets[n];
     if (e.genre == genres::kSegment || e.genre == genres::kDemiDroite) continue;
-    if (LitNomObjet(n, figure) != nom || GenresCompatibles(e.genre, genre)) continue;
+    if (!NomObjetEst(n, figure, nom) || GenresCompatibles(e.genre, genre)) continue;
     ParametreMessage1.affecte(nom);
     resultat = kObjetExistant;
     DecritObjetExistant(figure, n, resultat);

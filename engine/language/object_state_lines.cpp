@@ -9,6 +9,7 @@
 #include "compute/recomputation.h"
 #include "record/construction_catalogue.h"
 #include "language/definition_lists.h"
+#include "language/figure_menu_tree.h"
 #include "language/line_support.h"
 #include "record/object_entries.h"
 #include "language/object_names.h"

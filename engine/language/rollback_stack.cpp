@@ -81,7 +81,6 @@ void RestaureFigure(TFigure& figure) {
   std::unique_ptr<TPointInPolygonTable> pointsPolygone = figure.tablePointsPolygone.prend();
   std::unique_ptr<TSolidTable> solides = figure.tableSolides.prend();
   std::unique_ptr<TBlocTexteFigure> texteRefuse = figure.texteRefuse.prend();
-  TCreationDialog* const dialogue = figure.dialogue;
   std::unique_ptr<TPointInPolygonTable> pointsPolygoneSauves = sauvegarde.tablePointsPolygone.prend();
   std::unique_ptr<TSolidTable> solidesSauves = sauvegarde.tableSolides.prend();
 
@@ -100,8 +99,6 @@ void RestaureFigure(TFigure& figure) {
   RemetBloc(figure.tableSolides, std::move(solides), std::move(solidesSauves));
   // The kept text of a failed load belongs to the figure, not to the backup.
   figure.texteRefuse.adopte(std::move(texteRefuse));
-  // The dialog open on the figure is the window's, whatever the backup saw.
-  figure.dialogue = dialogue;
 
   OublieFigure();
 }

@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::string_view kCasDouteux = "Cas douteux";
 
+// Shown once a request: a test repeated on moved configurations would show it at each.
+bool casDouteuxMontre = false;
+
+void AfficheCasDouteux(std::string_view texte) {
+  if (casDouteuxMontre) return;
+  casDouteuxMontre = true;
+  common::AfficheBoite(texte, kCasDouteux);
+}
+
 // Line k of a list: entries 2k - 1 and 2k, its unit direction and its first entry's point.
 struct TDroiteListe {
   TNumeroObjet a = 0;
@@ -45,6 +54,8 @@ void Nie(bool negation, TVerdict& v) {
 
 }  // namespace
 
+void DebuteRequeteTest() { casDouteuxMontre = false; }
+
 void TesteDroitesParalleles(const TFigure& f, const TListeTest& l, bool negation, TVerdict& v) {
   v.douteux = false;
   const unsigned m = l.nombre / 2u;
@@ -52,7 +63,7 @@ void TesteDroitesParalleles(const TFigure& f, const TListeTest& l, bool negation
   const TValidite validite = AnalyseValidite(invalides, m);
   if (AppliqueValidite(validite, false, v)) return;
   if (validite.dernierValide == 1) {
-    if (negation) common::AfficheBoite("Une seule droite", kCasDouteux);
+    if (negation) AfficheCasDouteux("Une seule droite");
     return;
   }
   const TDroiteListe reference = Droite(f, l, validite.dernierValide);
@@ -67,7 +78,7 @@ void TesteDroitesOrthogonales(const TFigure& f, const TListeTest& l, bool negati
   const TDrapeauxPlaces invalides = ValiditeDroites(f, l, 1, m);
   if (AppliqueValidite(AnalyseValidite(invalides, m), false, v)) return;
   if (invalides.test(m)) {
-    if (negation) common::AfficheBoite(platform::Ansi<"La droite de référence est HS.">(), kCasDouteux);
+    if (negation) AfficheCasDouteux(platform::Ansi<"La droite de référence est HS.">());
     return;
   }
   const TDroiteListe reference = Droite(f, l, m);

@@ -40,6 +40,7 @@ void TESTVAL(TATester* test, TResultat*& resultat) {
     return;
   }
   FixeTolerance(test->Precision);
+  DebuteRequeteTest();
   TListeTest liste;
   if (!VerifieArgumentsTest(*test->Figure, test->Code, test->Noms.texte(), liste)) {
     r.Possible = 0;
@@ -65,6 +66,7 @@ void TESTVALPLUS(TATesterPlus* test, TResultat*& resultat) {
     return;
   }
   FixeTolerance(test->Precision);
+  DebuteRequeteTest();
   const TFigure& figure = *test->Figure;
   const unsigned nombre = test->Nombre;
   std::array<TListeTest, kTestsCombinesMax> listes;

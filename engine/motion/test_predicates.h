@@ -13,6 +13,10 @@
 
 namespace trigonel {
 
+// Starts a test request: its "Cas douteux" box (codes 32 and 33) is shown at most once,
+// however many configurations the request tests.
+void DebuteRequeteTest();
+
 // Runs the predicate of the code, with negation for the negated codes; a code without a
 // predicate leaves the verdict as it was.
 void ExecuteTest(const TFigure& figure, std::uint8_t code, const TListeTest& liste, TVerdict& verdict);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,13 +20,40 @@
 
 namespace trigonel {
 
-// The creation dialog's record (creation_dialog.h); the figure window owns it.
+// The creation dialog's record (language/creation_dialog.h, which also defines how the
+// record is made and freed).
 struct TCreationDialog;
 
 // The screen forms of the objects (draw/drawable_table.h), owned by the figure.
 struct TDrawableTable;
 void LibereBloc(TDrawableTable* table);
 TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
+
+void LibereBloc(TCreationDialog* dialogue);
+
+// The creation dialog a figure owns while its host shows it, else nil. The dialog belongs
+// to the figure the window shows, not to the figure's value: a copy of a figure (a backup,
+// a duplicate) has none, and assigning a figure keeps the dialog it had.
+class TDialogueFigure {
+ public:
+  TDialogueFigure() = default;
+  TDialogueFigure(const TDialogueFigure&) noexcept {}
+  TDialogueFigure& operator=(const TDialogueFigure&) noexcept { return *this; }
+  ~TDialogueFigure() = default;
+
+  TCreationDialog* get() const { return p_.get(); }
+  TCreationDialog* operator->() const { return p_.get(); }
+  TCreationDialog& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  friend bool operator==(const TDialogueFigure& d, std::nullptr_t) { return d.p_ == nullptr; }
+
+  // A new record with every field at its default, in place of the old one.
+  TCreationDialog& cree();
+  void libere() { p_.reset(); }
+
+ private:
+  TPointeurBloc<TCreationDialog> p_;
+};
 
 using Reel6 = common::Reel6;
 
@@ -236,6 +264,7 @@ struct TFigure {
   std::uint8_t filDeFer = 0;  // host: R
   std::uint8_t nonValidesAutorises = 0;
   std::uint8_t nbSolidesOccultants = 0;
+  std::uint8_t occultantsChanges = 0;  // the model of an occluding solid changed
   std::uint8_t cacheEnPointille = 0;  // host: R
   std::uint8_t remodelerTout = 0;
   std::uint8_t reappliquerPlanIsole = 0;
@@ -243,8 +272,7 @@ struct TFigure {
   std::array<std::uint8_t, 8> directionsPilote{};  // direction key codes 2..7
   std::uint16_t commandeEnAttente = 0;          // host: R, W
   std::uint16_t derniereCommandeDialogue = 0;   // host: R, W
-  // The record of the creation dialog while the host shows it, else nil; not owned.
-  TCreationDialog* dialogue = nullptr;
+  TDialogueFigure dialogue;  // host: R, W (the record's fields)
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W

@@ -71,6 +71,7 @@ inline constexpr std::uint16_t kSommetInterieurPolyedre = 494;
 inline constexpr std::uint16_t kPolyedresNonSecants = 495;
 inline constexpr std::uint16_t kSommetInterieurPolygone = 496;
 inline constexpr std::uint16_t kHauteurNonPositive = 497;
+inline constexpr std::uint16_t kTropDeSommetsPatron = 498;
 inline constexpr std::uint16_t kDroiteSphereNonSecantes = 499;
 inline constexpr std::uint16_t kDroitesConfondues = 500;
 inline constexpr std::uint16_t kSommetsAlignes = 501;

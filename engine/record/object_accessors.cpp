@@ -6,19 +6,6 @@
 
 namespace trigonel {
 
-std::string_view LitTexteObjet(TNumeroObjet n, const TFigure& figure) {
-  const TObjectEntry& e = figure.EntreesObjets[n];
-  if (e.longueurNom == 0 || e.debutNom < 1 || e.debutNom > kCaracteresNomsMax) return {};
-  const std::size_t fin = std::min<std::size_t>(static_cast<std::size_t>(e.debutNom) + e.longueurNom - 1,
-                                                kCaracteresNomsMax);
-  return {figure.NomsObjets.data() + e.debutNom, fin - e.debutNom + 1};
-}
-
-bool EstNommeParSesPoints(std::uint8_t code) {
-  return code == constructions::kDroiteDeuxPoints || code == constructions::kDemiDroite ||
-         code == constructions::kSegment;
-}
-
 bool EstObjetLibre(const TObjectEntry& e) { return AProprieteConstruction(e.construction, kLibre); }
 
 bool EstLibreBloque(const TObjectEntry& e) { return EstObjetLibre(e) && (e.EtatObjet & etat::kBloque) != 0; }
@@ -55,11 +42,30 @@ std::string LitNomAffiche(TNumeroObjet n, const TFigure& figure) {
   return LitNomObjet(n, figure);
 }
 
+bool NomObjetEst(TNumeroObjet n, const TFigure& figure, std::string_view nom) {
+  if (n == 0 || n > figure.nbObjets) return nom.empty();
+  if (EstNommeParSesPoints(figure.EntreesObjets[n].construction)) return LitNomObjet(n, figure) == nom;
+  std::string_view texte = LitTexteObjet(n, figure);
+  // A name without blanks, shorter than the cut, is the text's when the text starts with it
+  // and goes on with a blank or not at all.
+  if (!nom.empty() && nom.size() < kNomObjetMax && nom.find(' ') == std::string_view::npos)
+    return TexteCommenceParNom(texte, nom);
+  const std::size_t blanc = texte.find(' ');
+  if (blanc != std::string_view::npos) texte = texte.substr(0, blanc);
+  return texte.substr(0, kNomObjetMax) == nom;
+}
+
+bool NomAfficheEst(TNumeroObjet n, const TFigure& figure, std::string_view nom) {
+  if (n != 0 && n <= figure.nbObjets && figure.EntreesObjets[n].genre == genres::kVecteur)
+    return nom.starts_with("vec(") && LitNomAffiche(n, figure) == nom;
+  return NomObjetEst(n, figure, nom);
+}
+
 TNumeroObjet TrouveObjetDeGenre(std::string_view nom, std::uint8_t genre, const TFigure& figure) {
   nom = nom.substr(0, kNomRechercheMax);
   for (unsigned n = 1; n <= figure.nbObjets; ++n) {
     const auto numero = static_cast<TNumeroObjet>(n);
-    if (figure.EntreesObjets[numero].genre == genre && LitNomObjet(numero, figure) == nom) return numero;
+    if (figure.EntreesObjets[numero].genre == genre && NomObjetEst(numero, figure, nom)) return numero;
   }
   return 0;
 }

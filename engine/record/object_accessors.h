@@ -4,9 +4,11 @@
 // compiled into the program as well as into the engine, so they depend on nothing but
 // the figure record and the construction catalogue.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "record/construction_catalogue.h"
 #include "record/figure_record.h"
 
 namespace trigonel {
@@ -32,9 +34,28 @@ bool EstLibreBloque(const TObjectEntry& e);
 
 // The object's whole text in NomsObjets: its name, then for points and displays a blank
 // and a label.
-std::string_view LitTexteObjet(TNumeroObjet n, const TFigure& figure);
+inline std::string_view LitTexteObjet(TNumeroObjet n, const TFigure& figure) {
+  const TObjectEntry& e = figure.EntreesObjets[n];
+  if (e.longueurNom == 0 || e.debutNom < 1 || e.debutNom > kCaracteresNomsMax) return {};
+  const std::size_t fin = std::min<std::size_t>(static_cast<std::size_t>(e.debutNom) + e.longueurNom - 1,
+                                                kCaracteresNomsMax);
+  return {figure.NomsObjets.data() + e.debutNom, fin - e.debutNom + 1};
+}
 // Lines through two points, half-lines and segments are named by their two points.
-bool EstNommeParSesPoints(std::uint8_t construction);
+inline bool EstNommeParSesPoints(std::uint8_t code) {
+  return code == constructions::kDroiteDeuxPoints || code == constructions::kDemiDroite ||
+         code == constructions::kSegment;
+}
+// For an object named by its text up to the first blank, and a name without blanks shorter
+// than the cut of names: the text starts with the name and goes on with a blank or not at all.
+inline bool TexteCommenceParNom(std::string_view texte, std::string_view nom) {
+  const std::size_t l = nom.size();
+  if (texte.size() < l || (texte.size() > l && texte[l] != ' ')) return false;
+  // Names are short: compared in place, from their end, where names of one series differ.
+  for (std::size_t k = l; k > 0; --k)
+    if (texte[k - 1] != nom[k - 1]) return false;
+  return true;
+}
 inline std::string CoupeNom(std::string nom) {
   if (nom.size() > kNomObjetMax) nom.resize(kNomObjetMax);
   return nom;
@@ -50,6 +71,10 @@ TNumeroObjet LitParentObjet2(TNumeroObjet n, const TFigure& figure);
 std::string LitNomObjet(TNumeroObjet n, const TFigure& figure);
 // "vec(" name ")" for a vector, else LitNomObjet.
 std::string LitNomAffiche(TNumeroObjet n, const TFigure& figure);
+// LitNomObjet(n) == nom and LitNomAffiche(n) == nom, without making the name: the searches by
+// name ask it of every object.
+bool NomObjetEst(TNumeroObjet n, const TFigure& figure, std::string_view nom);
+bool NomAfficheEst(TNumeroObjet n, const TFigure& figure, std::string_view nom);
 // The first object of that genre whose name equals the name's first 10 characters; 0 when none.
 TNumeroObjet TrouveObjetDeGenre(std::string_view nom, std::uint8_t genre, const TFigure& figure);
 

@@ -156,16 +156,6 @@ std::string DonneTexteTouche(const TObjectEntry& e) {
   return std::string(1, static_cast<char>(t));
 }
 
-Reel6 LitReelObjet(unsigned k, TNumeroObjet n, const TFigure& figure) {
-  const std::size_t i = figure.EntreesObjets[n].indiceReels + k - 1;
-  return i >= 1 && i <= kReelsMax ? figure.ValeursObjets[i] : 0.0;
-}
-
-Reel6 LitFacteurUnite(TNumeroObjet n, const TFigure& figure) {
-  const TNumeroObjet u = figure.EntreesObjets[n].unite;
-  return u == 0 ? 1.0 : LitReelObjet1(u, figure);
-}
-
 void CalculeVecteurObjets(TNumeroObjet a, TNumeroObjet b, Reel6& x, Reel6& y, Reel6& z, const TFigure& figure) {
   if (b != 0) {
     x = Valeur(b, 1, figure) - Valeur(a, 1, figure);
@@ -288,9 +278,15 @@ TNumeroObjet DonneNumeroObjetNomme(std::string_view nom, const TFigure& figure) 
   nom = nom.substr(0, kNomRechercheMax);
   if (!nom.empty() && (nom.front() == '(' || nom.front() == '[')) return TrouveObjetCrochets(nom, figure);
   TNumeroObjet quelconque = 0;
+  // Most objects are named by their text: for a name without blanks their test is inline.
+  const bool simple = !nom.empty() && nom.find(' ') == std::string_view::npos;
   for (unsigned i = figure.nbObjets; i >= 1; --i) {
     const auto n = static_cast<TNumeroObjet>(i);
-    if (LitNomAffiche(n, figure) != nom) continue;
+    const TObjectEntry& e = figure.EntreesObjets[n];
+    const bool egal = simple && e.genre != genres::kVecteur && !EstNommeParSesPoints(e.construction)
+                          ? TexteCommenceParNom(LitTexteObjet(n, figure), nom)
+                          : NomAfficheEst(n, figure, nom);
+    if (!egal) continue;
     if (!EstNommeParSesPoints(figure.EntreesObjets[n].construction)) return n;
     if (quelconque == 0) quelconque = n;
   }

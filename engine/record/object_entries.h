@@ -66,7 +66,11 @@ std::string DonneTexteTouche(const TObjectEntry& e);
 
 // Values, parents and parameter slots; k, j and p are not checked against the object's
 // counts, an index outside the table reads 0.
-Reel6 LitReelObjet(unsigned k, TNumeroObjet n, const TFigure& figure);
+// Inline, as LitFacteurUnite: the expression interpreter reads them at every run.
+inline Reel6 LitReelObjet(unsigned k, TNumeroObjet n, const TFigure& figure) {
+  const std::size_t i = figure.EntreesObjets[n].indiceReels + k - 1;
+  return i >= 1 && i <= kReelsMax ? figure.ValeursObjets[i] : 0.0;
+}
 inline Reel6 LitReelObjet1(TNumeroObjet n, const TFigure& f) { return LitReelObjet(1, n, f); }
 inline Reel6 LitReelObjet2(TNumeroObjet n, const TFigure& f) { return LitReelObjet(2, n, f); }
 inline Reel6 LitReelObjet3(TNumeroObjet n, const TFigure& f) { return LitReelObjet(3, n, f); }
@@ -90,7 +94,10 @@ constexpr unsigned LitIndiceParametre2(TNumeroObjet n, const TFigure& f) { retur
 constexpr unsigned LitIndiceParametre3(TNumeroObjet n, const TFigure& f) { return LitIndiceParametre(3, n, f); }
 constexpr unsigned LitIndiceParametre4(TNumeroObjet n, const TFigure& f) { return LitIndiceParametre(4, n, f); }
 // Value 1 of the object's length unit, 1.0 without one.
-Reel6 LitFacteurUnite(TNumeroObjet n, const TFigure& figure);
+inline Reel6 LitFacteurUnite(TNumeroObjet n, const TFigure& figure) {
+  const TNumeroObjet u = figure.EntreesObjets[n].unite;
+  return u == 0 ? 1.0 : LitReelObjet1(u, figure);
+}
 
 // Vectors and planes. A second object 0 means "a itself": a vector or line for the
 // vector, a plane for the normal and the equation.

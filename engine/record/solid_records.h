@@ -1,8 +1,7 @@
 #pragma once
 
-// The solid records of the objects that have a body, and the figure's table of them. The
-// convex kind (polyhedra and polygons) and the revolution kind (cylinders, cones and
-// truncated cones) are held so far; the records of the other kinds join TSolid beside them.
+// The solid records of the objects that have a body, and the figure's table of them: convex
+// polyhedra and polygons, cylinders, cones and truncated cones, spheres, discs and nets.
 
 #include <array>
 #include <bitset>
@@ -21,6 +20,7 @@ inline constexpr std::size_t kFacesConvexeMax = 80;
 inline constexpr std::size_t kCotesFaceMax = 40;
 // Every face of a full record in front, and a silhouette plane for each of its edges.
 inline constexpr std::size_t kPlansVueMax = kFacesConvexeMax + kAretesConvexeMax;
+inline constexpr std::size_t kPlansVuePatronMax = 320;
 
 // The kind byte that heads every solid record.
 namespace genre_solide {
@@ -102,7 +102,7 @@ struct TConvexSolid {
 // A cylinder, cone or truncated cone in one normal form, in figure units: the large base
 // (centre1, rayon1) and the small base (centre2, rayon2 <= rayon1); a cone has rayon2 = 0
 // and its apex in centre2. A plane is a unit normal n and a constant c, the value of X
-// being n . X + c. The view-dependent part joins this record with the apparent outline.
+// being n . X + c.
 struct TRevolutionSolid {
   std::uint8_t genre = genre_solide::kRevolution;
   std::uint8_t estCone = 0;
@@ -138,19 +138,174 @@ struct TRevolutionSolid {
   TPointSolide rayonW1;
   TPointSolide rayonV2;
   TPointSolide rayonW2;
+
+  // The view part, written for each view: directions in figure units, plane constants and
+  // bounds in model units, the outline generators in figure units.
+  // |u . D|, 0 side-on and 1 end-on, and its sine.
+  common::Reel6 cosVue = 0;
+  common::Reel6 sinVue = 0;
+  std::uint8_t grandeBaseDevant = 0;
+  // The outline is the large base's ellipse alone.
+  std::uint8_t sansGeneratrices = 0;
+  std::uint8_t vueDansAxe = 0;
+  std::uint8_t vueDeProfil = 0;
+  // u or -u, whichever has a non-negative component along D.
+  TPointSolide axeVersVue;
+  // Outline generators 1 and 2 (entries 1, 2): from the large base to the small base or apex.
+  std::array<common::Reel6, 3> generatriceDebutX{};
+  std::array<common::Reel6, 3> generatriceDebutY{};
+  std::array<common::Reel6, 3> generatriceDebutZ{};
+  std::array<common::Reel6, 3> generatriceFinX{};
+  std::array<common::Reel6, 3> generatriceFinY{};
+  std::array<common::Reel6, 3> generatriceFinZ{};
+  // The plane through the axis and D; its normal e runs across the projected axis.
+  TPointSolide transverse;
+  common::Reel6 constanteTransverse = 0;
+  // The plane through both outline generators, its normal towards the viewer.
+  TPointSolide normaleSilhouette;
+  common::Reel6 constanteSilhouette = 0;
+  // The large base's plane in model units.
+  TPointSolide axeModele;
+  common::Reel6 constanteBase1Modele = 0;
+  // The plane through centre1 whose normal f = e x D runs along the projected axis, from
+  // the apex side towards centre1; the range of its value over the solid's projection and
+  // its values at the two ends of outline generator 1.
+  TPointSolide longitudinal;
+  common::Reel6 constanteLongitudinale = 0;
+  common::Reel6 niveauMin = 0;
+  common::Reel6 niveauMax = 0;
+  common::Reel6 niveauTangence1 = 0;
+  common::Reel6 niveauTangence2 = 0;
+  // The planes through each outline generator and D, negative inside the outline.
+  TPointSolide normaleContour1;
+  common::Reel6 constanteContour1 = 0;
+  TPointSolide normaleContour2;
+  common::Reel6 constanteContour2 = 0;
+  // The plane through the axis with normal e x u turned towards the viewer.
+  TPointSolide profondeur;
+  common::Reel6 constanteProfondeur = 0;
+  // D / (u . D): X - s projectionBase is where the line of sight through X meets the large
+  // base's plane, s being X's axial value (not written side-on).
+  TPointSolide projectionBase;
+  // Radii and heights in model units, less one unit where named reduced.
+  common::Reel6 rayon1Reduit = 0;
+  common::Reel6 rayon1ReduitCarre = 0;
+  common::Reel6 rayon2ReduitCarre = 0;
+  common::Reel6 distanceSommetReduite = 0;
+  common::Reel6 hauteurReduite = 0;
+  common::Reel6 rayon1ModeleCarre = 0;
+  common::Reel6 rayon2ModeleCarre = 0;
+  common::Reel6 hauteurModele = 0;
+  common::Reel6 distanceSommetModele = 0;
+  TPointSolide centre1Modele;
+  TPointSolide centre2Modele;
+  // How the depth value changes per unit of the axial value along D (not written side-on).
+  common::Reel6 pente = 0;
+
+  // Working values of the queries, overwritten on every call: the values of the point or of
+  // the segment's start against the view planes and their rates along the segment, the
+  // quadratics of the swept base discs and of the double cone.
+  struct TTravail {
+    common::Reel6 a = 0, b = 0, m1 = 0, m2 = 0, s = 0, c = 0, g = 0;
+    common::Reel6 da = 0, db = 0, dm1 = 0, dm2 = 0, ds = 0, dc = 0, dg = 0;
+    common::Reel6 coefA = 0, coefB = 0, coefC = 0, discriminant = 0, racine1 = 0, racine2 = 0;
+    common::Reel6 sigma = 0, longueur = 0, norme = 0, produit = 0, alpha = 0, beta = 0, gamma = 0;
+    // The current step's crossing parameter falls within the segment's interval.
+    std::uint8_t croisement = 0;
+  } travail;
 };
 
-// The records of spheres, discs and nets; their fields come with their computation.
+// A ball, in figure units, with its view fields in model units.
 struct TSphereSolid {
   std::uint8_t genre = genre_solide::kSphere;
+  TPointSolide centre;
+  common::Reel6 rayon = 0;
+  // D, and the constant of the plane through the centre perpendicular to it.
+  TPointSolide directionVue;
+  common::Reel6 constanteVue = 0;
+  common::Reel6 rayonCarreModele = 0;
+  TPointSolide centreModele;
+  // Two screen axes orthogonal to D, with the constants of their planes through the centre.
+  TPointSolide axeU;
+  common::Reel6 constanteU = 0;
+  TPointSolide axeV;
+  common::Reel6 constanteV = 0;
+  // The radius in model units less one unit, and its square.
+  common::Reel6 rayonReduit = 0;
+  common::Reel6 rayonReduitCarre = 0;
 };
 
+// A circle seen as a flat disc, in figure units, with its view fields in model units.
 struct TCircleSolid {
   std::uint8_t genre = genre_solide::kCercle;
+  TPointSolide centre;
+  TPointSolide pointCercle;
+  TPointSolide normale;
+  // normale . P + constantePlan = 0 on the plane.
+  common::Reel6 constantePlan = 0;
+  common::Reel6 rayon = 0;
+  // The radius vector to pointCercle, and normale x axeU.
+  TPointSolide axeU;
+  TPointSolide axeV;
+  // The normal and constant turned towards the viewer, the constant in model units.
+  TPointSolide normaleVue;
+  common::Reel6 constanteVue = 0;
+  common::Reel6 cosinusVue = 0;
+  // The disc is not seen edge-on; it hides nothing otherwise, and the fields below are
+  // written only when it is set.
+  std::uint8_t vuDeFace = 0;
+  // D divided by cosinusVue.
+  TPointSolide directionVue;
+  common::Reel6 rayonCarreModele = 0;
+  TPointSolide centreModele;
 };
 
+// A face of a net: the polyhedron's face turned about its hinge with its parent face.
+struct TNetFace {
+  std::uint8_t nbCotes = 0;
+  // Turning angle about the hinge, radians.
+  common::Reel6 angle = 0;
+  std::uint8_t avant = 0;
+  // Net vertex numbers, entries 1..nbCotes, then entry 1 again.
+  std::array<std::uint8_t, kCotesFaceMax + 2> sommetsFace{};
+  // The face's plane in the net, its normal turned with the face.
+  common::Reel6 a = 0;
+  common::Reel6 b = 0;
+  common::Reel6 c = 0;
+  common::Reel6 d = 0;
+  // The hinge face (0 for face 1) and its side that is the hinge.
+  std::uint8_t faceMere = 0;
+  std::uint8_t coteMere = 0;
+  // The placement of the face: rows x, y, z of (constant, coefficients of x, y, z) mapping
+  // polyhedron points to net points.
+  std::array<common::Reel6, 12> matrice{};
+  // The face's own plane in plansVue, followed by its side planes (open nets).
+  std::uint16_t premierPlan = 0;
+  // Seen edge-on in the current view.
+  std::uint8_t tranche = 0;
+};
+
+// The net of a convex polyhedron: face 1 in place, every other face turned about the side it
+// shares with its parent face by the angle between their normals times the coefficient.
 struct TNetSolid {
   std::uint8_t genre = genre_solide::kPatron;
+  std::uint8_t nbSommets = 0;
+  std::uint8_t nbAretes = 0;
+  std::uint8_t nbFaces = 0;
+  std::array<TPointSolide, kSommetsConvexeMax + 1> sommets{};
+  // A closed net keeps the polyhedron's edges; an open one stores each edge in the direction
+  // of the face side that made it.
+  std::array<TConvexEdge, kAretesConvexeMax + 1> aretes{};
+  std::array<TNetFace, kFacesConvexeMax + 1> faces{};
+  std::uint16_t nbPlansVue = 0;
+  // Occluding planes of the current view, d in model units.
+  std::array<TViewPlane, kPlansVuePatronMax + 1> plansVue{};
+  // The polyhedron's centroid.
+  TPointSolide centre;
+  common::Reel6 coefficient = 0;
+  // The coefficient is exactly 1 (flat) or exactly 0 (closed).
+  std::uint8_t ouvert = 0;
+  std::uint8_t ferme = 0;
 };
 
 // The solid record of one object: its kind, then the record of that kind.

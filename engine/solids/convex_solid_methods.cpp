@@ -61,20 +61,9 @@ void PrepareConvexe(const TFigure& figure, TConvexSolid& s) {
     const bool avant2 = s.faces[arete.face2].avant != 0;
     arete.vue = avant1 || avant2 || s.polygone ? 1 : 0;
     if (avant1 == avant2) continue;
-    const TPointSolide& p1 = s.sommets[arete.sommet1];
-    const TPointSolide& p2 = s.sommets[arete.sommet2];
     TViewPlane plan;
-    CalculeProduitVectoriel(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z, vx, vy, vz, plan.a, plan.b, plan.c);
-    // An edge along the depth direction has no plane: it would hide nothing or everything.
-    if (!NormaliseSiPossible(plan.a, plan.b, plan.c)) continue;
-    plan.d = -(plan.a * p1.x + plan.b * p1.y + plan.c * p1.z);
-    if (plan.a * s.centre.x + plan.b * s.centre.y + plan.c * s.centre.z + plan.d > 0) {
-      plan.a = -plan.a;
-      plan.b = -plan.b;
-      plan.c = -plan.c;
-      plan.d = -plan.d;
-    }
-    s.plansVue[++s.nbPlansVue] = plan;
+    if (PlanSilhouette(s.sommets[arete.sommet1], s.sommets[arete.sommet2], {vx, vy, vz}, s.centre, plan))
+      s.plansVue[++s.nbPlansVue] = plan;
   }
   const Reel6 echelle = figure.vue.echelleModele;
   for (unsigned k = 1; k <= s.nbPlansVue; ++k) s.plansVue[k].d = s.plansVue[k].d * echelle + 1.0;
@@ -93,21 +82,44 @@ bool CacheParConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& s) {
   return true;
 }
 
-void DecoupeParConvexe(THiddenIntervals& h, const TConvexSolid& s) {
-  if (s.nbPlansVue == 0) return;
+bool PlanSilhouette(const TPointSolide& p1, const TPointSolide& p2, const TPointSolide& v, const TPointSolide& centre,
+                    TViewPlane& plan) {
+  CalculeProduitVectoriel(p1.x - p2.x, p1.y - p2.y, p1.z - p2.z, v.x, v.y, v.z, plan.a, plan.b, plan.c);
+  // An edge along the depth direction would hide nothing or everything.
+  if (!NormaliseSiPossible(plan.a, plan.b, plan.c)) return false;
+  plan.d = -(plan.a * p1.x + plan.b * p1.y + plan.c * p1.z);
+  if (plan.a * centre.x + plan.b * centre.y + plan.c * centre.z + plan.d > 0) {
+    plan.a = -plan.a;
+    plan.b = -plan.b;
+    plan.c = -plan.c;
+    plan.d = -plan.d;
+  }
+  return true;
+}
+
+bool CoupeSegmentParPlans(const THiddenIntervals& h, std::span<const TViewPlane> plans, unsigned premier,
+                          unsigned dernier, Reel6 marge, Reel6& t0, Reel6& t1) {
   const auto& a = h.origine;
   const auto& d = h.direction;
-  Reel6 t0 = 0.0, t1 = 1.0;
-  for (unsigned k = 1; k <= s.nbPlansVue; ++k) {
-    const TViewPlane& p = s.plansVue[k];
+  t0 = 0.0;
+  t1 = 1.0;
+  for (unsigned k = premier; k <= dernier && k < plans.size(); ++k) {
+    const TViewPlane& p = plans[k];
     const Reel6 den = p.a * d[0] + p.b * d[1] + p.c * d[2];
     const Reel6 fa = Valeur(p, a[0], a[1], a[2]);
     if (std::fabs(den) < kPenteSegmentMin) {
-      if (fa >= kMargeCacheSegment) return;
+      if (fa >= marge) return false;
       continue;
     }
-    if (!Restreint(den, fa, t0, t1)) return;
+    if (!Restreint(den, fa, t0, t1)) return false;
   }
+  return true;
+}
+
+void DecoupeParConvexe(THiddenIntervals& h, const TConvexSolid& s) {
+  if (s.nbPlansVue == 0) return;
+  Reel6 t0 = 0, t1 = 1;
+  if (!CoupeSegmentParPlans(h, s.plansVue, 1, s.nbPlansVue, kMargeCacheSegment, t0, t1)) return;
   h.tDebut = t0;
   h.tFin = t1;
   AjouteIntervalleCache(h);

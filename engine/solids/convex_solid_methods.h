@@ -5,6 +5,8 @@
 // behind it (model units), and whether a point is inside it and which part of a segment is
 // (figure units).
 
+#include <span>
+
 #include "record/figure_record.h"
 #include "record/reel.h"
 #include "solids/hidden_parts.h"
@@ -18,6 +20,17 @@ void PrepareConvexe(const TFigure& figure, TConvexSolid& solide);
 // polygon and within its side planes.
 bool CacheParConvexe(Reel6 x, Reel6 y, Reel6 z, const TConvexSolid& solide);
 void DecoupeParConvexe(THiddenIntervals& intervalles, const TConvexSolid& solide);
+
+// The plane through the edge p1p2 and the depth direction v, its normal turned away from the
+// centre (figure units); false for an edge along v, which has none.
+bool PlanSilhouette(const TPointSolide& p1, const TPointSolide& p2, const TPointSolide& v, const TPointSolide& centre,
+                    TViewPlane& plan);
+// [t0, t1] := the part of the segment (model units) on the inner side of view planes
+// premier..dernier. A plane along which the segment's value changes by less than ten units
+// restricts nothing when its value at the start is below marge, and rules out the whole
+// segment otherwise. False when nothing is left.
+bool CoupeSegmentParPlans(const THiddenIntervals& intervalles, std::span<const TViewPlane> plans, unsigned premier,
+                          unsigned dernier, Reel6 marge, Reel6& t0, Reel6& t1);
 
 // The point (figure units) lies on the inner side of every plane, within 1e-6: the faces,
 // and for a polygon its side planes too, so that the point must lie in the polygon's plane.

@@ -147,21 +147,14 @@ void IntersectionSolide(TFigure& figure, TNumeroObjet objet, Reel6& x1, Reel6& y
   }
 }
 
-// Circles and spheres are wholly described by their values, which their records are read from.
 Reel6 AireSolide(const TFigure& figure, TNumeroObjet objet) {
   const TSolid* s = LitSolide(figure, objet);
   if (s == nullptr) return 0;
   switch (s->genre) {
     case genre_solide::kConvexe: return AireConvexe(s->convexe);
     case genre_solide::kRevolution: return AireRevolution(s->revolution);
-    case genre_solide::kSphere: {
-      const Reel6 r = LitSphereSolide(figure, objet).rayon;
-      return r * r * (4 * kPi);
-    }
-    case genre_solide::kCercle: {
-      const Reel6 r = LitCercleSolide(figure, objet).rayon;
-      return kPi * r * r;
-    }
+    case genre_solide::kSphere: return AireSphere(s->sphere);
+    case genre_solide::kCercle: return AireCercle(s->cercle);
     case genre_solide::kPatron: {
       const TConvexSolid* polyedre = LitConvexe(figure, LitParentObjet1(objet, figure));
       return polyedre != nullptr ? AireConvexe(*polyedre) : 0;
@@ -176,10 +169,7 @@ Reel6 VolumeSolide(const TFigure& figure, TNumeroObjet objet) {
   switch (s->genre) {
     case genre_solide::kConvexe: return VolumeConvexe(s->convexe);
     case genre_solide::kRevolution: return VolumeRevolution(s->revolution);
-    case genre_solide::kSphere: {
-      const Reel6 r = LitSphereSolide(figure, objet).rayon;
-      return r * r * (4 * kPi) * r / 3;
-    }
+    case genre_solide::kSphere: return VolumeSphere(s->sphere);
     default: return 0;
   }
 }

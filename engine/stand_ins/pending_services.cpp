@@ -4,7 +4,6 @@
 
 #include "stand_ins/pending_services.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "compute/recomputation.h"
@@ -30,20 +29,20 @@ void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
   }
 }
 
-// A menu path: numbers joined by '-'.
-bool EstCheminOption(std::string_view chemin) {
-  if (chemin.empty() || chemin.size() > 10) return false;
-  bool chiffreAvant = false;
-  for (char c : chemin) {
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      chiffreAvant = true;
-    } else if (c == '-' && chiffreAvant) {
-      chiffreAvant = false;
-    } else {
-      return false;
-    }
+// The first parameter value and the number of values of a free object, by its construction.
+void PlaceParametresLibres(unsigned construction, unsigned& premier, unsigned& nombre) {
+  premier = 4;
+  nombre = 1;
+  switch (construction) {
+    case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
+    case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
+    case constructions::kPointLibreDansPlan:
+    case constructions::kPointLibreDansPolygone:
+    case constructions::kPointLibreSurSphere: nombre = 2; break;
+    case constructions::kReelLibre:
+    case constructions::kEntierLibre: premier = 1; break;
+    default: break;
   }
-  return chiffreAvant;
 }
 
 }  // namespace
@@ -53,6 +52,8 @@ void IsolePlanDansModeles(TFigure&) {}
 void PREPAREDESSIN(TFigure&) {}
 void PeintFigureDoubleTampon(TFigure&) {}
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
+void ConstruitModeleObjet(TFigure&, TNumeroObjet) {}
+void COPIEFIGURE(TFigure*, bool) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;
@@ -125,42 +126,32 @@ void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<c
   for (unsigned n = 1; n <= figure.nbObjets; ++n) {
     if (!objets.test(n)) continue;
     const TObjectEntry& e = figure.EntreesObjets[n];
-    unsigned premier = 4;
-    unsigned nombre = 1;
-    switch (e.construction) {
-      case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
-      case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
-      case constructions::kPointLibreDansPlan:
-      case constructions::kPointLibreDansPolygone:
-      case constructions::kPointLibreSurSphere: nombre = 2; break;
-      case constructions::kReelLibre:
-      case constructions::kEntierLibre: premier = 1; break;
-      default: break;
-    }
+    unsigned premier = 0, nombre = 0;
+    PlaceParametresLibres(e.construction, premier, nombre);
     for (unsigned j = 0; j < nombre && k < valeurs.size() && premier + j <= e.nbReels; ++j)
       figure.ValeursObjets[e.indiceReels + premier + j - 1] = valeurs[k++];
   }
   RecalculeEnsembleEtDependants(figure, objets);
 }
 
-void RetireOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
-}
-
-void AjouteOption(std::string_view chemin, TEnsemble&, std::uint16_t& erreur) {
-  erreur = EstCheminOption(chemin) ? 0 : message_ligne::kOptionIncorrecte;
-}
-
-void MarqueObjetsLiesAuPilote(TFigure& figure) {
-  TEnsemble lies;
-  if (figure.objetPilote != 0) lies.set(figure.objetPilote);
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    TObjectEntry& e = figure.EntreesObjets[n];
-    const bool lie = lies.test(n) || (figure.objetPilote != 0 &&
-                                      (CalculeAntecedents(figure, static_cast<TNumeroObjet>(n)) & lies).any());
-    if (lie) lies.set(n);
-    ModifieEtatObjet(etat::kDependDuPilote, lie, e);
+void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::span<Reel6> valeurs,
+                         std::uint8_t& nombre) {
+  constexpr std::size_t kValeursMax = 39;
+  std::size_t k = 0;
+  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets && k < kValeursMax; ++n) {
+    if (!objets.test(n) || !EstObjetLibre(figure.EntreesObjets[n])) continue;
+    unsigned premier = 0, compte = 0;
+    PlaceParametresLibres(figure.EntreesObjets[n].construction, premier, compte);
+    if (k + compte > valeurs.size()) break;
+    for (unsigned j = 0; j < compte; ++j) valeurs[k++] = LitReelObjet(premier + j, static_cast<TNumeroObjet>(n), figure);
   }
+  nombre = static_cast<std::uint8_t>(k < kValeursMax ? k : kValeursMax);
+}
+
+void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
+  if (objets.none()) return;
+  RecalculeEnsembleEtDependants(figure, objets);
+  figure.modifiee = 1;
 }
 
 void ExecuteCommande(TFigure&, TNumeroObjet) {}

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "record/reel.h"
 #include "record/figure_record.h"
@@ -37,15 +36,25 @@ void IsolePlanDansModeles(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
+// Rebuilds one object's drawing model and raises occultantsChanges when the model of an
+// occluding solid changed. The stand-in builds nothing and raises nothing.
+void ConstruitModeleObjet(TFigure& figure, TNumeroObjet n);
+// Puts a metafile picture of the figure on the clipboard, at the adjusted copy's size when
+// asked. The stand-in copies nothing.
+void COPIEFIGURE(TFigure* figure, bool ajustee);
 // Stores the values of the free objects of the set, in set order, then recomputes their
 // dependants (and redraws when asked).
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine);
+// The parameter values of the free objects of the set in that same order, at most 39, and
+// their number.
+void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::span<Reel6> valeurs,
+                         std::uint8_t& nombre);
+// Closes the set over its dependants, recomputes them in ascending order and marks the
+// figure modified; until the drawing models exist, nothing is redrawn.
+void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets);
 
-// Figure window: the figure menu's option paths and the command objects.
+// Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void RetireOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
-void AjouteOption(std::string_view chemin, TEnsemble& options, std::uint16_t& erreur);
-void MarqueObjetsLiesAuPilote(TFigure& figure);
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
 // Movement codes of the assignments from the dialog.

@@ -562,10 +562,14 @@ int GetClipBox(Hdc hdc, Rect* box) {
 
 // Drawing.
 
+Point detail::MoveToDC(DeviceContext& dc, int x, int y) {
+  if (dc.recorder) dc.recorder->Record(META_MOVETO, {y, x});
+  return std::exchange(dc.state.position, Point{x, y});
+}
+
 Point MoveTo(Hdc hdc, int x, int y) {
   PLATFORM_DC_OR({});
-  if (dc->recorder) dc->recorder->Record(META_MOVETO, {y, x});
-  return std::exchange(dc->state.position, Point{x, y});
+  return detail::MoveToDC(*dc, x, y);
 }
 
 Point GetCurrentPosition(Hdc hdc) {
@@ -573,15 +577,19 @@ Point GetCurrentPosition(Hdc hdc) {
   return dc->state.position;
 }
 
+void detail::LineToDC(DeviceContext& dc, int x, int y) {
+  if (dc.recorder) {
+    dc.recorder->Record(META_LINETO, {y, x});
+  } else {
+    Point pts[2] = {dc.ToDevice(dc.state.position), dc.ToDevice({x, y})};
+    dc.device().Polyline(dc, pts, 2);
+  }
+  dc.state.position = {x, y};
+}
+
 bool LineTo(Hdc hdc, int x, int y) {
   PLATFORM_DC_OR(false);
-  if (dc->recorder) {
-    dc->recorder->Record(META_LINETO, {y, x});
-  } else {
-    Point pts[2] = {dc->ToDevice(dc->state.position), dc->ToDevice({x, y})};
-    dc->device().Polyline(*dc, pts, 2);
-  }
-  dc->state.position = {x, y};
+  detail::LineToDC(*dc, x, y);
   return true;
 }
 

@@ -77,6 +77,9 @@ struct GdiObject {
 };
 
 GdiObject* FindObject(Hgdiobj object);
+// MoveTo and LineTo on a context already looked up, for the metafile player.
+Point MoveToDC(DeviceContext& dc, int x, int y);
+void LineToDC(DeviceContext& dc, int x, int y);
 // Live objects of the type, stock objects left out.
 std::size_t CountObjects(int type);
 Hgdiobj AddObject(std::unique_ptr<GdiObject> object);

@@ -133,8 +133,20 @@ Hgdiobj MakeFontFromRecord(const Params& p) {
   return CreateFontIndirect(f);
 }
 
-bool Play(Hdc dc, HandleTable& table, std::uint16_t function, const Params& p) {
+// `contexte` is the context of dc when the caller has looked it up, nullptr otherwise.
+bool Play(Hdc dc, DeviceContext* contexte, HandleTable& table, std::uint16_t function, const Params& p) {
   auto need = [&](std::size_t words) { return p.n >= words; };
+  // The lines of a figure first.
+  if (contexte && p.n >= 2) {
+    if (function == META_LINETO) {
+      detail::LineToDC(*contexte, p.S(1), p.S(0));
+      return true;
+    }
+    if (function == META_MOVETO) {
+      detail::MoveToDC(*contexte, p.S(1), p.S(0));
+      return true;
+    }
+  }
   switch (function) {
     case META_SETBKCOLOR:
       if (!need(2)) return false;
@@ -354,7 +366,7 @@ bool ForEachRecord(const std::vector<std::uint8_t>& bytes, F&& visit) {
     if (size < 3 || size > (end - at) / 2) break;  // no way to find the next record
     if (function == META_EOF) break;
     std::size_t n = size - 3;
-    words.resize(n);
+    if (words.size() < n) words.resize(n);
     for (std::size_t i = 0; i < n; ++i) words[i] = Read16(b + at + 6 + 2 * i);
     MetaRecord record{size, function, std::span<std::uint16_t>(words.data(), n)};
     if (!visit(record)) break;
@@ -391,7 +403,7 @@ void Put(Hdc dc, const HandleTable& table, const Selection& s) {
 
 bool PlayMetaFileRecord(Hdc dc, HandleTable& table, const MetaRecord& record, int) {
   if (!LookupDC(dc)) return false;
-  return Play(dc, table, record.function, Params{record.params.data(), record.params.size()});
+  return Play(dc, nullptr, table, record.function, Params{record.params.data(), record.params.size()});
 }
 
 bool EnumMetaFile(Hdc dc, Hmetafile metafile, const MetaFileEnumProc& proc) {
@@ -429,11 +441,13 @@ bool GetMetaFileWindow(Hmetafile metafile, Point* origin, Point* extent) {
 
 bool PlayMetaFile(Hdc dc, Hmetafile metafile) {
   const auto* stored = detail::MetaFiles().Find(metafile.value);
-  if (!stored || !LookupDC(dc)) return false;
+  DeviceContext* contexte = LookupDC(dc);
+  if (!stored || !contexte) return false;
   HandleTable table;
   Selection before = Keep(dc, table);
+  // No record deletes the context it is played into.
   bool ok = ForEachRecord(*stored, [&](MetaRecord& r) {
-    Play(dc, table, r.function, Params{r.params.data(), r.params.size()});
+    Play(dc, contexte, table, r.function, Params{r.params.data(), r.params.size()});
     return true;
   });
   Put(dc, table, before);

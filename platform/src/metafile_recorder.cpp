@@ -1,6 +1,7 @@
 #include "metafile_recorder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "gdi_internal.h"
@@ -39,66 +40,69 @@ MetaRecorder::~MetaRecorder() {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void MetaRecorder::Begin(std::uint16_t function, std::size_t param_words) {
-  std::uint32_t size = static_cast<std::uint32_t>(param_words + 3);
-  max_record_ = std::max(max_record_, size);
-  words_.push_back(static_cast<std::uint16_t>(size & 0xFFFF));
-  words_.push_back(static_cast<std::uint16_t>(size >> 16));
-  words_.push_back(function);
+std::uint16_t* MetaRecorder::Begin(std::uint16_t function, std::size_t param_words) {
+  const std::size_t size = param_words + 3;
+  max_record_ = std::max(max_record_, static_cast<std::uint32_t>(size));
+  // The buffer grows by halves of its size at once; used_ words of it are records.
+  if (words_.size() - used_ < size) words_.resize(std::max(words_.size() + words_.size() / 2, used_ + size + 1024));
+  std::uint16_t* w = words_.data() + used_;
+  used_ += size;
+  w[0] = static_cast<std::uint16_t>(size & 0xFFFF);
+  w[1] = static_cast<std::uint16_t>(size >> 16);
+  w[2] = function;
+  return w + 3;
 }
 
 void MetaRecorder::Record(std::uint16_t function, std::initializer_list<int> params) {
-  Begin(function, params.size());
-  for (int v : params) words_.push_back(Word(v));
+  std::uint16_t* w = Begin(function, params.size());
+  for (int v : params) *w++ = Word(v);
 }
 
 void MetaRecorder::RecordRaw(std::uint16_t function, std::initializer_list<std::uint16_t> params) {
-  Begin(function, params.size());
-  words_.insert(words_.end(), params.begin(), params.end());
+  std::copy(params.begin(), params.end(), Begin(function, params.size()));
 }
 
 void MetaRecorder::RecordWords(std::uint16_t function, const std::uint16_t* words,
                                std::size_t count) {
-  Begin(function, count);
-  words_.insert(words_.end(), words, words + count);
+  std::copy(words, words + count, Begin(function, count));
 }
 
 void MetaRecorder::RecordColor(std::uint16_t function, std::uint32_t color) {
-  Begin(function, 2);
-  words_.push_back(static_cast<std::uint16_t>(color & 0xFFFF));
-  words_.push_back(static_cast<std::uint16_t>((color >> 16) & 0xFF));
+  std::uint16_t* w = Begin(function, 2);
+  w[0] = static_cast<std::uint16_t>(color & 0xFFFF);
+  w[1] = static_cast<std::uint16_t>((color >> 16) & 0xFF);
 }
 
 void MetaRecorder::RecordText(int x, int y, std::string_view text) {
   std::size_t text_words = (text.size() + 1) / 2;
-  Begin(META_TEXTOUT, 1 + text_words + 2);
-  words_.push_back(static_cast<std::uint16_t>(text.size()));
+  std::uint16_t* w = Begin(META_TEXTOUT, 1 + text_words + 2);
+  *w++ = static_cast<std::uint16_t>(text.size());
   for (std::size_t i = 0; i < text.size(); i += 2) {
     auto lo = static_cast<std::uint8_t>(text[i]);
     auto hi = i + 1 < text.size() ? static_cast<std::uint8_t>(text[i + 1]) : std::uint8_t{0};
-    words_.push_back(Bytes(lo, hi));
+    *w++ = Bytes(lo, hi);
   }
-  words_.push_back(Word(y));
-  words_.push_back(Word(x));
+  *w++ = Word(y);
+  *w = Word(x);
 }
 
 void MetaRecorder::RecordPoints(std::uint16_t function, const Point* points, int count) {
-  Begin(function, 1 + 2 * static_cast<std::size_t>(count));
-  words_.push_back(static_cast<std::uint16_t>(count));
+  std::uint16_t* w = Begin(function, 1 + 2 * static_cast<std::size_t>(count));
+  *w++ = static_cast<std::uint16_t>(count);
   for (int i = 0; i < count; ++i) {
-    words_.push_back(Word(points[i].x));
-    words_.push_back(Word(points[i].y));
+    *w++ = Word(points[i].x);
+    *w++ = Word(points[i].y);
   }
 }
 
 void MetaRecorder::RecordPatBlt(int x, int y, int width, int height, std::uint32_t rop) {
-  Begin(META_PATBLT, 6);
-  words_.push_back(static_cast<std::uint16_t>(rop & 0xFFFF));
-  words_.push_back(static_cast<std::uint16_t>(rop >> 16));
-  words_.push_back(Word(height));
-  words_.push_back(Word(width));
-  words_.push_back(Word(y));
-  words_.push_back(Word(x));
+  std::uint16_t* w = Begin(META_PATBLT, 6);
+  w[0] = static_cast<std::uint16_t>(rop & 0xFFFF);
+  w[1] = static_cast<std::uint16_t>(rop >> 16);
+  w[2] = Word(height);
+  w[3] = Word(width);
+  w[4] = Word(y);
+  w[5] = Word(x);
 }
 
 int MetaRecorder::SlotOf(Hgdiobj object) const {
@@ -160,7 +164,7 @@ void MetaRecorder::ObjectDeleted(Hgdiobj object) {
 
 std::vector<std::uint8_t> MetaRecorder::Finish() {
   Begin(META_EOF, 0);
-  std::uint32_t total = static_cast<std::uint32_t>(words_.size() + kHeaderWords);
+  std::uint32_t total = static_cast<std::uint32_t>(used_ + kHeaderWords);
   std::uint16_t header[kHeaderWords] = {kMemoryMetafile,
                                         kHeaderWords,
                                         kVersion300,
@@ -170,14 +174,20 @@ std::vector<std::uint8_t> MetaRecorder::Finish() {
                                         static_cast<std::uint16_t>(max_record_ & 0xFFFF),
                                         static_cast<std::uint16_t>(max_record_ >> 16),
                                         0};
-  std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(total) * 2);
-  auto put = [&](std::uint16_t w) {
-    out.push_back(static_cast<std::uint8_t>(w & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(w >> 8));
+  // Little-endian words, as the format stores them.
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(total) * 2);
+  auto put = [](std::uint8_t* p, const std::uint16_t* w, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n > 0) std::memcpy(p, w, 2 * n);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) {
+        p[2 * i] = static_cast<std::uint8_t>(w[i] & 0xFF);
+        p[2 * i + 1] = static_cast<std::uint8_t>(w[i] >> 8);
+      }
+    }
   };
-  for (std::uint16_t w : header) put(w);
-  for (std::uint16_t w : words_) put(w);
+  put(out.data(), header, kHeaderWords);
+  put(out.data() + 2 * kHeaderWords, words_.data(), used_);
   return out;
 }
 

@@ -36,9 +36,11 @@ class MetaRecorder {
  private:
   int SlotOf(Hgdiobj object) const;
   int Create(Hgdiobj object);
-  void Begin(std::uint16_t function, std::size_t param_words);
+  // Writes the record's size and function and returns where its parameter words go.
+  std::uint16_t* Begin(std::uint16_t function, std::size_t param_words);
 
   std::vector<std::uint16_t> words_;
+  std::size_t used_ = 0;
   std::uint32_t max_record_ = 0;
   std::vector<Hgdiobj> slots_;  // 0: free
 };

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_test_records.h"
 #include "language/engine_startup.h"
 #include "motion/test_records.h"
 #include "platform/cp1252.h"
@@ -115,7 +116,7 @@ inline const std::vector<std::string> kLignesReponses = {
     "T9 polygone convexe de sommets ABX",
 };
 
-class FigureDeReponses : public ::testing::Test {
+class FigureDeReponses : public ::testing::Test, protected EnregistrementsTest {
  protected:
   void SetUp() override {
     platform::headless::Reset();
@@ -132,13 +133,11 @@ class FigureDeReponses : public ::testing::Test {
     for (const std::string& l : kLignesReponses) Ligne(l);
     // 50 pixels a unit: precision 4 allows 0.08 for distances, 0.04 for ratios.
     f->vue.pixelsParUnite = 50;
-    NEWTEST(f, test_, parametres_, resultat_);
-    NEWTESTPLUS(f, testPlus_, parametresPlus_, resultatPlus_);
+    CreeEnregistrements(f);
     platform::headless::ClearMessageBoxes();
   }
   void TearDown() override {
-    DISPOSETEST(test_, parametres_, resultat_);
-    DISPOSETESTPLUS(testPlus_, parametresPlus_, resultatPlus_);
+    LibereEnregistrements();
     DETRUITFIGUREVU(f);
     platform::headless::Reset();
   }
@@ -157,22 +156,9 @@ class FigureDeReponses : public ::testing::Test {
     return *resultat_;
   }
 
-  // The boxes shown since the last call, as "title: text" in UTF-8.
-  std::vector<std::string> Boites() {
-    std::vector<std::string> textes;
-    for (const auto& b : platform::headless::MessageBoxes())
-      textes.push_back(platform::Cp1252ToUtf8(b.title) + ": " + platform::Cp1252ToUtf8(b.text));
-    platform::headless::ClearMessageBoxes();
-    return textes;
-  }
+  static std::vector<std::string> Boites() { return BoitesMontrees(); }
 
   TFigure* f = nullptr;
-  TATester* test_ = nullptr;
-  TParametres* parametres_ = nullptr;
-  TResultat* resultat_ = nullptr;
-  TATesterPlus* testPlus_ = nullptr;
-  TParametres* parametresPlus_ = nullptr;
-  TResultat* resultatPlus_ = nullptr;
 };
 
 }  // namespace trigonel::test

@@ -287,7 +287,7 @@ TEST(DatumCursor, TakesEachDatumAndKeepsTheDialogLines) {
   l.requete->donnees.affecte(std::string("A;B;a\xFF") + "b;Z9;C");
   LitDonneeSuivante(l.lecture, '3', 1);
   LitDonneeSuivante(l.lecture, '3', 2);
-  EXPECT_EQ(l.lignes.ligneCourante, 3);
+  EXPECT_EQ(l.lignes.ligneLue, 3);
   LitDonneeSuivante(l.lecture, 'e', 0);
   EXPECT_EQ(l.requete->texteAffichage.texte(), "a;b");  // a typed ';' inside the datum
   EXPECT_EQ(l.requete->liste[1], fx::A);
@@ -296,7 +296,7 @@ TEST(DatumCursor, TakesEachDatumAndKeepsTheDialogLines) {
   EXPECT_EQ(l.requete->resultat, 537);
   EXPECT_EQ(Param1(), "Z9");
   EXPECT_EQ(l.lignes.ligneErreur, 4);
-  EXPECT_EQ(l.lignes.ligneCourante, 4);
+  EXPECT_EQ(l.lignes.ligneLue, 4);
   // The run stops at the first error: C is not taken.
   LitDonneeSuivante(l.lecture, '3', 4);
   EXPECT_EQ(l.requete->donnees.texte(), "C");
@@ -313,7 +313,7 @@ TEST(DatumCursor, TakesEachDatumAndKeepsTheDialogLines) {
   Lecture d;
   d.OuvreDialogue(1);
   DonneeParDefaut(d.lecture);
-  EXPECT_EQ(d.lignes.ligneCourante, 0);
+  EXPECT_EQ(d.lignes.ligneLue, 0);
   SignaleErreurDonnee(d.lecture, 604, 3);
   EXPECT_EQ(d.requete->resultat, 604);
   EXPECT_EQ(d.lignes.ligneErreur, 3);
@@ -354,7 +354,7 @@ TEST(TypedDatum, NothingIsReadAfterAnError) {
     EXPECT_TRUE(MemesRequetes(*avant, *l.requete)) << "type " << *t;
     EXPECT_TRUE(MemesTables(*figure, *l.figure)) << "type " << *t;
     EXPECT_EQ(Param1(), "avant");
-    EXPECT_EQ(l.lignes.ligneCourante, 1);
+    EXPECT_EQ(l.lignes.ligneLue, 1);
   }
 }
 

@@ -323,7 +323,7 @@ TEST(WeightedPoints, PointsWeightsAndTheirSum) {
       EXPECT_EQ(r.requete->entree.nbParametres, 2);
       EXPECT_EQ(r.requete->entree.nbReels, 5);
       EXPECT_EQ(r.requete->entree.nbParents, 2);
-      EXPECT_EQ(r.lignes.ligneCourante, 2);
+      EXPECT_EQ(r.lignes.ligneLue, 2);
     } else {
       EXPECT_EQ(r.lignes.ligneErreur, 1);
     }

@@ -27,36 +27,37 @@ using platform::Utf8ToCp1252;
 TCreationDialog Dialogue(char genre, std::string_view ligne0, const std::vector<std::string>& lignes,
                          std::optional<std::string> finale = std::nullopt) {
   TCreationDialog d;
-  d.genreLigneEnPlus = genre;
-  d.nbLignes = static_cast<std::uint8_t>(lignes.size());
+  d.genreLigneSupplementaire = genre;
+  d.nombreLignes = static_cast<std::uint8_t>(lignes.size());
   d.lignes[0].reponse.affecte(Utf8ToCp1252(ligne0));
-  d.lignes[0].longueurMax = genre == ligne_en_plus::kAucune ? 0 : 80;
+  d.lignes[0].longueurMax = genre == ligne_supplementaire::kAucune ? 0 : 80;
   for (std::size_t k = 0; k < lignes.size(); ++k) {
     d.lignes[k + 1].reponse.affecte(Utf8ToCp1252(lignes[k]));
     d.lignes[k + 1].longueurMax = 80;
   }
   if (finale) {
-    d.ligneFinalePrevue = 1;
-    d.ligneFinaleActive = 1;
+    d.ligneFinalePresente = 1;
+    d.ligneFinaleVisible = 1;
     d.lignes[lignes.size() + 1].reponse.affecte(Utf8ToCp1252(*finale));
     d.lignes[lignes.size() + 1].longueurMax = 80;
   }
-  d.ligneSaisie = 9;  // a caret that a failure on no line leaves where it was
+  d.ligneCourante = 9;  // a caret that a failure on no line leaves where it was
   return d;
 }
 
-TCreationDialog Lignes(const std::vector<std::string>& lignes) { return Dialogue(ligne_en_plus::kAucune, "", lignes); }
+TCreationDialog Lignes(const std::vector<std::string>& lignes) { return Dialogue(ligne_supplementaire::kAucune, "", lignes); }
 
 class DialogCommands : public test::FigureDeTexte {
  protected:
   // Runs the command over the record and checks what a success or a failure must leave.
   bool Traite(unsigned commandeEnAttente, TCreationDialog& d) {
     f->commandeEnAttente = static_cast<std::uint16_t>(commandeEnAttente);
-    f->dialogue = &d;
+    f->dialogue.cree() = d;
     const std::string avant = Ecrit(*f);
     const std::size_t instantanes = CompteInstantanesFigure(f);
     const bool fait = TRAITEDIALOGUE(f);
-    f->dialogue = nullptr;
+    d = *f->dialogue;
+    f->dialogue.libere();
     EXPECT_EQ(NombreSauvegardes(), 0u);
     const bool instantane = commandeEnAttente != commande::kCopieAjustee && commandeEnAttente < 255;
     if (!fait) {
@@ -97,7 +98,7 @@ TEST_F(DialogCommands, TheDataTextJoinsTheAnswers) {
   }
   TCreationDialog d = Dialogue('.', "R1", {"E"}, "Uxyz");
   EXPECT_EQ(DonneesDialogue(d), "R1;E;Uxyz");
-  d.ligneFinaleActive = 0;
+  d.ligneFinaleVisible = 0;
   EXPECT_EQ(DonneesDialogue(d), "R1;E");
 }
 
@@ -112,7 +113,7 @@ TEST_F(DialogCommands, ACreationSucceedsOrLeavesTheFigureAsItWas) {
 
   d = Lignes({"[BZ]", "N2"});
   EXPECT_FALSE(Traite(18, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   EXPECT_EQ(Boites().size(), 1u);
 }
 
@@ -123,7 +124,7 @@ TEST_F(DialogCommands, ARedefinitionIsConfirmedByAQuestion) {
   EXPECT_FALSE(Traite(18, d));
   ASSERT_EQ(platform::headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(platform::headless::MessageBoxes()[0].buttons, platform::MB_YESNO);
-  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(d.ligneCourante, 2);
   platform::headless::ScriptMessageBoxAnswers({platform::IDYES});
   d = Lignes({"[BC]", "A"});
   ASSERT_TRUE(Traite(18, d));
@@ -170,7 +171,7 @@ TEST_F(DialogCommands, FreeObjectAssignments) {
     SCOPED_TRACE(c.quoi);
     platform::headless::ClearMessageBoxes();
     EXPECT_EQ(Traite(c.commande, c.d), c.fait);
-    EXPECT_EQ(c.d.ligneSaisie, c.ligne);
+    EXPECT_EQ(c.d.ligneCourante, c.ligne);
     if (c.fait) {
       EXPECT_TRUE(Boites().empty());
     } else {
@@ -191,18 +192,18 @@ TEST_F(DialogCommands, ABlockedFreeObjectIsNotAssigned) {
   ASSERT_EQ(ExecutePhrase(*f, Utf8ToCp1252("Objets libres bloqués: r"), false, 1), 0);
   TCreationDialog d = Lignes({"r", "5"});
   EXPECT_FALSE(Traite(108, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   EXPECT_EQ(Boites(), std::vector<std::string>{"L'objet libre r est bloqué."});
 }
 
 TEST_F(DialogCommands, Renaming) {
   TCreationDialog d = Lignes({"B C", "X"});
   EXPECT_FALSE(Traite(138, d));
-  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(d.ligneCourante, 2);
   EXPECT_EQ(Boites(), std::vector<std::string>{"Les 2 listes doivent avoir\nle même nombre d'éléments."});
   d = Lignes({"Z", "X"});
   EXPECT_FALSE(Traite(138, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   // A new name that clashes with another object is refused by the name checks.
   d = Lignes({"B", "C"});
   EXPECT_FALSE(Traite(138, d));
@@ -242,7 +243,7 @@ TEST_F(DialogCommands, TheClockPeriod) {
     SCOPED_TRACE(refuse);
     TCreationDialog d = Lignes({refuse});
     EXPECT_FALSE(Traite(148, d));
-    EXPECT_EQ(d.ligneSaisie, 1);
+    EXPECT_EQ(d.ligneCourante, 1);
   }
   TCreationDialog d = Lignes({"60000"});
   ASSERT_TRUE(Traite(148, d));
@@ -257,12 +258,12 @@ TEST_F(DialogCommands, AdjustedCopyAndPrintingParameters) {
   EXPECT_EQ(f->mmCopie, 0);
   d = Dialogue('1', "Non", {"501"}, "unité de longueur Uxyz");
   EXPECT_FALSE(Traite(172, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
 
   // Printing refuses 0, and an image wider than the page.
   d = Dialogue('1', "Oui", {"0"}, "largeur de l'image");
   EXPECT_FALSE(Traite(258, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   f->largeurPageMm = 180;
   f->hauteurPageMm = 250;
   f->largeurLogique = 600;
@@ -270,7 +271,7 @@ TEST_F(DialogCommands, AdjustedCopyAndPrintingParameters) {
   platform::headless::ClearMessageBoxes();
   d = Dialogue('1', "Oui", {"200"}, "largeur de l'image");
   EXPECT_FALSE(Traite(258, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   ASSERT_EQ(platform::headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(platform::Cp1252ToUtf8(platform::headless::MessageBoxes()[0].title), "L'impression est impossible.");
   EXPECT_EQ(Boites()[0], "La largeur totale est plus grande\nque la largeur disponible (180 mm).");
@@ -294,11 +295,11 @@ TEST_F(DialogCommands, AdjustedCopyAndPrintingParameters) {
 TEST_F(DialogCommands, ObliqueProjectionParameters) {
   TCreationDialog d = Lignes({"0", "0"});
   EXPECT_FALSE(Traite(188, d));
-  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(d.ligneCourante, 2);
   EXPECT_EQ(Boites(), std::vector<std::string>{"Dans ce cas la projection\nserait en fait orthogonale."});
   d = Lignes({"2.5", "1"});
   EXPECT_FALSE(Traite(188, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   d = Lignes({"1", "-0.5"});
   ASSERT_TRUE(Traite(188, d));
   EXPECT_EQ(f->vue.parametresOblique, (std::array<Reel6, 2>{1, -0.5}));
@@ -307,13 +308,13 @@ TEST_F(DialogCommands, ObliqueProjectionParameters) {
 TEST_F(DialogCommands, FacePlaneAndIsolatedPlane) {
   TCreationDialog d = Lignes({"P", "51"});
   EXPECT_FALSE(Traite(192, d));
-  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(d.ligneCourante, 2);
   d = Lignes({"ABD", "5"});
   ASSERT_TRUE(Traite(192, d));
   EXPECT_EQ(f->etapesPlanFace, 5);
   d = Dialogue('1', "Non", {"AB"});
   EXPECT_FALSE(Traite(193, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   d = Dialogue('1', "Non", {"P"});
   ASSERT_TRUE(Traite(193, d));
   EXPECT_EQ(f->planIsoleActif, 1);
@@ -324,7 +325,7 @@ TEST_F(DialogCommands, FacePlaneAndIsolatedPlane) {
 TEST_F(DialogCommands, LimitingDrawings) {
   TCreationDialog d = Lignes({"P", "d"});
   EXPECT_FALSE(Traite(137, d));
-  EXPECT_EQ(d.ligneSaisie, 1);
+  EXPECT_EQ(d.ligneCourante, 1);
   EXPECT_EQ(Boites(), std::vector<std::string>{"Vous devez donner le nom\n d'un objet convexe."});
 }
 
@@ -333,7 +334,7 @@ TEST_F(DialogCommands, LimitingDrawingsToAConvex) {
   ASSERT_EQ(ExecutePhrase(*f, Utf8ToCp1252("t1 affichage du texte: bonjour"), false, 1), 0);
   TCreationDialog d = Lignes({"S", "d t1"});
   EXPECT_FALSE(Traite(137, d));
-  EXPECT_EQ(d.ligneSaisie, 2);
+  EXPECT_EQ(d.ligneCourante, 2);
   EXPECT_EQ(Boites(), std::vector<std::string>{"Les affichages ne peuvent être cadrés."});
   d = Lignes({"S", "d, M"});
   ASSERT_TRUE(Traite(137, d));

@@ -73,7 +73,7 @@ const std::set<unsigned> kWithoutText = {
     626, 629, 630, 632, 634, 636, 639, 645, 646,  // unused message ids
     2012, 2013, 2241, 2297, 2298, 2299, 2300, 2301, 2302, 2303, 2304, 2305,
     2306,                      // empty templates: never matched, never written
-    4755, 4765, 4766,          // unused prompt ids
+    4765, 4766,                // unused prompt ids
     6001, 6003, 6004,          // unused title ids
     6018, 6020, 6022, 6023,    // ids that no kind maps to
 };

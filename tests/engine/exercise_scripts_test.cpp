@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "exercise_scripts.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"
 #include "language/line_matching.h"
@@ -21,6 +20,8 @@
 
 namespace trigonel {
 namespace {
+
+using test::LignesScript;
 
 // What each waiting script still needs.
 const std::map<std::string, std::string>& ScriptsEnAttente() {
@@ -42,29 +43,6 @@ std::vector<std::string> NomsScripts() {
   }
   noms.push_back("guided_example");
   return noms;
-}
-
-std::string LitFichier(const std::string& nom) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
-  std::stringstream contenu;
-  contenu << in.rdbuf();
-  return contenu.str();
-}
-
-// The lines of a script file, each ended by CR LF.
-std::vector<std::string> LignesScript(const std::string& nom) {
-  const std::string texte = LitFichier(nom);
-  std::vector<std::string> lignes;
-  for (std::size_t i = 0; i < texte.size();) {
-    const std::size_t fin = texte.find("\r\n", i);
-    if (fin == std::string::npos) {
-      ADD_FAILURE() << nom << ": the last line has no CR LF";
-      break;
-    }
-    lignes.push_back(texte.substr(i, fin - i));
-    i = fin + 2;
-  }
-  return lignes;
 }
 
 class ScriptsExercices : public ::testing::TestWithParam<std::string> {

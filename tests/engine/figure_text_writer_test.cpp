@@ -227,13 +227,14 @@ TEST_F(Ecrivain, SavedFileHoldsTheTextAndItsZero) {
   std::remove(nom.c_str());
 }
 
-TEST_F(Ecrivain, ForbiddenOptionsWithoutAMenuPathAreNotWritten) {
+TEST_F(Ecrivain, ForbiddenOptionsAreWrittenByTheirOptionNumbers) {
   std::string t = "avant";
   EXPECT_FALSE(REMPLITTEXTEOPTIONSINTERDITES(&*f, t));
   EXPECT_EQ(t, "avant");
+  // "&Annuler" is the 6th item of "&Editer", the 6th popup.
   f->optionsAutorisees.reset(141);
   EXPECT_TRUE(REMPLITTEXTEOPTIONSINTERDITES(&*f, t));
-  EXPECT_EQ(t, "");
+  EXPECT_EQ(t, "\r\n\r\nOptions interdites: 6-6");  // CR LF, then each line after its own
 }
 
 TEST_F(Ecrivain, DrawLinesOfStyles) {

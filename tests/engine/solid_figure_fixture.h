@@ -22,18 +22,19 @@ struct Sommet {
   Reel6 x, y, z;
 };
 
-template <typename Cas>
-class FigureDeSolides : public ::testing::TestWithParam<Cas> {
+// The engine started with one figure, and the lines that build a test case's solid.
+class ConstructeurDeSolides {
  protected:
-  void SetUp() override {
+  void Ouvre() {
     platform::headless::Reset();
     InitialiseMoteur();
     std::string nom;
     figure_ = CREEFIGUREVUSANSFENETRE(nom);
     ASSERT_NE(figure_, nullptr);
   }
-  void TearDown() override {
+  void Ferme() {
     if (figure_ != nullptr) DETRUITFIGUREVU(figure_);
+    figure_ = nullptr;
     platform::headless::Reset();
   }
   void Ligne(const std::string& utf8) {
@@ -51,6 +52,19 @@ class FigureDeSolides : public ::testing::TestWithParam<Cas> {
     return DonneNumeroObjetNomme("K", *figure_);
   }
   TFigure* figure_ = nullptr;
+};
+
+template <typename Cas>
+class FigureDeSolides : public ::testing::TestWithParam<Cas>, protected ConstructeurDeSolides {
+ protected:
+  void SetUp() override { Ouvre(); }
+  void TearDown() override { Ferme(); }
+};
+
+class FigureDeSolide : public ::testing::Test, protected ConstructeurDeSolides {
+ protected:
+  void SetUp() override { Ouvre(); }
+  void TearDown() override { Ferme(); }
 };
 
 }  // namespace trigonel

@@ -294,6 +294,8 @@ TEST_F(EtatsLignes, OptionListsStopAtABadPath) {
   EXPECT_EQ(Ligne("Options interdites: 2-1-1-1,2-x,3-8"), 627);
   EXPECT_EQ(Boites(), (std::vector<std::string>{"2-x est un numéro d'option\nde menu incorrect."}));
   EXPECT_EQ(Ligne("Autoriser les options : 2-1-1-1"), 0);
+  // Well formed, but the menu has no 9th popup.
+  EXPECT_EQ(Ligne("Options interdites: 9-9"), 627);
 }
 
 TEST_F(EtatsLignes, RenamingKeepsLabelsAndRefusesUnequalLists) {

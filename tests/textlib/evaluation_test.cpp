@@ -164,6 +164,84 @@ TEST(ValeurArbreTest, ReadsTheVariableValues) {
   EXPECT_EQ(c->erreur, 29);
 }
 
+// A parsed tree evaluated again gives the same value and the same code; a part without
+// variables that an evaluation keeps is not used by one that starts after a failure.
+TEST(ValeurArbreTest, AgainGivesTheSameValuesAndCodes) {
+  const auto c = test::Analyse("cos(0)+2*3+x");
+  ASSERT_EQ(c->erreur, 0);
+  c->valeursVariables[static_cast<std::size_t>(IndiceVariable(*c, "x"))] = 0.5;
+  for (int fois = 0; fois < 2; ++fois) {
+    ErreurCalcul() = 0;
+    EXPECT_DOUBLE_EQ(ValeurArbre(c->racine.get(), *c), 7.5);
+    EXPECT_EQ(ErreurCalcul(), 0);
+  }
+  // With a code already set the sums give 0 and the code stays.
+  ErreurCalcul() = kCalculRacine;
+  EXPECT_EQ(ValeurArbre(c->racine.get(), *c), 0);
+  EXPECT_EQ(ErreurCalcul(), kCalculRacine);
+  c->valeursVariables[static_cast<std::size_t>(IndiceVariable(*c, "x"))] = -1;
+  ErreurCalcul() = 0;
+  EXPECT_DOUBLE_EQ(ValeurArbre(c->racine.get(), *c), 6);
+
+  // cos computes whatever its argument, which a failure set before turns into 0.
+  const auto e = test::Analyse("cos(2*3)");
+  ASSERT_EQ(e->erreur, 0);
+  ErreurCalcul() = 0;
+  EXPECT_DOUBLE_EQ(ValeurArbre(e->racine.get(), *e), std::cos(6.0));
+  ErreurCalcul() = kCalculRacine;
+  EXPECT_DOUBLE_EQ(ValeurArbre(e->racine.get(), *e), 1);
+  EXPECT_EQ(ErreurCalcul(), kCalculRacine);
+
+  const auto d = test::Analyse("1/0+x");
+  ASSERT_EQ(d->erreur, 0);
+  for (int fois = 0; fois < 2; ++fois) {
+    ErreurCalcul() = 0;
+    EXPECT_EQ(ValeurArbre(d->racine.get(), *d), 0);
+    EXPECT_EQ(ErreurCalcul(), kCalculDivision);
+  }
+  ErreurCalcul() = 0;
+}
+
+// A tree evaluated again runs as steps; each evaluation gives the walk's value and code.
+TEST(ValeurArbreTest, EvaluatedAgainGivesTheSameValuesAndCodes) {
+  struct Cas {
+    const char* texte;
+    double valeur;
+    std::int16_t code;
+  };
+  // x = 2.
+  for (const Cas& cas : {Cas{"x^3-2x+1", 5, 0}, Cas{"(x<3)+(x>5)*10", 1, 0}, Cas{"sqrt(x*8)-abs(-x)", 2, 0},
+                         Cas{"max(x,3)-min(x,3)", 1, 0}, Cas{"-x^2+x!", -2, 0}, Cas{"x/(x-2)", 0, kCalculDivision},
+                         Cas{"(x<3) et (x>1)", 1, 0}}) {
+    const auto c = test::Analyse(cas.texte);
+    ASSERT_EQ(c->erreur, 0) << cas.texte;
+    c->valeursVariables[static_cast<std::size_t>(IndiceVariable(*c, "x"))] = 2;
+    for (int fois = 0; fois < 3; ++fois) {
+      ErreurCalcul() = 0;
+      EXPECT_DOUBLE_EQ(ValeurArbre(c->racine.get(), *c), cas.valeur) << cas.texte << " " << fois;
+      EXPECT_EQ(ErreurCalcul(), cas.code) << cas.texte << " " << fois;
+    }
+  }
+  ErreurCalcul() = 0;
+}
+
+// Squares and cubes: (-2.5)^2 = 6.25, (-2.5)^3 = -15.625; 1e19 squared and -1e13 cubed pass
+// 1e37 and give the power's code; 1 and -1 keep their sign rules.
+TEST(GuardedArithmeticTest, SquaresAndCubes) {
+  struct Cas {
+    double x, y, valeur;
+    std::int16_t code;
+  };
+  for (const Cas& c : {Cas{-2.5, 2, 6.25, 0}, Cas{-2.5, 3, -15.625, 0}, Cas{0, 2, 0, 0}, Cas{1, 3, 1, 0},
+                       Cas{-1, 2, 1, 0}, Cas{-1, 3, -1, 0}, Cas{1e19, 2, 0, kCalculPuissance},
+                       Cas{-1e13, 3, 0, kCalculPuissance}, Cas{1e12, 3, 1e36, 0}}) {
+    ErreurCalcul() = 0;
+    EXPECT_DOUBLE_EQ(Puissance(c.x, c.y), c.valeur) << c.x << "^" << c.y;
+    EXPECT_EQ(ErreurCalcul(), c.code) << c.x << "^" << c.y;
+  }
+  ErreurCalcul() = 0;
+}
+
 TEST(GuardedArithmeticTest, DoesNothingOnceAnErrorIsSet) {
   ErreurCalcul() = 0;
   EXPECT_EQ(Division(1, 0), 0);

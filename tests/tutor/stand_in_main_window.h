@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../qt_test_application.h"
@@ -67,23 +68,30 @@ class FenetreTemoin : public velmaris::TutorWindow {
   std::vector<Offre>& offres_;
 };
 
-// The stand-in main window: "&Fichier" { 700 "&Essai" } in its bar, 640 x 480.
+// Sets a stand-in main window up in its frame: titled, "&Fichier" { 700 "&Essai" } in its
+// bar, 640 x 480, the application's main window, shown.
+inline void MonteFenetrePrincipale(velmaris::TutorFrame* frame, velmaris::TutorWindow* client,
+                                   std::string_view titre) {
+  frame->SetClient(client);
+  platform::SetWindowText(client->hwnd(), titre);
+  const platform::Hmenu bar = platform::CreateMenu();
+  const platform::Hmenu fichier = platform::CreatePopupMenu();
+  platform::AppendMenu(fichier, platform::MF_STRING, 700u, "&Essai");
+  platform::AppendMenu(bar, platform::MF_POPUP, fichier, "&Fichier");
+  platform::SetMenu(client->hwnd(), bar);
+  frame->resize(640, 480);
+  frame->move(100, 80);
+  velmaris::FixeFenetrePrincipale(client);
+  client->MakeWindow();
+}
+
+// The stand-in main window that records the commands offered to it.
 class FenetrePrincipaleTemoin {
  public:
   explicit FenetrePrincipaleTemoin(std::vector<Offre>& offres)
       : frame(new velmaris::TutorFrame()),
         client(new FenetreTemoin(frame, velmaris::GenreFenetre::Enfant, "principale", offres)) {
-    frame->SetClient(client);
-    platform::SetWindowText(client->hwnd(), "VELMARIS");
-    const platform::Hmenu bar = platform::CreateMenu();
-    const platform::Hmenu fichier = platform::CreatePopupMenu();
-    platform::AppendMenu(fichier, platform::MF_STRING, 700u, "&Essai");
-    platform::AppendMenu(bar, platform::MF_POPUP, fichier, "&Fichier");
-    platform::SetMenu(client->hwnd(), bar);
-    frame->resize(640, 480);
-    frame->move(100, 80);
-    velmaris::FixeFenetrePrincipale(client);
-    client->MakeWindow();
+    MonteFenetrePrincipale(frame, client, "VELMARIS");
   }
   ~FenetrePrincipaleTemoin() {
     velmaris::FixeFenetrePrincipale(nullptr);

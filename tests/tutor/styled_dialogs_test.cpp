@@ -411,8 +411,10 @@ TEST_F(StyledDialogs, EachKindDrawsItsFrameButtonsTextAndIcon) {
     Pilote pilote(
         {[&](TStyledMessageDialog& d) {
            const QImage image = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+           // Under load the first tick can come before the dialog's first paint: try again
+           // at the next one (a dialog that never paints ends the walk undone, and fails).
+           if (image.pixel(1, 1) != sarcelle) return false;
            EXPECT_TRUE(image.save(QString("styled_dialog_%1.png").arg(g.nom)));
-           EXPECT_EQ(image.pixel(1, 1), sarcelle) << g.nom;  // the frame
            EXPECT_EQ(image.pixel(image.width() - 3, image.height() - 3), sarcelle) << g.nom;
            // Each button: a navy frame (two pixels for the current one), a white
            // bevel inside it at the top left, a teal face, all above the frame.

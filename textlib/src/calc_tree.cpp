@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/numbers.h"
+
 namespace scribano {
 
 void TCalcNodeDeleter::operator()(TCalcNode* node) const { delete node; }
@@ -29,15 +31,6 @@ int NombreFils(std::int8_t nature) {
   }
 }
 
-bool EstOperateurComparaison(unsigned char op) {
-  return op == '<' || op == '=' || op == '>' || op == kCodeSupEgal || op == kCodeInfEgal ||
-         op == kCodeDifferent;
-}
-
-bool EstComparaison(const TCalcNode* n) {
-  return n != nullptr && n->nature == kNatureOperateur && EstOperateurComparaison(n->operateur);
-}
-
 TCalcNodePtr NouveauNoeud(std::int8_t nature) {
   TCalcNodePtr n(new TCalcNode);
   n->nature = nature;
@@ -48,6 +41,7 @@ TCalcNodePtr NouvelOperateur(unsigned char op, TCalcNodePtr gauche, TCalcNodePtr
   TCalcNodePtr n = NouveauNoeud(kNatureOperateur);
   n->operateur = op;
   n->condition = EstOperateurComparaison(op) || op == kCodeEt || op == kCodeOu;
+  n->sansVariable = gauche && gauche->sansVariable && droite && droite->sansVariable;
   n->fils[0] = std::move(gauche);
   n->fils[1] = std::move(droite);
   return n;
@@ -56,6 +50,7 @@ TCalcNodePtr NouvelOperateur(unsigned char op, TCalcNodePtr gauche, TCalcNodePtr
 TCalcNodePtr NouvelleFonction(std::uint8_t code, TCalcNodePtr argument) {
   TCalcNodePtr n = NouveauNoeud(kNatureFonction1);
   n->code = code;
+  n->sansVariable = argument && argument->sansVariable;
   n->fils[0] = std::move(argument);
   return n;
 }
@@ -63,6 +58,8 @@ TCalcNodePtr NouvelleFonction(std::uint8_t code, TCalcNodePtr argument) {
 TCalcNodePtr NouveauNombre(std::string_view texte) {
   TCalcNodePtr n = NouveauNoeud(kNatureNombre);
   n->texte = texte;
+  n->valeurNombre = common::ReelDeChaine(n->texte);
+  n->sansVariable = 1;
   return n;
 }
 
@@ -76,6 +73,7 @@ TCalcNodePtr NouvelUnaire(unsigned char op, TCalcNodePtr argument) {
   TCalcNodePtr n = NouveauNoeud(kNatureUnaire);
   n->operateur = op;
   n->condition = op == kCodeNon;
+  n->sansVariable = op != kOperateurPrime && argument && argument->sansVariable;
   n->fils[0] = std::move(argument);
   return n;
 }
@@ -83,6 +81,7 @@ TCalcNodePtr NouvelUnaire(unsigned char op, TCalcNodePtr argument) {
 TCalcNodePtr NouvellesParentheses(TCalcNodePtr contenu) {
   TCalcNodePtr n = NouveauNoeud(kNatureParentheses);
   n->condition = EstCondition(contenu.get());
+  n->sansVariable = contenu && contenu->sansVariable;
   n->fils[0] = std::move(contenu);
   return n;
 }
@@ -102,6 +101,8 @@ TCalcNodePtr CopieArbre(const TCalcNode& n) {
   copie->code = n.code;
   copie->variable = n.variable;
   copie->texte = n.texte;
+  copie->valeurNombre = n.valeurNombre;
+  copie->sansVariable = n.sansVariable;
   for (std::size_t k = 0; k < n.fils.size(); ++k)
     if (n.fils[k]) copie->fils[k] = CopieArbre(*n.fils[k]);
   return copie;

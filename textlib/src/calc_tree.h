@@ -64,6 +64,12 @@ enum FonctionIndex : std::uint8_t {
 inline constexpr std::size_t kLongueurNombreMax = 15;  // characters of a number
 inline constexpr std::size_t kLongueurNomMax = 10;     // characters of a vector or distance name
 
+// The steps that a tree evaluated again runs in place of walking its nodes (evaluation.cpp).
+struct ProgrammeCalcul;
+struct SupprimeProgramme {
+  void operator()(ProgrammeCalcul* programme) const;
+};
+
 struct TCalcNode {
   // Layout, written by the measurement.
   Reel6 largeur = 0;
@@ -81,6 +87,17 @@ struct TCalcNode {
   std::uint8_t code = 0;       // function index: kinds 1, 6, 7, 8
   std::uint8_t variable = 0;   // kind 2
   std::string texte;           // kinds 3, 9, -3
+  // A number's value, read from its text when the node is made rather than at every
+  // evaluation.
+  Reel6 valeurNombre = 0;
+  // 1 when the subtree holds neither a variable nor a derivative: its value, once computed
+  // without failure, is kept for the next evaluations, which would compute it again.
+  std::uint8_t sansVariable = 0;
+  mutable std::uint8_t valeurGardee = 0;
+  mutable Reel6 valeurSansVariable = 0;
+  // A root evaluated a second time gets its steps, which later evaluations run.
+  mutable std::uint8_t evaluations = 0;
+  mutable std::unique_ptr<ProgrammeCalcul, SupprimeProgramme> programme;
   // Children in payload order: left/right, argument(s), content; kind -4 number then vector,
   // kind -6 vector then number.
   std::array<TCalcNodePtr, 4> fils;
@@ -91,9 +108,14 @@ int NombreFils(std::int8_t nature);
 inline bool EstVecteur(const TCalcNode* n) { return n != nullptr && n->nature < 0; }
 inline bool EstCondition(const TCalcNode* n) { return n != nullptr && n->condition != 0; }
 // <, =, >, >=, <=, <>.
-bool EstOperateurComparaison(unsigned char op);
+inline bool EstOperateurComparaison(unsigned char op) {
+  return op == '<' || op == '=' || op == '>' || op == kCodeSupEgal || op == kCodeInfEgal ||
+         op == kCodeDifferent;
+}
 // A kind 0 node whose operator is a comparison.
-bool EstComparaison(const TCalcNode* n);
+inline bool EstComparaison(const TCalcNode* n) {
+  return n != nullptr && n->nature == kNatureOperateur && EstOperateurComparaison(n->operateur);
+}
 
 // Node makers. Null children are accepted and kept null.
 TCalcNodePtr NouveauNoeud(std::int8_t nature);

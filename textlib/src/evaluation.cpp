@@ -1,7 +1,10 @@
 #include "evaluation.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "common/numbers.h"
 #include "derivative.h"
@@ -81,17 +84,49 @@ bool Compare(unsigned char op, Reel6 a, Reel6 c) {
   }
 }
 
+// The tree walk behind ValeurArbre and ValeurLogiqueArbre.
+Reel6 ValeurNoeud(const TCalcNode* n, const TCalcContext& contexte);
+bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte);
+
+// A child's value: variables and kept values inline, the rest through the walk.
+inline Reel6 ValeurFils(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr) {
+    if (n->nature == kNatureVariable && n->variable < kNombreVariables) return contexte.valeursVariables[n->variable];
+    if (n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+  }
+  return ValeurNoeud(n, contexte);
+}
+
+// The operators with a numeric value.
+Reel6 Binaire(unsigned char op, Reel6 a, Reel6 b) {
+  switch (op) {
+    case '+': return Addition(a, b);
+    case '-': return Soustraction(a, b);
+    case '*': return Multiplication(a, b);
+    case '/': return Division(a, b);
+    default: return Puissance(a, b);
+  }
+}
+
 // Truth value of any condition node.
 bool Verite(const TCalcNode* n, const TCalcContext& contexte) {
-  if (EstComparaison(n)) return ValeurLogiqueArbre(n, contexte);
-  return ValeurArbre(n, contexte) != 0;
+  if (EstComparaison(n)) return ValeurLogique(n, contexte);
+  return ValeurNoeud(n, contexte) != 0;
 }
 
 Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
   const TCalcNode* g = n.fils[0].get();
   const TCalcNode* d = n.fils[1].get();
-  if (EstOperateurComparaison(n.operateur)) return ValeurLogiqueArbre(&n, contexte) ? 1 : 0;
+  // The left operand is computed before the right one.
   switch (n.operateur) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^': {
+      const Reel6 a = ValeurFils(g, contexte);
+      return Binaire(n.operateur, a, ValeurFils(d, contexte));
+    }
     case kCodeEt: {
       const bool a = Verite(g, contexte);
       const bool b = Verite(d, contexte);
@@ -102,30 +137,15 @@ Reel6 ValeurOperateur(const TCalcNode& n, const TCalcContext& contexte) {
       const bool b = Verite(d, contexte);
       return a || b ? 1 : 0;
     }
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^': {
-      const Reel6 a = ValeurArbre(g, contexte);
-      const Reel6 b = ValeurArbre(d, contexte);
-      switch (n.operateur) {
-        case '+': return Addition(a, b);
-        case '-': return Soustraction(a, b);
-        case '*': return Multiplication(a, b);
-        case '/': return Division(a, b);
-        default: return Puissance(a, b);
-      }
-    }
     default:
+      if (EstOperateurComparaison(n.operateur)) return ValeurLogique(&n, contexte) ? 1 : 0;
       // Subscripts and dot products have no numeric value.
       return Echec(kCalculSansValeur);
   }
 }
 
-Reel6 ValeurFonction1(const TCalcNode& n, const TCalcContext& contexte) {
-  const Reel6 v = ValeurArbre(n.fils[0].get(), contexte);
-  switch (n.code) {
+Reel6 Fonction1(std::uint8_t code, Reel6 v) {
+  switch (code) {
     case kArccos: return ArcCosinus(v);
     case kArcsin: return ArcSinus(v);
     case kArctan: return std::atan(v);
@@ -142,12 +162,16 @@ Reel6 ValeurFonction1(const TCalcNode& n, const TCalcContext& contexte) {
   }
 }
 
+Reel6 ValeurFonction1(const TCalcNode& n, const TCalcContext& contexte) {
+  return Fonction1(n.code, ValeurFils(n.fils[0].get(), contexte));
+}
+
 Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
   const TCalcNode* a = n.fils[0].get();
   switch (n.operateur) {
-    case '+': return ValeurArbre(a, contexte);
-    case '-': return -ValeurArbre(a, contexte);
-    case kOperateurFactorielle: return Factorielle(ValeurArbre(a, contexte));
+    case '+': return ValeurFils(a, contexte);
+    case '-': return -ValeurFils(a, contexte);
+    case kOperateurFactorielle: return Factorielle(ValeurFils(a, contexte));
     case kCodeNon: return Verite(a, contexte) ? 0 : 1;
     case kOperateurPrime: {
       // After a failure nothing is derived any more: the value is 0 whatever follows.
@@ -157,21 +181,25 @@ Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
       const TCalcNodePtr derivee = DeriveArbre(*a, 0, budgetDerivation, tropGrande);
       if (tropGrande) return Echec(kCalculDeriveeTropGrande);
       if (!derivee) return Echec(kCalculSansValeur);
-      return ValeurArbre(derivee.get(), contexte);
+      return ValeurNoeud(derivee.get(), contexte);
     }
     default: return Echec(kCalculSansValeur);
   }
 }
 
-Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
-  const Reel6 a = ValeurArbre(n.fils[0].get(), contexte);
-  const Reel6 b = ValeurArbre(n.fils[1].get(), contexte);
-  switch (n.code) {
+Reel6 Fonction2(std::uint8_t code, Reel6 a, Reel6 b) {
+  switch (code) {
     case kRoot: return RacineNieme(a, b);
     case kMax: return a >= b ? a : b;
     case kMin: return a <= b ? a : b;
     default: return Echec(kCalculSansValeur);
   }
+}
+
+Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
+  const Reel6 a = ValeurFils(n.fils[0].get(), contexte);
+  const Reel6 b = ValeurFils(n.fils[1].get(), contexte);
+  return Fonction2(n.code, a, b);
 }
 
 }  // namespace
@@ -188,8 +216,9 @@ Reel6 Soustraction(Reel6 a, Reel6 b) { return Addition(a, -b); }
 
 Reel6 Multiplication(Reel6 a, Reel6 b) {
   if (EnErreur()) return 0;
-  if (std::fabs(a) <= 1 || std::fabs(b) <= 1 || std::fabs(b) < kGrandMax / std::fabs(a))
-    return a * b;
+  // Two factors below 1e18 always pass the quotient's test: the division is left out for them.
+  const Reel6 fa = std::fabs(a), fb = std::fabs(b);
+  if (fa <= 1 || fb <= 1 || (fa < 1e18 && fb < 1e18) || fb < kGrandMax / fa) return a * b;
   return Echec(kCalculMultiplication);
 }
 
@@ -262,6 +291,17 @@ Reel6 PuissanceEntiere(Reel6 x, Reel6 n) {
 
 Reel6 Puissance(Reel6 x, Reel6 y) {
   if (EnErreur()) return 0;
+  // Squares and cubes: the products that the integer power makes for them, with its code
+  // on failure (x = 1 and x = -1 give the same values without them).
+  if (y == 2 || y == 3) {
+    const Reel6 carre = Multiplication(x, x);
+    const Reel6 r = y == 2 ? carre : Multiplication(x, carre);
+    if (EnErreur()) {
+      erreurCalcul = kCalculPuissance;
+      return 0;
+    }
+    return r;
+  }
   if (std::fabs(x) < kPetitMin && std::fabs(y) < kPetitMin) return Echec(kCalculPuissance);
   if (EstEntier(y)) return PuissanceEntiere(x, y);
   if (y > 0 && std::fabs(x) < kPetitMin) return 0;
@@ -277,9 +317,10 @@ Reel6 RacineNieme(Reel6 n, Reel6 x) {
   return Echec(kCalculRacineNieme);
 }
 
-Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  const Evaluation evaluation;
-  if (n == nullptr) return Echec(kCalculSansValeur);
+namespace {
+
+// The value of a node from its children's values.
+Reel6 Calcule(const TCalcNode* n, const TCalcContext& contexte) {
   switch (n->nature) {
     case kNatureOperateur:
       return ValeurOperateur(*n, contexte);
@@ -289,13 +330,13 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
       if (n->variable >= kNombreVariables) return Echec(kCalculSansValeur);
       return contexte.valeursVariables[n->variable];
     case kNatureNombre:
-      return common::ReelDeChaine(n->texte);
+      return n->valeurNombre;
     case kNatureUnaire:
       return ValeurUnaire(*n, contexte);
     case kNatureParentheses: {
       const TCalcNode* contenu = n->fils[0].get();
-      if (EstComparaison(contenu)) return ValeurLogiqueArbre(contenu, contexte) ? 1 : 0;
-      return ValeurArbre(contenu, contexte);
+      if (EstComparaison(contenu)) return ValeurLogique(contenu, contexte) ? 1 : 0;
+      return ValeurNoeud(contenu, contexte);
     }
     case kNatureFonction2:
       return ValeurFonction2(*n, contexte);
@@ -304,22 +345,186 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
   }
 }
 
-bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  const Evaluation evaluation;
+Reel6 ValeurNoeud(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n == nullptr) return Echec(kCalculSansValeur);
+  if (n->nature == kNatureVariable && n->variable < kNombreVariables) return contexte.valeursVariables[n->variable];
+  // A subtree without variables gives the same value to every evaluation that reaches it
+  // without a failure: the first one keeps it when it computed it without failure.
+  if (n->sansVariable && erreurCalcul == 0) {
+    if (n->valeurGardee) return n->valeurSansVariable;
+    const Reel6 v = Calcule(n, contexte);
+    if (erreurCalcul == 0) {
+      n->valeurSansVariable = v;
+      n->valeurGardee = 1;
+    }
+    return v;
+  }
+  return Calcule(n, contexte);
+}
+
+bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
   if (!EstComparaison(n)) return Verite(n, contexte);
   const TCalcNode* gauche = n->fils[0].get();
   const TCalcNode* droite = n->fils[1].get();
   const unsigned char op = n->operateur;
   // a OP1 b OP c holds when both comparisons hold; a '<>' never chains.
   if (op != kCodeDifferent && EstComparaison(gauche) && gauche->operateur != kCodeDifferent) {
-    const bool premier = ValeurLogiqueArbre(gauche, contexte);
-    const Reel6 b = ValeurArbre(gauche->fils[1].get(), contexte);
-    const Reel6 c = ValeurArbre(droite, contexte);
+    const bool premier = ValeurLogique(gauche, contexte);
+    const Reel6 b = ValeurNoeud(gauche->fils[1].get(), contexte);
+    const Reel6 c = ValeurNoeud(droite, contexte);
     return premier && Compare(op, b, c);
   }
-  const Reel6 a = ValeurArbre(gauche, contexte);
-  const Reel6 c = ValeurArbre(droite, contexte);
+  const Reel6 a = ValeurNoeud(gauche, contexte);
+  const Reel6 c = ValeurNoeud(droite, contexte);
   return Compare(op, a, c);
+}
+
+// The steps of a tree, in the order of its walk: each takes its operands from the top of a
+// stack and leaves its value there, through the same guarded operations as the walk. An
+// operator whose operands are variables or kept values reads them itself (its noeud).
+enum class Pas : std::uint8_t { Variable, Noeud, Gardee, Binaire, BinaireFeuilles, Fonction1, Fonction2, Oppose, Factorielle };
+
+struct Etape {
+  Pas pas;
+  std::uint8_t code = 0;  // operator, function or variable
+  const TCalcNode* noeud = nullptr;
+};
+
+// A variable or a subtree without variables: read in place by the step of its parent.
+bool EstFeuille(const TCalcNode* n) {
+  return n != nullptr && ((n->nature == kNatureVariable && n->variable < kNombreVariables) || n->sansVariable);
+}
+
+}  // namespace
+
+struct ProgrammeCalcul {
+  std::vector<Etape> etapes;
+};
+
+void SupprimeProgramme::operator()(ProgrammeCalcul* programme) const { delete programme; }
+
+namespace {
+
+constexpr std::size_t kPileProgramme = 64;
+
+// The steps of n appended; false when the stack would pass kPileProgramme. `hauteur` is the
+// stack's height before them.
+bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur) {
+  if (hauteur + 2 > kPileProgramme) return false;
+  auto seul = [&](Pas pas) {
+    etapes.push_back({pas, 0, n});
+    return true;
+  };
+  if (n == nullptr) return seul(Pas::Noeud);
+  if (n->nature == kNatureVariable && n->variable < kNombreVariables) {
+    etapes.push_back({Pas::Variable, n->variable, n});
+    return true;
+  }
+  if (n->sansVariable) return seul(Pas::Gardee);
+  const TCalcNode* a = n->fils[0].get();
+  const TCalcNode* b = n->fils[1].get();
+  switch (n->nature) {
+    case kNatureOperateur:
+      if (n->operateur != '+' && n->operateur != '-' && n->operateur != '*' && n->operateur != '/' &&
+          n->operateur != '^')
+        return seul(Pas::Noeud);
+      if (EstFeuille(a) && EstFeuille(b)) {
+        etapes.push_back({Pas::BinaireFeuilles, n->operateur, n});
+        return true;
+      }
+      if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
+      etapes.push_back({Pas::Binaire, n->operateur, n});
+      return true;
+    case kNatureFonction1:
+      if (!Compile(a, etapes, hauteur)) return false;
+      etapes.push_back({Pas::Fonction1, n->code, n});
+      return true;
+    case kNatureFonction2:
+      if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
+      etapes.push_back({Pas::Fonction2, n->code, n});
+      return true;
+    case kNatureUnaire:
+      if (n->operateur == '+') return Compile(a, etapes, hauteur);
+      if (n->operateur != '-' && n->operateur != kOperateurFactorielle) return seul(Pas::Noeud);
+      if (!Compile(a, etapes, hauteur)) return false;
+      etapes.push_back({n->operateur == '-' ? Pas::Oppose : Pas::Factorielle, 0, n});
+      return true;
+    case kNatureParentheses:
+      if (EstComparaison(a)) return seul(Pas::Noeud);
+      return Compile(a, etapes, hauteur);
+    default:
+      return seul(Pas::Noeud);
+  }
+}
+
+Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
+  std::array<Reel6, kPileProgramme> pile;
+  std::size_t h = 0;
+  for (const Etape& e : programme.etapes) {
+    switch (e.pas) {
+      case Pas::Variable:
+        pile[h++] = contexte.valeursVariables[e.code];
+        break;
+      case Pas::Gardee:
+        pile[h++] = e.noeud->valeurGardee && erreurCalcul == 0 ? e.noeud->valeurSansVariable
+                                                               : ValeurNoeud(e.noeud, contexte);
+        break;
+      case Pas::Noeud:
+        pile[h++] = ValeurNoeud(e.noeud, contexte);
+        break;
+      case Pas::Binaire:
+        --h;
+        pile[h - 1] = Binaire(e.code, pile[h - 1], pile[h]);
+        break;
+      case Pas::BinaireFeuilles: {
+        const Reel6 a = ValeurFils(e.noeud->fils[0].get(), contexte);
+        pile[h++] = Binaire(e.code, a, ValeurFils(e.noeud->fils[1].get(), contexte));
+        break;
+      }
+      case Pas::Fonction1:
+        pile[h - 1] = Fonction1(e.code, pile[h - 1]);
+        break;
+      case Pas::Fonction2:
+        --h;
+        pile[h - 1] = Fonction2(e.code, pile[h - 1], pile[h]);
+        break;
+      case Pas::Oppose:
+        pile[h - 1] = -pile[h - 1];
+        break;
+      case Pas::Factorielle:
+        pile[h - 1] = Factorielle(pile[h - 1]);
+        break;
+    }
+  }
+  return pile[0];
+}
+
+}  // namespace
+
+Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
+  if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+  // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
+  if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
+    if (n->programme) return Execute(*n->programme, contexte);
+    if (n->evaluations == 1) {
+      // Once: a tree too deep for the stack keeps being walked.
+      n->evaluations = 2;
+      auto programme = std::make_unique<ProgrammeCalcul>();
+      if (Compile(n, programme->etapes, 0)) {
+        n->programme.reset(programme.release());
+        return Execute(*n->programme, contexte);
+      }
+    } else if (n->evaluations == 0) {
+      n->evaluations = 1;
+    }
+  }
+  return ValeurNoeud(n, contexte);
+}
+
+bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
+  return ValeurLogique(n, contexte);
 }
 
 void EVALUATE(std::string_view texte, double& valeur, std::uint8_t& syntaxeOk,

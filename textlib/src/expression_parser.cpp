@@ -97,6 +97,7 @@ class Analyseur {
       TCalcNodePtr a = Depile();
       TCalcNodePtr n = NouveauNoeud(EstVecteur(a.get()) ? kNatureSigneVecteur : kNatureUnaire);
       n->operateur = signe;
+      n->sansVariable = n->nature == kNatureUnaire && a && a->sansVariable;
       n->fils[0] = std::move(a);
       Empile(std::move(n));
     } else {
@@ -294,6 +295,7 @@ class Analyseur {
         if (!ok_) return;
         n = NouveauNoeud(kNatureFonction2);
         DepileArguments(*n, 2);
+        n->sansVariable = n->fils[0] && n->fils[0]->sansVariable && n->fils[1] && n->fils[1]->sansVariable;
         if (code != kAngle && (EstCondition(n->fils[0].get()) || EstCondition(n->fils[1].get())))
           return Erreur(kErreurArgumentsCondition);
         break;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+
+#include "platform/types.h"
 
 namespace velmaris {
 
@@ -17,6 +20,14 @@ void AttendSecondes(std::uint16_t n);
 // backslash and the backslashes themselves take no column; the last character is never
 // looked at. A phrase with no such blank stays whole.
 void CoupeLignesTexte(std::string& texte);
+
+// Halves away from zero.
+inline int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
+
+// Whether the two rectangles share some area.
+constexpr bool RectanglesSeCoupent(const platform::Rect& a, const platform::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 constexpr std::int16_t MaxEntier(std::int16_t a, std::int16_t b) { return b < a ? a : b; }
 

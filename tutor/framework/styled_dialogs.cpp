@@ -9,6 +9,7 @@
 #include "common/pending_messages.h"
 #include "common/text_editing.h"
 #include "framework/private_messages.h"
+#include "framework/routines.h"
 #include "platform/cursor.h"
 #include "platform/desktop.h"
 #include "platform/paint.h"
@@ -25,9 +26,6 @@ TStyledMessageDialog*& Ouvert() {
   static TStyledMessageDialog* ouvert = nullptr;
   return ouvert;
 }
-
-// Halves away from zero.
-int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
 
 struct ModeleBouton {
   bool TStyledMessageDialog::Boutons::*present;

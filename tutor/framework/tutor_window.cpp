@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/desktop.h"
 
 namespace velmaris {
@@ -209,9 +210,18 @@ void TutorWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool TutorWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowTitleChange && !isWindow()) {
-    if (auto* frame = dynamic_cast<TutorFrame*>(parentWidget()); frame && frame->Client() == this)
-      frame->setWindowTitle(windowTitle());
+  auto* frame = dynamic_cast<TutorFrame*>(parentWidget());
+  const bool client = frame && frame->Client() == this;
+  if (e->type() == QEvent::WindowTitleChange && !isWindow() && client)
+    frame->setWindowTitle(windowTitle());
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && hwnd() &&
+      (isWindow() || client)) {
+    const Wparam etat = e->type() == QEvent::WindowActivate ? platform::WA_ACTIVE : platform::WA_INACTIVE;
+    // Inside a wait, handlers run afterwards.
+    if (platform::DispatchBlocked())
+      platform::PostMessage(hwnd(), platform::WM_ACTIVATE, etat, 0);
+    else
+      Send(platform::WM_ACTIVATE, etat, 0);
   }
   return WindowWidget::event(e);
 }

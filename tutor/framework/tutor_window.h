@@ -36,6 +36,9 @@ enum class GenreFenetre {
 // parent up to the window that received it, which is offered it last. The first Commande that
 // answers ends the route; its answer is the message's result.
 //
+// A window of its own (a popup, or a frame's client) gets WM_ACTIVATE (WA_ACTIVE or
+// WA_INACTIVE) as its window gains or loses the activation.
+//
 // Lifetime: the object is built, then MakeWindow sets it up and shows it. DestroyWindow(hwnd())
 // (or the default handling of WM_CLOSE) destroys the platform window with its children and
 // popups and deletes the widgets later; deleting the object does the same at once. A handler

@@ -2,6 +2,7 @@
 
 // TRIGONEL, the figure engine: its exports.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -138,6 +139,31 @@ TRIGONEL_API void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::in
 TRIGONEL_API void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t& largeur,
                                              std::int16_t& hauteur, TFigure* figure);
 
+// The creation dialog of the figure's pending command (commandeEnAttente), which the host
+// lays out: the engine fills the figure's record (dialogue), reusing the answers that a
+// modification prepared; LIBEREDIALOGUEFIGURE frees it.
+TRIGONEL_API void INITDIALOGUEBOITESAISIE(TFigure* figure);
+TRIGONEL_API void LIBEREDIALOGUEFIGURE(TFigure* figure);
+// Inserts the text (a clicked object's name) at the current line's selection; nothing when
+// the answer would pass the line's width.
+TRIGONEL_API void AJOUTELIGNEDIALOGUEFIGURE(TFigure* figure, const std::string& texte);
+// The current line's answer as formula mark-up in the record's expression; ok tells whether
+// to show it (a wrong text is told in a box).
+TRIGONEL_API void PREPAREEXPRESSIONDIALOGUEFIGURE(TFigure* figure, bool& ok);
+// After an accepted dialog: the redraw, the adjusted copy, or for a modification the second
+// dialog's record prepared from the object.
+TRIGONEL_API void ACTUALISEAPRESSAISIE(TFigure* figure);
+// Applies the figure's current style code to the object and redraws when its style changed.
+TRIGONEL_API void MODIFIESTYLEOBJET(TFigure* figure, std::uint8_t objet);
+
+// The figure's menu bar for its allowed options, with its greyed and checked items; 0 when
+// no popup would show. The host destroys it.
+TRIGONEL_API platform::Hmenu HMENUFIG(TFigure* figure);
+// Every command and popup id that has an option number, in menu order.
+TRIGONEL_API void LISTEORDONNEEDESCM(std::uint16_t& nombre, std::array<std::uint16_t, 256>& ids);
+// The options-list line of the id for that allowed set.
+TRIGONEL_API std::string CHAINEPOURMODIFIEMENU(const std::bitset<256>& permises, std::uint16_t id);
+
 // Answer tests; the records are declared in motion/test_records.h. The engine allocates
 // and frees them; a destructor frees only a record it gave out and sets the pointer to nil.
 struct TATester;
@@ -163,6 +189,21 @@ TRIGONEL_API void DISPOSETESTPLUS(TATesterPlus*& test, TParametres*& parametres,
 // figure no longer exists. Nothing in the figure changes.
 TRIGONEL_API void TESTVAL(TATester* test, TResultat*& resultat);
 TRIGONEL_API void TESTVALPLUS(TATesterPlus* test, TResultat*& resultat);
+// The same on the present configuration and then on up to Essais configurations where the
+// free objects move (by their schedule, or at random with Mode 1); the first configuration
+// that fails ends the test, and the result then names the moved free objects with their
+// values there. Unless Visible is set the figure is backed up first and put back after.
+TRIGONEL_API void TESTVAR(TATester* test, TParametres* parametres, TResultat*& resultat);
+TRIGONEL_API void TESTVARPLUS(TATesterPlus* test, TParametres* parametres, TResultat*& resultat);
+// The object changes by 0.1 or more in some value when the free objects are drawn again,
+// within Essais + 1 draws; the figure and the parameters are as before afterwards.
+TRIGONEL_API bool ESTVARIABLEPARAGITATION(TFigure* figure, const std::string& nom, TParametres* parametres);
+// The object is free or built, at any depth, on a free object. An unknown name gives a box
+// "Test impossible" and false.
+TRIGONEL_API bool ESTVARIABLEPARANTECEDENTS(TFigure* figure, const std::string& nom);
+// Waits that many hundredths of a second of the time of day (at least until the clock
+// moves), handling no message meanwhile.
+TRIGONEL_API void TEMPORISATION(std::uint8_t centiemes);
 
 // Object search; the record is declared in motion/object_search.h.
 struct TCherche;

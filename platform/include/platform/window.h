@@ -71,6 +71,23 @@ constexpr Wparam SC_CLOSE = 0xF060;
 constexpr Wparam SC_RESTORE = 0xF120;
 constexpr Wparam SC_TASKLIST = 0xF130;
 
+// WM_ACTIVATE wParam.
+constexpr Wparam WA_INACTIVE = 0;
+constexpr Wparam WA_ACTIVE = 1;
+constexpr Wparam WA_CLICKACTIVE = 2;
+
+// WM_VSCROLL and WM_HSCROLL wParam: what the scroll bar asks; lParam's low word is the thumb's
+// position for SB_THUMBPOSITION and SB_THUMBTRACK.
+constexpr Wparam SB_LINEUP = 0;
+constexpr Wparam SB_LINEDOWN = 1;
+constexpr Wparam SB_PAGEUP = 2;
+constexpr Wparam SB_PAGEDOWN = 3;
+constexpr Wparam SB_THUMBPOSITION = 4;
+constexpr Wparam SB_THUMBTRACK = 5;
+constexpr Wparam SB_TOP = 6;
+constexpr Wparam SB_BOTTOM = 7;
+constexpr Wparam SB_ENDSCROLL = 8;
+
 // WM_SIZE wParam.
 constexpr Wparam SIZE_RESTORED = 0;
 constexpr Wparam SIZE_MINIMIZED = 1;

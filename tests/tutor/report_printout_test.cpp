@@ -1,0 +1,266 @@
+#include "framework/report_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../textlib/recorded_calls.h"
+#include "common/colours.h"
+#include "platform/device.h"
+#include "platform/headless.h"
+#include "scribano/scribano.h"
+#include "stand_in_module.h"
+
+namespace {
+
+using namespace velmaris;
+using tutor_test::EcritEntree;
+using tutor_test::EcritTroisEntrees;
+
+// The texts a picture draws, characters put together by line: (y, x of the first one) -> text.
+std::map<std::pair<int, int>, std::string> Lignes(const scribano::testing::Recording& r) {
+  std::map<int, std::vector<scribano::testing::DrawnChar>> parLigne;
+  for (const auto& c : r.chars) parLigne[c.y].push_back(c);
+  std::map<std::pair<int, int>, std::string> lignes;
+  for (auto& [y, cars] : parLigne) {
+    std::sort(cars.begin(), cars.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    std::string t;
+    for (const auto& c : cars) t += c.c;
+    lignes[{y, cars.front().x}] = t;
+  }
+  return lignes;
+}
+
+std::vector<std::string> LignesCoupees(std::string_view texte, int largeur, int* n = nullptr) {
+  const auto r = scribano::testing::Record([&](platform::Hdc dc) {
+    const int lignes = ImprimeLignesCoupees(dc, texte, 6, 10.4, largeur);
+    if (n) *n = lignes;
+  });
+  std::vector<std::string> textes;
+  int y = 10;
+  for (const auto& [place, t] : Lignes(r)) {
+    EXPECT_EQ(place, std::make_pair(y, 6)) << t;
+    y += scribano::HAUT();
+    textes.push_back(t);
+  }
+  return textes;
+}
+
+TEST(ReportPrintoutLines, LongLinesBreakAfterTheLastBlankOrDashThatFits) {
+  struct Cas {
+    std::string texte;
+    int largeur;
+    std::vector<std::string> lignes;
+  };
+  const std::string sansBlanc(130, 'x');
+  const std::vector<Cas> cas = {
+      {std::string(platform::Ansi<"Une droite peut être sécante">()), 12,
+       {"Une droite", std::string(platform::Ansi<"peut être">()),
+        std::string(platform::Ansi<"sécante">())}},
+      {sansBlanc, 60, {std::string(60, 'x'), std::string(60, 'x'), std::string(10, 'x')}},
+      // A dash stays at the end of its line.
+      {"porte-manteau xyz", 8, {"porte-", "manteau", "xyz"}},
+      // A blank right after the width cuts there.
+      {"abcdefgh ijk", 8, {"abcdefgh", "ijk"}},
+      {"court", 60, {"court"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    int n = 0;
+    EXPECT_EQ(LignesCoupees(c.texte, c.largeur, &n), c.lignes);
+    EXPECT_EQ(n, static_cast<int>(c.lignes.size()));
+  }
+  EXPECT_EQ(CoupureMot("abc"), 0);
+  EXPECT_EQ(CoupureMot("ab cd-ef"), 6);
+  EXPECT_EQ(CoupureMot("ab-cd ef"), 5);
+}
+
+// A printer that keeps what each page draws, in device pixels: 680 x 800, so that the page's
+// 680 document units are one device pixel each.
+struct Trace {
+  int page;
+  platform::Point p;
+  std::string texte;
+};
+
+class PeripheriqueEnregistreur : public platform::Device {
+ public:
+  explicit PeripheriqueEnregistreur(std::vector<Trace>& traces, int& page)
+      : traces_(traces), page_(page) {}
+  platform::DeviceCaps Caps() const override {
+    platform::DeviceCaps c;
+    c.technology = platform::DT_RASPRINTER;
+    c.width_px = 680;
+    c.height_px = 800;
+    c.dpi_x = c.dpi_y = 72;
+    return c;
+  }
+  std::unique_ptr<platform::Device> CreateCompatible() const override {
+    return platform::MakeNullDevice();
+  }
+  bool SelectBitmap(platform::DeviceContext&, platform::Hbitmap) override { return false; }
+  void Polyline(platform::DeviceContext&, const platform::Point*, int) override {}
+  void Polygon(platform::DeviceContext&, const platform::Point*, int) override {}
+  void Rectangle(platform::DeviceContext&, const platform::Rect&) override {}
+  void RoundRect(platform::DeviceContext&, const platform::Rect&, int, int) override {}
+  void Ellipse(platform::DeviceContext&, const platform::Rect&) override {}
+  void Arc(platform::DeviceContext&, const platform::Rect&, platform::Point, platform::Point) override {}
+  platform::ColorRef SetPixel(platform::DeviceContext&, platform::Point, platform::ColorRef c) override {
+    return c;
+  }
+  void Text(platform::DeviceContext&, platform::Point p, std::string_view t, int, int) override {
+    traces_.push_back({page_, p, std::string(t)});
+  }
+  void PatBlt(platform::DeviceContext&, const platform::Rect&, std::uint32_t, platform::Hbrush) override {}
+  void FocusRect(platform::DeviceContext&, const platform::Rect&) override {}
+  void BitBlt(platform::DeviceContext&, const platform::Rect&, platform::DeviceContext&,
+              platform::Point, std::uint32_t) override {}
+
+ private:
+  std::vector<Trace>& traces_;
+  int& page_;
+};
+
+class ImprimanteEnregistreuse : public PiloteImprimante {
+ public:
+  platform::Hdc CreeContexte() override {
+    return platform::CreateDeviceDC(std::make_unique<PeripheriqueEnregistreur>(traces, page));
+  }
+  int DebutDocument(platform::Hdc, std::string_view t) override {
+    titre = t;
+    return 1;
+  }
+  int DebutPage(platform::Hdc) override {
+    ++page;
+    return 1;
+  }
+  int FinPage(platform::Hdc) override { return 1; }
+  int FinDocument(platform::Hdc) override {
+    fini = true;
+    return 1;
+  }
+  int AbandonDocument(platform::Hdc) override { return 1; }
+
+  std::vector<Trace> traces;
+  int page = 0;
+  std::string titre;
+  bool fini = false;
+};
+
+class ReportPrintout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::headless::Reset();
+    CreeCompteRendu(rapport);
+  }
+  void TearDown() override { LibereCompteRendu(rapport); }
+
+  // Prints the report; where each picture's mark and each text's first line landed, by page.
+  std::vector<Trace> Imprime() {
+    auto pilote = std::make_unique<ImprimanteEnregistreuse>();
+    ImprimanteEnregistreuse* p = pilote.get();
+    TImprimante imprimante(std::move(pilote));
+    TReportPrintout impression("Compte-rendu", *rapport);
+    EXPECT_EQ(imprimante.Imprime(nullptr, impression), TImprimante::Resultat::Imprime);
+    EXPECT_EQ(p->titre, "Compte-rendu");
+    EXPECT_TRUE(p->fini);
+    pages = p->page;
+    std::vector<Trace> reperes;
+    for (const Trace& t : p->traces)
+      if (t.texte.rfind("image ", 0) == 0) reperes.push_back(t);
+    // The first character of each text line: "t" of "texte n" at x = 400 + 6.
+    for (const Trace& t : p->traces)
+      if (t.p.x == 406 && t.texte == "t") reperes.push_back({t.page, t.p, "texte"});
+    std::sort(reperes.begin(), reperes.end(), [](const Trace& a, const Trace& b) {
+      return std::tie(a.page, a.p.y) < std::tie(b.page, b.p.y);
+    });
+    return reperes;
+  }
+
+  std::unique_ptr<TReport> rapport;
+  int pages = 0;
+};
+
+TEST_F(ReportPrintout, EachEntryGivesAPictureBlockThenATextBlock) {
+  EcritTroisEntrees(*rapport);
+  // An entry whose text is empty gives no text block, title or not.
+  FixeTexteEntree(*rapport, 2, "Titre", 4, "");
+  TReportPrintout impression("Compte-rendu", *rapport);
+  ASSERT_EQ(impression.NbBlocs, 5);
+  const int L = scribano::HAUT();
+  // Pictures: their height and a line. Texts: the title's 1.5 lines rounded (23), one line
+  // of text and a line.
+  const int texte = 23 + L + L;
+  const std::vector<int> hauteurs = {180 + L, texte, 200 + L, 220 + L, texte};
+  for (int b = 0; b < 5; ++b) EXPECT_EQ(impression.Blocs[static_cast<std::size_t>(b)].Hauteur, hauteurs[b]);
+
+  // The text block: title at (8, 0) in type 2 and colour 10, text at (6, 23) in colour 0.
+  const auto r = scribano::testing::detail::Decode(impression.Blocs[1].Image);
+  const auto lignes = Lignes(r);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes.begin()->first, std::make_pair(0, 8));
+  EXPECT_EQ(lignes.rbegin()->first, std::make_pair(23, 6));
+  EXPECT_EQ(lignes.rbegin()->second, "texte 1");
+  EXPECT_EQ(r.chars.front().colour, common::CouleurRVB(10));
+  EXPECT_EQ(r.chars.back().colour, platform::Rgb(0, 0, 0));
+}
+
+TEST_F(ReportPrintout, PagesTakeWholeBlocksFromTheTop) {
+  EcritTroisEntrees(*rapport);
+  // Page 680 x 800: usable height 800 - 6 x 15 = 710. Blocks 195, 53, 215, 53 fill 516; the
+  // picture block of 235 does not fit and starts page 2. Each page starts 45 pixels down (3
+  // lines) and 400 across (50 characters).
+  const std::vector<Trace> r = Imprime();
+  EXPECT_EQ(pages, 2);
+  const std::vector<std::tuple<int, int, std::string>> attendu = {
+      {1, 45, "image 1"}, {1, 45 + 195 + 23, "texte"}, {1, 45 + 248, "image 2"},
+      {1, 45 + 463 + 23, "texte"}, {2, 45, "image 3"}, {2, 45 + 235 + 23, "texte"}};
+  ASSERT_EQ(r.size(), attendu.size());
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r[i].page, std::get<0>(attendu[i]));
+    EXPECT_EQ(r[i].p.y, std::get<1>(attendu[i]));
+    EXPECT_EQ(r[i].texte, std::get<2>(attendu[i]));
+    if (r[i].texte != "texte") {
+      EXPECT_EQ(r[i].p.x, 400);
+    }
+  }
+}
+
+TEST_F(ReportPrintout, ABlockTallerThanThePageIsPrintedAloneOnItsPage) {
+  EcritTroisEntrees(*rapport);
+  EcritEntree(*rapport, {4, 900, "Titre", 4, "texte 4"});
+  // Blocks 7 (915) and 8 follow page 2's two blocks: 7 alone on page 3, 8 on page 4.
+  const std::vector<Trace> r = Imprime();
+  EXPECT_EQ(pages, 4);
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[6].page, 3);
+  EXPECT_EQ(r[6].texte, "image 4");
+  EXPECT_EQ(r[6].p.y, 45);
+  EXPECT_EQ(r[7].page, 4);
+  EXPECT_EQ(r[7].texte, "texte");
+  EXPECT_EQ(r[7].p.y, 45 + 23);
+}
+
+TEST_F(ReportPrintout, TextLinesAreReadUpToTheirCarriageReturnAndNothingIsLost) {
+  // A blank line prints nothing; a line of more than 255 characters goes on as the next one.
+  const std::string longue(300, 'y');
+  FixeTexteEntree(*rapport, 1, "", 4, "un\r\n\r\ndeux\r" + longue);
+  TReportPrintout impression("Compte-rendu", *rapport);
+  ASSERT_EQ(impression.NbBlocs, 1);
+  const auto lignes = Lignes(scribano::testing::detail::Decode(impression.Blocs[0].Image));
+  std::vector<std::string> textes;
+  for (const auto& [place, t] : lignes) textes.push_back(t);
+  // 255 = 4 x 60 + 15, then the 45 left.
+  const std::vector<std::string> attendu = {"un", "deux", std::string(60, 'y'),
+                                            std::string(60, 'y'), std::string(60, 'y'),
+                                            std::string(60, 'y'), std::string(15, 'y'),
+                                            std::string(45, 'y')};
+  EXPECT_EQ(textes, attendu);
+  EXPECT_EQ(impression.Blocs[0].Hauteur, 8 * scribano::HAUT() + scribano::HAUT());
+}
+
+}  // namespace
