@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "common/message_boxes.h"
@@ -28,24 +30,29 @@ std::optional<std::uint64_t> PlaceLibreSysteme(const std::string& dossier) {
 
 ssize_t EcritSysteme(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 
-FigureFileSystem& Systeme() {
-  static FigureFileSystem systeme;
+SystemeFichiers& Systeme() {
+  static SystemeFichiers systeme;
   return systeme;
 }
 
 bool PlusDePlace(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// A name for a temporary file beside the target, different at each call.
+std::string NomTemporaire(const fs::path& cible) {
+  static unsigned compteur = 0;
+  return (cible.parent_path() / ("." + cible.filename().string() + "." +
+                                 std::to_string(::getpid()) + "." + std::to_string(compteur++) +
+                                 ".tmp"))
+      .string();
+}
 
 // A temporary file beside the target, created exclusively, with the target's permissions when
 // it exists. -1 when none can be made; errno tells why.
 int CreeTemporaire(const fs::path& cible, std::string& nom) {
   struct stat ancien {};
   const mode_t mode = ::stat(cible.c_str(), &ancien) == 0 ? (ancien.st_mode & 0777) : 0666;
-  static unsigned compteur = 0;
   for (int essai = 0; essai < 100; ++essai) {
-    nom = (cible.parent_path() / ("." + cible.filename().string() + "." +
-                                  std::to_string(::getpid()) + "." +
-                                  std::to_string(compteur++) + ".tmp"))
-              .string();
+    nom = NomTemporaire(cible);
     const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -59,6 +66,91 @@ void SynchroniseDossier(const fs::path& dossier) {
   ::close(fd);
 }
 
+// The file that a write to nom replaces: a link is followed, a bare name lies in the
+// current directory.
+fs::path CibleReelle(std::string_view nom) {
+  fs::path cible(platform::Cp1252ToUtf8(nom));
+  std::error_code erreur;
+  if (fs::is_symlink(cible, erreur)) {
+    fs::path lien = fs::canonical(cible, erreur);
+    if (!erreur) cible = lien;
+  }
+  if (cible.parent_path().empty()) cible = fs::path(".") / cible;
+  return cible;
+}
+
+// Writes every byte, then flushes them to the disk and closes fd; 0, or the errno of the
+// first failure (ENOSPC for a write that makes no progress).
+int EcritTout(int fd, std::string_view contenu, ssize_t (*ecrit)(int, const void*, std::size_t)) {
+  const char* data = contenu.data();
+  std::size_t reste = contenu.size();
+  int erreur = 0;
+  while (reste > 0) {
+    const ssize_t n = ecrit(fd, data, reste);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      erreur = n == 0 ? ENOSPC : errno;
+      break;
+    }
+    data += n;
+    reste -= static_cast<std::size_t>(n);
+  }
+  // Some file systems only find out at the flush that the room is missing.
+  if (erreur == 0 && ::fsync(fd) != 0 && errno != EINVAL) erreur = errno;
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  return erreur;
+}
+
+EcritureSure EcritSur(const fs::path& cible, std::string_view contenu,
+                      std::string_view suffixeCopie);
+
+// The old file under the copy's name: a second link to it, which the rename of the new file
+// leaves on the old bytes; where the file system has no links, a copy of its bytes.
+void GardeCopie(const fs::path& cible, const fs::path& copie) {
+  struct stat ancien {};
+  if (::stat(cible.c_str(), &ancien) != 0 || !S_ISREG(ancien.st_mode)) return;
+  for (int essai = 0; essai < 100; ++essai) {
+    const std::string lien = NomTemporaire(copie);
+    if (::link(cible.c_str(), lien.c_str()) == 0) {
+      if (::rename(lien.c_str(), copie.c_str()) != 0) ::unlink(lien.c_str());
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  std::ifstream entree(cible, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(entree)), {});
+  if (!entree.bad()) EcritSur(copie, octets, {});
+}
+
+EcritureSure EcritSur(const fs::path& cible, std::string_view contenu,
+                      std::string_view suffixeCopie) {
+  EcritureSure resultat;
+  std::string temporaire;
+  const int fd = CreeTemporaire(cible, temporaire);
+  if (fd < 0) {
+    resultat.resultat = PlusDePlace(errno) ? kPlaceInsuffisante : kErreurEcriture;
+    return resultat;
+  }
+  resultat.commencee = true;
+  const auto ecrit = Systeme().ecrit ? Systeme().ecrit : EcritSysteme;
+  const int erreur = EcritTout(fd, contenu, ecrit);
+  if (erreur != 0) {
+    resultat.resultat = PlusDePlace(erreur) ? kPlaceInsuffisante : kErreurEcriture;
+    resultat.codeSuppression = ::unlink(temporaire.c_str()) == 0 ? 0 : errno;
+    return resultat;
+  }
+  if (!suffixeCopie.empty()) GardeCopie(cible, cible.string() + std::string(suffixeCopie));
+  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+    resultat.resultat = kErreurEcriture;
+    resultat.codeSuppression = ::unlink(temporaire.c_str()) == 0 ? 0 : errno;
+    return resultat;
+  }
+  SynchroniseDossier(cible.parent_path());
+  struct stat info {};
+  if (::stat(cible.c_str(), &info) != 0) resultat.resultat = kErreurEcriture;
+  return resultat;
+}
+
 constexpr std::string_view kSeparateurs = "\\:/";
 
 bool EstLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -66,7 +158,7 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void FixeFigureFileSystem(const FigureFileSystem& systeme) { Systeme() = systeme; }
+void FixeSystemeFichiers(const SystemeFichiers& systeme) { Systeme() = systeme; }
 
 bool FichierExiste(std::string_view nom) {
   struct stat info {};
@@ -119,76 +211,28 @@ bool EstNomFichierValide(std::string_view nom) {
   return true;
 }
 
+EcritureSure EcritFichierSur(std::string_view nom, std::string_view contenu,
+                             std::string_view suffixeCopie) {
+  if (nom.empty()) return {kErreurEcriture, false, 0};
+  return EcritSur(CibleReelle(nom), contenu, suffixeCopie);
+}
+
 int EcritFichierFigure(std::string_view nom, std::string_view texte) {
   texte = texte.substr(0, texte.find('\0')).substr(0, kLongueurFigureMax);
   if (nom.empty()) return kErreurEcriture;
-  const FigureFileSystem& systeme = Systeme();
-  const auto place_libre = systeme.place_libre ? systeme.place_libre : PlaceLibreSysteme;
-  const auto ecrit = systeme.ecrit ? systeme.ecrit : EcritSysteme;
-
-  fs::path cible(platform::Cp1252ToUtf8(nom));
-  // A link is followed so that the file it names is replaced, not the link.
-  std::error_code erreur;
-  if (fs::is_symlink(cible, erreur)) {
-    fs::path lien = fs::canonical(cible, erreur);
-    if (!erreur) cible = lien;
-  }
-  if (cible.parent_path().empty()) cible = fs::path(".") / cible;
+  const auto place_libre = Systeme().place_libre ? Systeme().place_libre : PlaceLibreSysteme;
 
   // The old file stays until the new one is complete, so the whole text needs room.
   std::string contenu(texte);
   contenu.push_back('\0');
-  const std::optional<std::uint64_t> libre = place_libre(cible.parent_path().string());
+  const std::optional<std::uint64_t> libre =
+      place_libre(CibleReelle(nom).parent_path().string());
   if (libre && *libre < contenu.size()) return kPlaceInsuffisante;
 
-  std::string temporaire;
-  const int fd = CreeTemporaire(cible, temporaire);
-  if (fd < 0) return PlusDePlace(errno) ? kPlaceInsuffisante : kErreurEcriture;
-
-  const char* data = contenu.data();
-  std::size_t reste = contenu.size();
-  bool place_manque = false;
-  bool echec = false;
-  while (reste > 0) {
-    const ssize_t n = ecrit(fd, data, reste);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || (n < 0 && PlusDePlace(errno))) {
-      place_manque = true;
-      break;
-    }
-    if (n < 0) {
-      echec = true;
-      break;
-    }
-    data += n;
-    reste -= static_cast<std::size_t>(n);
-  }
-  // Some file systems only find out at the flush that the room is missing.
-  if (!place_manque && !echec && ::fsync(fd) != 0) {
-    if (PlusDePlace(errno))
-      place_manque = true;
-    else if (errno != EINVAL)
-      echec = true;
-  }
-  if (::close(fd) != 0 && !place_manque) {
-    if (PlusDePlace(errno))
-      place_manque = true;
-    else
-      echec = true;
-  }
-
-  if (place_manque) {
-    const int code = ::unlink(temporaire.c_str()) == 0 ? 0 : errno;
-    AfficheBoite(std::to_string(code), "Place insuffisante");
-    return kPlaceInsuffisante;
-  }
-  if (echec || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
-    return kErreurEcriture;
-  }
-  SynchroniseDossier(cible.parent_path());
-  struct stat info {};
-  return ::stat(cible.c_str(), &info) == 0 ? kFigureEcrite : kErreurEcriture;
+  const EcritureSure ecriture = EcritFichierSur(nom, contenu);
+  if (ecriture.resultat == kPlaceInsuffisante && ecriture.commencee)
+    AfficheBoite(std::to_string(ecriture.codeSuppression), "Place insuffisante");
+  return ecriture.resultat;
 }
 
 }  // namespace common

@@ -374,14 +374,14 @@ bool AffecteDepuisDialogue(TFigure& figure, std::string_view donnees, std::uint8
   const unsigned commandeEnAttente = figure.commandeEnAttente;
   TNumeroObjet n = 0;
   Reel6 x = 0, y = 0, z = 0;
-  std::uint8_t mouvement = 0;
+  std::uint8_t origine = 0;
   if (commandeEnAttente == commande::kAffecterVariable) {
-    mouvement = kMouvementVariable;
+    origine = mouvement::kVariable;
     if (!litLibre(genres::kReel, n)) return echec();
     ligne = 2;
     if (!valeur(x)) return echec();
   } else if (commandeEnAttente == commande::kPointSurPoint) {
-    mouvement = kMouvementPointSurPoint;
+    origine = mouvement::kPointSurPoint;
     if (!litLibre(genres::kPoint, n)) return echec();
     ligne = 2;
     TNumeroObjet cible = 0;
@@ -390,7 +390,7 @@ bool AffecteDepuisDialogue(TFigure& figure, std::string_view donnees, std::uint8
     y = LitReelObjet2(cible, figure);
     z = LitReelObjet3(cible, figure);
   } else {
-    mouvement = kMouvementPointParCoordonnees;
+    origine = mouvement::kPointParCoordonnees;
     TNumeroObjet repere = 0;
     if (!lit(genres::kRepere, repere) || !litLibre(genres::kPoint, n)) return echec();
     std::array<Reel6, 3> uvw{};
@@ -407,7 +407,7 @@ bool AffecteDepuisDialogue(TFigure& figure, std::string_view donnees, std::uint8
   objet.set(n);
   EcritParametresLibres(figure, objet, valeurs, true);
   figure.modifiee = 1;
-  EXPORTEMOUVEMENT(figure, mouvement);
+  EXPORTEMOUVEMENT(figure, origine);
   return true;
 }
 

@@ -45,6 +45,9 @@ void InitialiseMoteur() {
   // Figure text writer and undo ring: full texts, no snapshot.
   InitialiseUniteEcriture();
   InitialiseUniteAnnulation();
+
+  // Figure window: no key held, no character to swallow, the zoom factor 1.05.
+  InitialiseUniteClavier();
 }
 
 void TermineMoteur() { LibereModelesPhrases(); }

@@ -7,6 +7,9 @@ namespace trigonel {
 // to start from the state of a freshly loaded library.
 void InitialiseMoteur();
 
+// Defined by the window layer: the keyboard state of a freshly loaded library.
+void InitialiseUniteClavier();
+
 // The library's exit, when it is unloaded: frees the compiled phrase templates.
 void TermineMoteur();
 

@@ -6,11 +6,12 @@
 
 #include "record/figure_record.h"
 #include "platform/types.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
 // The figure's clock timer; a repeated command's timer has the command object's number.
-inline constexpr unsigned kTimerHorloge = 271;
+inline constexpr unsigned kTimerHorloge = TIMER_HORLOGE;
 
 // A fresh record owned by the engine, with its window; neither initialised nor registered.
 TFigure* NouvelleFigure(platform::Hwnd fenetre);

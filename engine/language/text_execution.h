@@ -9,6 +9,7 @@
 
 #include "record/figure_record.h"
 #include "language/parsed_line.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -17,7 +18,7 @@ namespace trigonel {
 inline constexpr std::size_t kLigneTexteMax = kLongueurLigne;
 
 // Sent with figure commands by which the engine reports a change it has already made.
-inline constexpr std::uint16_t kNotifMoteur = 3522;
+inline constexpr std::uint16_t kNotifMoteur = NOTIF_MOTEUR;
 
 // The one place that executes a line: quotes, matching and the action of its template.
 std::uint16_t ExecutePhrase(TFigure& figure, std::string_view ligne, bool redessine, std::uint8_t niveau);

@@ -10,12 +10,11 @@
 
 #include "common/message_boxes.h"
 #include "common/random.h"
-#include "compute/recomputation.h"
-#include "draw/object_dependants.h"
 #include "language/figure_lifecycle.h"
 #include "language/object_names.h"
 #include "language/rollback_stack.h"
 #include "motion/agitated_tests.h"
+#include "motion/moved_objects.h"
 #include "motion/test_predicates.h"
 #include "motion/test_tolerance.h"
 #include "platform/cp1252.h"
@@ -32,42 +31,17 @@ namespace {
 constexpr Reel6 kEcartVariation = 0.1;
 constexpr std::size_t kValeursComparees = 40;
 
-// Recomputes the moved objects and their dependants in ascending order, with the moving
-// markers set so that the recomputation knows what was just moved.
+// Recomputes the moved objects and their dependants, with the moving markers set so that
+// the recomputation knows what was just moved.
 void RecalculeDeplaces(TFigure& figure, const TEnsemble& deplaces, bool visible) {
   figure.objetsMisAJour = deplaces;
   figure.miseAJourRestreinte = 1;
-  if (visible) {
-    MetAJourApresDeplacement(figure, deplaces);
-    return;
-  }
-  TEnsemble aRecalculer = deplaces;
-  AjouteDependants(figure, aRecalculer);
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n)
-    if (aRecalculer.test(n)) RecalculeObjet(figure, static_cast<TNumeroObjet>(n));
+  RecalculeApresDeplacement(figure, deplaces, visible);
 }
 
 void OteMarqueursDeplacement(TFigure& figure) {
   figure.objetsMisAJour.reset();
   figure.miseAJourRestreinte = 0;
-}
-
-TEnsemble ObjetsDuPlan(const TPlanMouvement& plan) {
-  TEnsemble objets;
-  for (unsigned e = 0; e < plan.nombre; ++e) objets.set(plan.entrees[e].objet);
-  return objets;
-}
-
-// Every moved free object is held responsible, with its values in the failing configuration.
-void NoteResponsables(const TFigure& figure, const TListeAMouvoir& liste, TResultat& r) {
-  r.Responsables.reset();
-  r.Reserve2 = 0;
-  for (unsigned k = 0; k < liste.nombre && k < kObjetsAMouvoirMax; ++k) {
-    const TNumeroObjet n = DonneNumeroObjetNomme(liste.noms[k], figure);
-    if (n != 0 && EstObjetLibre(figure.EntreesObjets[n])) r.Responsables.set(n);
-  }
-  r.NombreResponsables = static_cast<std::uint8_t>(r.Responsables.count());
-  LitParametresLibres(figure, r.Responsables, r.Valeurs, r.NombreValeurs);
 }
 
 void EcritIssue(const TIssueEssais& issue, TResultat& r) {
@@ -110,7 +84,7 @@ void TesteTableParAgitation(TFigure& figure, const TTableTests& tests, bool tout
     ExecuteTest(figure, tests.codes[0], tests.listes[0], v);
     EcritIssue({v.vrai, v.douteux, v.objetInvalide, v.place}, r);
   }
-  if (r.Vrai == 0 && bouge) NoteResponsables(figure, liste, r);
+  if (r.Vrai == 0 && bouge) NoteObjetsDeplaces(figure, liste, r);
 }
 
 
@@ -171,8 +145,7 @@ TIssueEssais TesteParAgitation(TFigure& figure, const TTableTests& tests, bool t
     deplaces = ObjetsDuPlan(*plan);
   } else {
     const unsigned n = std::min<unsigned>(liste.nombre, kObjetsAMouvoirMax);
-    for (unsigned i = 0; i < n; ++i) directions[i][0] = static_cast<std::int8_t>(SigneAleatoire());
-    for (unsigned i = 0; i < n; ++i) directions[i][1] = static_cast<std::int8_t>(SigneAleatoire());
+    TireDirections(n, directions);
     for (unsigned i = 0; i < n; ++i) {
       const int s = SigneAleatoire();
       int a = 0;
@@ -293,10 +266,7 @@ bool ESTVARIABLEPARAGITATION(TFigure* figure, const std::string& nom, TParametre
     for (unsigned k = 0; k < nombre; ++k) avant[k] = LitReelObjet(k + 1, n, f);
     for (unsigned tirages = 1; !variable && tirages <= parametres->Essais + 1u; ++tirages) {
       TireParametresAleatoires(f, *plan);
-      TEnsemble aRecalculer = deplaces;
-      AjouteDependants(f, aRecalculer);
-      for (unsigned i = kPremierObjetUtilisateur; i <= f.nbObjets; ++i)
-        if (aRecalculer.test(i)) RecalculeObjet(f, static_cast<TNumeroObjet>(i));
+      RecalculeApresDeplacement(f, deplaces, false);
       for (unsigned k = 0; k < nombre; ++k) {
         const Reel6 apres = LitReelObjet(k + 1, n, f);
         if (std::fabs(apres - avant[k]) >= kEcartVariation) variable = true;

@@ -304,6 +304,12 @@ class Agitation {
 
 int SigneAleatoire() { return common::EntierAleatoire(2) == 0 ? -1 : 1; }
 
+void TireDirections(unsigned nombre, TDirections& directions) {
+  const unsigned n = nombre < kObjetsAMouvoirMax ? nombre : kObjetsAMouvoirMax;
+  for (unsigned i = 0; i < n; ++i) directions[i][0] = static_cast<std::int8_t>(SigneAleatoire());
+  for (unsigned i = 0; i < n; ++i) directions[i][1] = static_cast<std::int8_t>(SigneAleatoire());
+}
+
 std::int32_t DiviseurAgitation(std::int32_t niveau) {
   if (niveau == 1) return 50;
   if (niveau >= 2 && niveau <= 6) return 50 - 5 * niveau;

@@ -112,6 +112,8 @@ using TNiveaux = std::array<std::int32_t, kObjetsAMouvoirMax>;
 
 // +1 or -1 with equal chance.
 int SigneAleatoire();
+// A random sign for the first byte of each of the first n pairs, then for the second bytes.
+void TireDirections(unsigned nombre, TDirections& directions);
 
 // The step divisor of an agitation level: 50 at level 1 down to 3 at level 10, 2 otherwise.
 std::int32_t DiviseurAgitation(std::int32_t niveau);

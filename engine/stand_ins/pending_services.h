@@ -12,6 +12,8 @@
 
 #include "record/reel.h"
 #include "record/figure_record.h"
+#include "platform/types.h"
+#include "trigonel/trigonel.h"
 
 namespace trigonel {
 
@@ -53,15 +55,46 @@ void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::sp
 // figure modified; until the drawing models exist, nothing is redrawn.
 void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets);
 
+// Views. The stand-ins keep no view history: a history step finds nothing.
+// False for a zero angle; else the view turns about the figure's axis and is stored.
+bool TourneVueEtMemorise(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+void FixeVueEtEmpile(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
+bool VuePrecedente(TFigure& figure);
+bool VueSuivante(TFigure& figure);
+// Shifts the view origin by pixels; false when framing is locked or the origin would leave
+// the window.
+bool DeplaceOrigine(TFigure& figure, Reel6 dx, Reel6 dy);
+// Multiplies the length unit; false in a trace mode or when framing is locked.
+bool ChangeEchelleVue(TFigure& figure, Reel6 facteur);
+// F4: the point names shown or hidden when the option is allowed; false otherwise.
+bool BasculeNomsPoints(TFigure& figure);
+// F5: point labels moved apart. The stand-in has no labels to move.
+bool SepareNomsPoints(TFigure& figure);
+void BasculeTraitsEpais(TFigure& figure);
+// The window's new client size taken as the frame and the view recomputed; no repaint.
+void RecalculeApresNouveauCadre(TFigure& figure);
+// The traced bit on the objects of the trace selection.
+void MarqueObjetsTraces(TFigure& figure);
+// After a piloting step: the changed objects redrawn, the figure marked modified.
+void RedessineObjetsModifies(TFigure& figure);
+// The hourglass around a long operation.
+void SABLIER(platform::Hwnd fenetre);
+void FINSABLIER(platform::Hwnd fenetre);
+
+// Figure window: the mouse. The stand-ins start no gesture.
+void TraiteAppuiGauche(TFigure& figure, TMessageFenetre& message);
+void TraiteMouvementSouris(TFigure& figure, TMessageFenetre& message);
+void TraiteRelacheGauche(TFigure& figure, TMessageFenetre& message);
+void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
+void LibereEtatSouris(TFigure& figure);
+bool GesteSourisEnCours(const TFigure& figure);
+
 // Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
 void ExecuteCommande(TFigure& figure, TNumeroObjet n);
 bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-// Movement codes of the assignments from the dialog.
-inline constexpr std::uint8_t kMouvementVariable = 6;
-inline constexpr std::uint8_t kMouvementPointSurPoint = 7;
-inline constexpr std::uint8_t kMouvementPointParCoordonnees = 8;
-// Tells the window and the importing figures of a movement of the active free object.
-void EXPORTEMOUVEMENT(TFigure& figure, std::uint8_t mouvement);
+// One tick of a repetition: true when the timer is a repetition command's. The stand-in
+// runs none of its commands.
+bool TraiteTimerObjet(TFigure& figure, unsigned minuterie);
 
 }  // namespace trigonel

@@ -34,6 +34,12 @@ constexpr KeyMap kKeys[] = {
     {Qt::Key_ScrollLock, VK_SCROLL},
 };
 
+// Keys of the main block whose code is that of the key that types them on a French keyboard:
+// '-' is on its '6' key, '=' and '+' on the key of code 0xBB (also the US one).
+constexpr KeyMap kTouchesFrancaises[] = {
+    {Qt::Key_Minus, '6'}, {Qt::Key_Equal, VK_OEM_PLUS}, {Qt::Key_Plus, VK_OEM_PLUS},
+};
+
 // Keys of the numeric keypad that have their own codes.
 constexpr KeyMap kKeypad[] = {
     {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_ADD},      {Qt::Key_Minus, VK_SUBTRACT},
@@ -82,6 +88,8 @@ int VirtualKeyFromQt(int qtKey, bool keypad) {
   }
   if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
+  for (const KeyMap& k : kTouchesFrancaises)
+    if (k.qt == qtKey) return k.vk;
   for (const KeyMap& k : kKeys)
     if (k.qt == qtKey) return k.vk;
   return 0;
@@ -162,10 +170,18 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
     NoteKey(vk, true);
     PostMessage(hwnd_, WM_KEYDOWN, static_cast<Wparam>(vk), flags);
   }
-  for (QChar c : e->text()) {
-    char16_t u = c.unicode();
-    if (u == 0x7F || u == 0) continue;  // Delete is a key, not a character
-    PostMessage(hwnd_, WM_CHAR, UnicodeToCp1252(u), flags);
+  // Ctrl with a letter types its control character (1 for A ... 26 for Z), whatever text the
+  // toolkit gives; AltGr, which some systems report as Ctrl+Alt, keeps its character.
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier) && e->key() >= Qt::Key_A &&
+      e->key() <= Qt::Key_Z) {
+    PostMessage(hwnd_, WM_CHAR, static_cast<Wparam>(e->key() - Qt::Key_A + 1), flags);
+  } else {
+    for (QChar c : e->text()) {
+      char16_t u = c.unicode();
+      if (u == 0x7F || u == 0) continue;  // Delete is a key, not a character
+      PostMessage(hwnd_, WM_CHAR, UnicodeToCp1252(u), flags);
+    }
   }
   e->accept();
 }

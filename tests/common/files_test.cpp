@@ -58,7 +58,7 @@ class FigureFile : public ::testing::Test {
     cible_ = dossier_ / "cube.ofg";
   }
   void TearDown() override {
-    common::FixeFigureFileSystem({});
+    common::FixeSystemeFichiers({});
     fs::permissions(dossier_, fs::perms::owner_all);
     fs::remove_all(dossier_);
   }
@@ -149,7 +149,7 @@ std::optional<std::uint64_t> Inconnue(const std::string&) { return std::nullopt;
 
 TEST_F(FigureFile, FailuresKeepOldFile) {
   const struct {
-    common::FigureFileSystem systeme;
+    common::SystemeFichiers systeme;
     int resultat;
   } cases[] = {
       {{nullptr, EcritEnPanne}, common::kErreurEcriture},
@@ -158,7 +158,7 @@ TEST_F(FigureFile, FailuresKeepOldFile) {
   };
   for (const auto& c : cases) {
     Ecrit(cible_, "ancien");
-    common::FixeFigureFileSystem(c.systeme);
+    common::FixeSystemeFichiers(c.systeme);
     EXPECT_EQ(Sauve("un texte de plus de dix caracteres"), c.resultat);
     EXPECT_EQ(Contenu(cible_), "ancien");
     EXPECT_EQ(Fichiers(), 1u);
@@ -172,10 +172,35 @@ TEST_F(FigureFile, FailuresKeepOldFile) {
 }
 
 TEST_F(FigureFile, RoomExactlyEnoughOrUnknown) {
-  common::FixeFigureFileSystem({PresqueRien, nullptr});
+  common::FixeSystemeFichiers({PresqueRien, nullptr});
   EXPECT_EQ(Sauve("abc"), common::kFigureEcrite);  // 3 characters and the zero byte
-  common::FixeFigureFileSystem({Inconnue, nullptr});
+  common::FixeSystemeFichiers({Inconnue, nullptr});
   EXPECT_EQ(Sauve("abcdef"), common::kFigureEcrite);
+}
+
+// The copy holds the bytes the target had before each successful write, and only those.
+TEST_F(FigureFile, SafeWriteKeepsThePreviousFileAsACopy) {
+  const fs::path copie = dossier_ / "cube.ofg.bak";
+  auto Ecrit = [&](std::string_view contenu) {
+    return common::EcritFichierSur(cible_.string(), contenu, ".bak").resultat;
+  };
+  EXPECT_EQ(Ecrit("premier"), common::kFigureEcrite);
+  EXPECT_FALSE(fs::exists(copie));
+  EXPECT_EQ(Ecrit("second"), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), "second");
+  EXPECT_EQ(Contenu(copie), "premier");
+  EXPECT_EQ(Ecrit("troisieme"), common::kFigureEcrite);
+  EXPECT_EQ(Contenu(cible_), "troisieme");
+  EXPECT_EQ(Contenu(copie), "second");
+
+  common::FixeSystemeFichiers({nullptr, EcritEnPanne});
+  const common::EcritureSure echec = common::EcritFichierSur(cible_.string(), "perdu", ".bak");
+  EXPECT_EQ(echec.resultat, common::kErreurEcriture);
+  EXPECT_TRUE(echec.commencee);
+  EXPECT_EQ(Contenu(cible_), "troisieme");
+  EXPECT_EQ(Contenu(copie), "second");
+  EXPECT_EQ(Fichiers(), 2u);
+  EXPECT_TRUE(platform::headless::MessageBoxes().empty());
 }
 
 TEST(FichierExiste, NamesAreWindows1252) {

@@ -151,6 +151,12 @@ const std::vector<CasErreur>& CasErreurs() {
        "CherchObj ne fait pas la recherche d'objets du code \n\rindiqué en fonction des expressions "
        "antécédentes."},
       {"a function by expressions", 255, {90}, "", "", "1", 10},
+      {"an antecedent of a wrong form", 255, {48}, "", "3a;0;0;A", "", 4,
+       "Liste Cherche^.Ante mal construite :\n\rCertains noms ne conviennent pas, OU la liste comporte des blancs "
+       "ou un mauvais séparateur."},
+      {"too few antecedents", 255, {48}, "", "A", "", 5, "La liste Cherche^.Ante n'a pas le bon nombre d'éléments."},
+      {"two expressions for one parameter", 255, {48}, "", "", "1;2", 6,
+       "La liste Cherche^.Exp n'a pas le bon nombre d'éléments."},
       {"a barycentre by antecedents", 255, {24}, "", "A;B", "", 11,
        "CherchObj ne fait pas la recherche des barycentres \n\rni des polygones définis par sommets en fonction "
        "des antécédents."},
@@ -164,7 +170,7 @@ const std::vector<CasErreur>& CasErreurs() {
 }
 
 // Each error with its box; silent, the same search shows no box and keeps its error, unless
-// it was the form of a name, which a silent search does not check.
+// it was the form of a name or an antecedent, which a silent search does not check.
 TEST_F(RechercheObjets, ErrorsShowTheirBoxUnlessSilent) {
   for (const CasErreur& c : CasErreurs()) {
     SCOPED_TRACE(c.nom);
@@ -195,8 +201,20 @@ TEST_F(RechercheObjets, ErrorsShowTheirBoxUnlessSilent) {
     platform::headless::ClearMessageBoxes();
     lance(true);
     EXPECT_TRUE(platform::headless::MessageBoxes().empty());
-    EXPECT_EQ(cherche_->Erreur, c.erreur == 3 ? 0 : c.erreur);
+    EXPECT_EQ(cherche_->Erreur, c.erreur == 3 || c.erreur == 4 ? 0 : c.erreur);
   }
+}
+
+// K1 of bases (A, 2) and (E, 1) and K2 of bases (E, 1) and (A, 2) are one solid; K3 and K4
+// have other radii; the invalid KX has the radii 2 and 1 on other bases.
+TEST_F(RechercheObjets, ATruncatedConeIsAlsoFoundFromItsOtherBase) {
+  EXPECT_EQ(Cherche(255, {195}, "", "A;E", "2;1").Erreur, 0);
+  EXPECT_EQ(Trouves(), Numeros({"K1", "K2"}));
+  EXPECT_EQ(Cherche(255, {195}, "", "", "1;2").Erreur, 0);
+  EXPECT_EQ(Trouves(), Numeros({"K1", "K2", "KX"}));
+  EXPECT_EQ(Cherche(255, {195}, "", "E;A", "").Erreur, 0);
+  EXPECT_EQ(Trouves(), Numeros({"K1", "K2", "K3", "K4"}));
+  EXPECT_TRUE(Boites().empty());
 }
 
 TEST_F(RechercheObjets, SilentSearchSkipsTheFormOfMissingNames) {

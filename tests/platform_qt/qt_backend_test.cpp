@@ -198,6 +198,59 @@ TEST_F(QtBackend, KeyPressesBecomeKeyDownAndCharacters) {
   delete w;
 }
 
+TEST_F(QtBackend, FrenchKeyboardKeysGiveTheCodesAndCharactersOfTheirKeys) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    std::vector<Logged> expected;  // the key-downs and characters
+  };
+  const std::vector<Case> cases = {
+      // The '-' of the main block is the '6' key; '=' and Shift '+' share the key 0xBB.
+      {Qt::Key_Minus, Qt::NoModifier, "-", {{WM_KEYDOWN, '6', 1}, {WM_CHAR, '-', 1}}},
+      {Qt::Key_6, Qt::ShiftModifier, "6", {{WM_KEYDOWN, '6', 1}, {WM_CHAR, '6', 1}}},
+      {Qt::Key_Equal, Qt::NoModifier, "=", {{WM_KEYDOWN, VK_OEM_PLUS, 1}, {WM_CHAR, '=', 1}}},
+      {Qt::Key_Plus, Qt::ShiftModifier, "+", {{WM_KEYDOWN, VK_OEM_PLUS, 1}, {WM_CHAR, '+', 1}}},
+      {Qt::Key_Plus, Qt::KeypadModifier, "+", {{WM_KEYDOWN, VK_ADD, 1}, {WM_CHAR, '+', 1}}},
+      {Qt::Key_Minus, Qt::KeypadModifier, "-", {{WM_KEYDOWN, VK_SUBTRACT, 1}, {WM_CHAR, '-', 1}}},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "+", {{WM_KEYDOWN, VK_ADD, 1}, {WM_CHAR, '+', 1}}},
+      {Qt::Key_Up, Qt::NoModifier, "", {{WM_KEYDOWN, VK_UP, 1}}},
+      {Qt::Key_Down, Qt::ShiftModifier, "", {{WM_KEYDOWN, VK_DOWN, 1}}},
+      {Qt::Key_Left, Qt::ControlModifier, "", {{WM_KEYDOWN, VK_LEFT, 1}}},
+      {Qt::Key_Right, Qt::NoModifier, "", {{WM_KEYDOWN, VK_RIGHT, 1}}},
+      {Qt::Key_PageUp, Qt::NoModifier, "", {{WM_KEYDOWN, VK_PRIOR, 1}}},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", {{WM_KEYDOWN, VK_TAB, 1}, {WM_CHAR, 9, 1}}},
+      {Qt::Key_Return, Qt::NoModifier, "\r", {{WM_KEYDOWN, VK_RETURN, 1}, {WM_CHAR, 13, 1}}},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", {{WM_KEYDOWN, VK_RETURN, 1}, {WM_CHAR, 13, 1}}},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", {{WM_KEYDOWN, VK_ESCAPE, 1}, {WM_CHAR, 27, 1}}},
+      // Ctrl with a letter types its control character, whichever text the system gives.
+      {Qt::Key_B, Qt::ControlModifier, "\x02", {{WM_KEYDOWN, 'B', 1}, {WM_CHAR, 2, 1}}},
+      {Qt::Key_M, Qt::ControlModifier, "m", {{WM_KEYDOWN, 'M', 1}, {WM_CHAR, 13, 1}}},
+      // '<' and '>' have a key of their own on a French keyboard, which has no code here.
+      {Qt::Key_Less, Qt::NoModifier, "<", {{WM_CHAR, '<', 1}}},
+      {Qt::Key_Greater, Qt::ShiftModifier, ">", {{WM_CHAR, '>', 1}}},
+      {Qt::Key_Agrave, Qt::NoModifier, QString::fromUtf8("à"), {{WM_CHAR, 0xE0, 1}}},
+      // AltGr, reported by some systems as Ctrl+Alt, keeps its character.
+      {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QString::fromUtf8("€"), {{WM_KEYDOWN, 'E', 1}, {WM_CHAR, 0x80, 1}}},
+  };
+  qt::WindowWidget* w = LoggingWidget();
+  for (const Case& c : cases) {
+    log.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.mods, c.text);
+    QApplication::sendEvent(w, &press);
+    RunUntil([&] { return QueuedMessageCount() == 0; });
+    EXPECT_EQ(Only(WM_KEYDOWN, WM_CHAR), c.expected) << c.text.toStdString() << " key " << c.key;
+  }
+  for (int i = 0; i < 12; ++i) {
+    log.clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1 + i, Qt::NoModifier, "");
+    QApplication::sendEvent(w, &press);
+    RunUntil([&] { return QueuedMessageCount() == 0; });
+    EXPECT_EQ(Only(WM_KEYDOWN, WM_CHAR), (std::vector<Logged>{{WM_KEYDOWN, static_cast<Wparam>(VK_F1 + i), 1}}));
+  }
+  delete w;
+}
+
 TEST_F(QtBackend, PeekMessageSeesInputQtStillHolds) {
   bool found = false;
   int removed = -1;

@@ -37,24 +37,40 @@ bool ChangeRepertoireCourant(std::string_view chemin);
 // whole name when it has none) only ASCII letters, digits and '_'.
 bool EstNomFichierValide(std::string_view nom);
 
-// Results of EcritFichierFigure.
+// Results of EcritFichierFigure and of EcritFichierSur.
 inline constexpr int kFigureEcrite = 0;
 inline constexpr int kErreurEcriture = 1;
 inline constexpr int kPlaceInsuffisante = 2;
 
+// What EcritFichierSur found.
+struct EcritureSure {
+  int resultat = kFigureEcrite;  // kFigureEcrite, kErreurEcriture or kPlaceInsuffisante
+  bool commencee = false;        // the new file was created: the failure came while writing it
+  int codeSuppression = 0;       // errno of deleting the unfinished file, 0 when it went
+};
+
+// Writes contenu to a temporary file beside nom, flushes it to the disk and renames it over
+// nom only once every byte was written: on any failure the old file stays as it was and no
+// temporary file is left. A link is followed so that the file it names is replaced. With a
+// suffixeCopie, the old file, when there is one, stays beside the new one under its name
+// followed by the suffix (a copy of the same name made before is replaced); a copy that cannot
+// be made does not stop the write.
+EcritureSure EcritFichierSur(std::string_view nom, std::string_view contenu,
+                             std::string_view suffixeCopie = {});
+
 // Writes the figure text (up to its first zero byte, at most 60000 characters) and one zero
-// byte. The text goes to a temporary file beside the target, which replaces the target only
-// once all of it is written and closed: on any failure the old file stays as it was.
+// byte, safely as above. Not enough room is found before the write from the free space, or
+// during it, which a box tells.
 int EcritFichierFigure(std::string_view nom, std::string_view texte);
 
-// What EcritFichierFigure asks of the system, so that tests can simulate a full disk or a
-// failing write. A null member means the system's own call.
-struct FigureFileSystem {
+// What the writers ask of the system, so that tests can simulate a full disk or a failing
+// write. A null member means the system's own call.
+struct SystemeFichiers {
   // Bytes free for the user on the file system of folder; nullopt when unknown.
   std::optional<std::uint64_t> (*place_libre)(const std::string& dossier) = nullptr;
   // As write(2).
   ssize_t (*ecrit)(int fd, const void* data, std::size_t size) = nullptr;
 };
-void FixeFigureFileSystem(const FigureFileSystem& systeme);
+void FixeSystemeFichiers(const SystemeFichiers& systeme);
 
 }  // namespace common

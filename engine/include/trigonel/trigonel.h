@@ -16,6 +16,59 @@ namespace trigonel {
 // The figure record; its declaration is model/figure_record.h.
 struct TFigure;
 
+// A message of the figure's window as the host hands it over. The long parameter is wide
+// enough for a pointer (the object set of a selection command, the text of a replacement);
+// for the other messages it holds the window message's 32-bit long parameter. Only
+// WM_REMPLACEFIGURE writes back (wParam).
+struct TMessageFenetre {
+  platform::Hwnd receveur;
+  std::uint16_t message = 0;
+  std::uint16_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::int32_t resultat = 0;
+};
+
+// Messages between the engine and a figure's window.
+inline constexpr unsigned WM_TOUCHEFIGURE = 0x400 + 1005;       // wParam: a key code for EXECUTETOUCHE
+inline constexpr unsigned WM_REMPLACEFIGURE = 0x400 + 1010;     // lParam: the figure text
+inline constexpr unsigned WM_FENETREPILOTAGE = 0x400 + 1012;    // lParam: which step changed
+inline constexpr unsigned WM_ETATREPETITIONS = 0x400 + 1026;    // wParam: repetitions running or not
+inline constexpr unsigned WM_MOUVEMENTFIGURE = 0x400 + 1030;    // wParam: origin; lParam: active object
+inline constexpr std::int32_t kPasPilotageChange = 1014;
+inline constexpr std::int32_t kPasRotationChange = 1017;
+inline constexpr std::uint16_t kRepetitionsEnCours = 1027;
+inline constexpr std::uint16_t kRepetitionsArretees = 1028;
+// The high word of a WM_COMMAND by which the engine tells the host of a change it made.
+inline constexpr std::uint16_t NOTIF_MOTEUR = 3522;
+// The figure's clock; a repeated command's timer has the command object's number.
+inline constexpr unsigned TIMER_HORLOGE = 271;
+
+// Where a movement of free objects came from (wParam of WM_MOUVEMENTFIGURE).
+namespace mouvement {
+inline constexpr std::uint8_t kSouris = 0;
+inline constexpr std::uint8_t kClavier = 1;
+inline constexpr std::uint8_t kAffectationsCalculees = 2;
+inline constexpr std::uint8_t kAffectationsMemorisees = 3;
+inline constexpr std::uint8_t kAffectationsAleatoires = 4;
+inline constexpr std::uint8_t kHorloge = 5;
+inline constexpr std::uint8_t kVariable = 6;
+inline constexpr std::uint8_t kPointSurPoint = 7;
+inline constexpr std::uint8_t kPointParCoordonnees = 8;
+}  // namespace mouvement
+
+// Handles one message of the figure's window: size, keys, characters, mouse, timers,
+// figure commands and WM_REMPLACEFIGURE. True unless the key or command handler says
+// otherwise.
+TRIGONEL_API bool TRAITEMESSAGEVU(TFigure* figure, TMessageFenetre& message);
+// Runs a key code as typed, past the busy, forbidden-key and forwarding gates.
+TRIGONEL_API bool EXECUTETOUCHE(TFigure* figure, std::uint8_t touche);
+// The figure refuses the keys whose codes are the bytes of the text (the empty text none).
+TRIGONEL_API void INTERDITTOUCHES(TFigure* figure, const char* texte);
+// Tells the window, then the figures that import movements, that the free objects moved.
+TRIGONEL_API void EXPORTEMOUVEMENT(TFigure* figure, std::uint8_t origine);
+// Stops the figure's clock and every running repetition.
+TRIGONEL_API void ARRETETOUSLESTIMERS(TFigure* figure);
+
 // The engine's version text, "3.00"; the program requires exact equality.
 TRIGONEL_API void NUMERODEVERSION(std::string& text);
 
@@ -204,6 +257,18 @@ TRIGONEL_API bool ESTVARIABLEPARANTECEDENTS(TFigure* figure, const std::string& 
 // Waits that many hundredths of a second of the time of day (at least until the clock
 // moves), handling no message meanwhile.
 TRIGONEL_API void TEMPORISATION(std::uint8_t centiemes);
+// Animations of the free objects, left in their last configuration; the result records the
+// objects moved and their values before the move. ANIMFIG moves them as the agitated tests
+// do, Essais steps with a pause after each.
+TRIGONEL_API void ANIMFIG(TFigure* figure, TParametres* parametres, TResultat*& resultat);
+// Walks the free objects NomsAMouvoir names to the final positions of Reserve (one each,
+// ';' between them) in Essais steps, at most 50; a request it cannot follow shows why in a
+// box "Animation impossible", sets Vrai to 0 and moves nothing.
+TRIGONEL_API void ANIMFIGJQFI(TFigure* figure, TParametres* parametres, TResultat*& resultat);
+// Puts the objects the result records at its values (at once, or with Reserve1 0 and Visible
+// in Essais steps, at most 50) and records in their place the values they had, so that a
+// second call goes back.
+TRIGONEL_API void ATTEINTPOSITION(TFigure* figure, TParametres* parametres, TResultat*& resultat);
 
 // Object search; the record is declared in motion/object_search.h.
 struct TCherche;

@@ -13,7 +13,9 @@ namespace platform::qt {
 // Win16-style handler drives it:
 //   resize and move   -> WM_SIZE (sent, when the size changed)
 //   key press/release -> WM_KEYDOWN / WM_KEYUP (posted; wParam the VK_ code, lParam bit 30 on
-//                        auto-repeat) and WM_CHAR for each character typed (posted, Windows-1252)
+//                        auto-repeat) and WM_CHAR for each character typed (posted, Windows-1252;
+//                        Ctrl with a letter types 1..26); the keys are those of a French
+//                        keyboard where layouts differ ('-' is the '6' key, '=' and '+' 0xBB)
 //   mouse             -> WM_SETCURSOR (sent) then WM_MOUSEMOVE (posted; a move still waiting at
 //                        the end of the queue is replaced), WM_[LRM]BUTTONDOWN/UP/DBLCLK
 //                        (posted; wParam MK_ bits, lParam x and y as signed 16-bit words)

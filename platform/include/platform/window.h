@@ -160,6 +160,8 @@ constexpr int VK_F11 = 0x7A;
 constexpr int VK_F12 = 0x7B;
 constexpr int VK_NUMLOCK = 0x90;
 constexpr int VK_SCROLL = 0x91;
+// The key that types '=' and '+' on the US and French layouts alike.
+constexpr int VK_OEM_PLUS = 0xBB;
 
 // A window's message handler: (window, message, wParam, lParam) -> result.
 using WindowProc = std::function<Lresult(Hwnd, unsigned, Wparam, Lparam)>;
