@@ -23,7 +23,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
-targets_all=(figure_text figure_line metafile_player scribano_expression scribano_drawing)
+targets_all=(figure_text figure_line metafile_player scribano_expression scribano_drawing saved_work)
 
 # Inputs a target starts from besides its own corpus; its dictionary.
 seeds() {
@@ -42,7 +42,7 @@ dictionary() {
 max_len() {
   case "$1" in
     figure_text) echo 8192 ;;
-    metafile_player) echo 16384 ;;
+    metafile_player | saved_work) echo 16384 ;;
     *) echo 600 ;;
   esac
 }
