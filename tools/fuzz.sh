@@ -28,7 +28,7 @@ targets_all=(figure_text figure_line metafile_player scribano_expression scriban
 # Inputs a target starts from besides its own corpus; its dictionary.
 seeds() {
   case "$1" in
-    figure_text) echo "$root/tests/fixtures/scripts" ;;
+    figure_text) echo "$root/tutor/resources/scripts" ;;
   esac
 }
 dictionary() {

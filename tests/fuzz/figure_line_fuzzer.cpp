@@ -46,10 +46,10 @@ std::vector<TFigure*>& Figures() {
 }
 
 std::string LitScript(const char* nom) {
-  std::ifstream in(std::string(FUZZ_FIXTURES_DIR) + "/scripts/" + nom, std::ios::binary);
+  std::ifstream in(std::string(FUZZ_SCRIPTS_DIR) + "/" + nom, std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
-  fuzz::Verifie(!contenu.str().empty(), "the fixture scripts are there", [&] { return std::string(nom); });
+  fuzz::Verifie(!contenu.str().empty(), "the situation scripts are there", [&] { return std::string(nom); });
   return contenu.str();
 }
 
