@@ -26,6 +26,7 @@
 
 #include "../fuzz/fuzz_support.h"
 #include "compute/recomputation.h"
+#include "draw/moved_objects_update.h"
 #include "record/construction_catalogue.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"
