@@ -26,7 +26,7 @@ inline void Point(TFigure* f, const std::string& nom, Reel6 x, Reel6 y, Reel6 z)
 
 // The lines of an exercise script, each ended by CR LF in the file.
 inline std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + nom + ".txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + nom + ".txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   const std::string texte = contenu.str();

@@ -28,7 +28,7 @@ using namespace trigonel;
 constexpr const char* kScriptLeplusLourd = "intersection_14";
 
 void LitScript(benchmark::State& state, TFigure* f, const std::string& script) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + script + ".txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + script + ".txt", std::ios::binary);
   std::string ligne;
   while (std::getline(in, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
