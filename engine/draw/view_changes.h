@@ -37,14 +37,16 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
 // A standard, initial or stored view, kept in the history.
 void FixeVueEtEmpile(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
 
-// Composes the view with the rotation of the angle about the axis, and rebuilds the
-// drawables from the models; no repaint.
+// Composes the view with the rotation of the angle about an axis of the screen frame (x the
+// depth towards the viewer, y the screen's right, z its up), and rebuilds the drawables from
+// the models; no repaint.
 void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // The same, repainted, marked modified and exported; always true.
 bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // False, and nothing changed, for a zero angle; else the turn is also stored as a view.
 bool TourneVueEtMemorise(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
-// The axis is expressed through the present view first.
+// The figure turns about an axis of its own: the axis is carried into the screen frame through
+// the present view first.
 void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 
 // An empty history in place of the present one.
