@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text_editing.h"
+#include "draw/isolated_plane.h"
 #include "record/engine_messages.h"
 #include "compute/function_library.h"
 #include "record/message_parameters.h"

@@ -63,12 +63,8 @@ void REDESSINEBRUTAL(TFigure& figure) {
       LibereModele(*figure.tableModeles->emplacement(static_cast<TNumeroObjet>(n)));
   PREPAREDESSIN(figure);
 }
-void IsolePlanDansModeles(TFigure&) {}
-void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
-void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
 void PREPAREDESSIN(TFigure& figure) { ConstruitModeles(figure); }
 void PeintFigureDoubleTampon(TFigure&) {}
-void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
 void COPIEFIGURE(TFigure*, bool) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {

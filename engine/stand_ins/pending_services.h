@@ -34,15 +34,8 @@ void DemarreModeTrace(TFigure& figure);
 void DemarreModeTraceALaDemande(TFigure& figure);
 void QuitteModesTrace(TFigure& figure);
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
-void IsolePlanDansModeles(TFigure& figure);
-// Marks the object's model as lying in the isolated plane or not. The stand-in marks nothing.
-void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
-// Follows the isolated plane's defining objects and raises the isolation-redo flag when the
-// plane moved. The stand-in only clears that flag.
-void ActualisePlanIsole(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
-void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 // Puts a metafile picture of the figure on the clipboard, at the adjusted copy's size when
 // asked. The stand-in copies nothing.
 void COPIEFIGURE(TFigure* figure, bool ajustee);
