@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,7 +104,6 @@ TEST_F(SceneDeSolides, EveryStrokeIsHiddenByTheOtherSolidsAndBackEdgesByTheirOwn
   EXPECT_EQ(fautes_, 0) << premiereFaute_;
   EXPECT_GT(caches_, 50);
   EXPECT_GT(visibles_, 50);
-  std::printf("judged %d hidden %d visible\n", caches_, visibles_);
 }
 
 TEST_F(SceneDeSolides, TheSphereKeepsTheHatchingOfItsFrontHalf) {
@@ -140,6 +141,101 @@ TEST_F(SceneDeSolides, TheSphereKeepsTheHatchingOfItsFrontHalf) {
   for (const TAreteDessinee& a : dk->aretes) {
     EXPECT_EQ(a.parties.premierCache, 0);
     EXPECT_EQ(a.parties.nbMorceaux, 1);
+  }
+}
+
+
+// A hatched sphere and a filled cylinder drawn only inside a cube hide nothing; their view
+// data must still follow the view they are drawn in.
+class SolidesLimites : public FigureModeles {
+ protected:
+  void SetUp() override {
+    FigureModeles::SetUp();
+    const char* noms = "ABCDEFGH";
+    const Reel6 sommets[8][3] = {{-4, -4, -4}, {4, -4, -4}, {4, 4, -4}, {-4, 4, -4},
+                                 {-4, -4, 4},  {4, -4, 4},  {4, 4, 4},  {-4, 4, 4}};
+    for (std::size_t i = 0; i < 8; ++i) Point(std::string(1, noms[i]), sommets[i][0], sommets[i][1], sommets[i][2]);
+    Ligne("K polyèdre convexe de sommets ABCDEFGH");
+    Point("O", 0, 0, 0);
+    Ligne("S sphère de centre O et de rayon 1 (unité de longueur Uxyz)");
+    Ligne("Dessin de S: hachures horizontales");
+    Point("P", 2, 0, -1);
+    Point("Q", 2, 0, 1);
+    Ligne("Y cylindre de rayon 0.5 et d'axe le segment [PQ] (unité de longueur Uxyz)");
+    AppliqueCodeStyle(kStyleOpaqueScene, f->EntreesObjets[N("Y")].style);
+    Ligne("Dessins limités au convexe K: S, Y");
+  }
+  void Redessine() {
+    ConstruitModeles(*f);
+    PrepareSolides(*f);
+    for (unsigned n = kPremierObjetDessine; n <= f->nbObjets; ++n) ConstruitDessinObjet(*f, static_cast<TNumeroObjet>(n));
+  }
+  TVecteur3 VersObservateur() const {
+    const auto& r = f->vue.lignesEcran;
+    TVecteur3 d = Vectoriel({r[0], r[1], r[2]}, {-r[3], -r[4], -r[5]});
+    Normalise(d);
+    return d;
+  }
+  TVecteur3 Ecran(const TVecteur3& p) const {
+    const auto& r = f->vue.lignesEcran;
+    return {p.x * r[0] + p.y * r[1] + p.z * r[2] + f->vue.origineX, p.x * r[3] + p.y * r[4] + p.z * r[5] + f->vue.origineY,
+            0};
+  }
+};
+
+TEST_F(SolidesLimites, AreDrawnWithTheDataOfTheirOwnView) {
+  Redessine();
+  ASSERT_EQ(f->nbSolidesOccultants, 0);
+  const TVecteur3 avant = VersObservateur();
+  f->vue.rotationHorizontale += 0.9;
+  f->vue.rotationVerticale += 0.5;
+  CalculeVue(*f);
+  const TVecteur3 d = VersObservateur();
+  ASSERT_LT(Scalaire(avant, d), 0.9);
+  Redessine();
+  const Reel6 e = f->vue.echelleModele;
+
+  // Every point of the sphere's circles of latitude clearly on the viewer's side is kept.
+  const auto* ms = CorpsModele<TModeleSphere>(ModeleObjet(*f, N("S")));
+  const auto* ds = CorpsDessin<TDessinSphere>(DessinObjet(*f, N("S")));
+  ASSERT_TRUE(ms && ms->paralleles && ds && ds->pointsHachures);
+  std::vector<TVecteur3> dessines;
+  for (const TPackedPoint& q : ds->pointsHachures->points) dessines.push_back({LitXPointCompacte(q), LitYPointCompacte(q), 0});
+  int devant = 0, manquants = 0, auPlus = 0;
+  const TParallelBlock& b = *ms->paralleles;
+  for (int j = -b.nombreParalleles; j <= b.nombreParalleles; ++j)
+    for (const TLocusPoint& p : b.parallele(j)) {
+      const TVecteur3 m{static_cast<Reel6>(p.x), static_cast<Reel6>(p.y), static_cast<Reel6>(p.z)};
+      const Reel6 profondeur = Scalaire(m, d);
+      if (profondeur > -2) ++auPlus;
+      if (profondeur < 3) continue;
+      ++devant;
+      const TVecteur3 s = Ecran(m);
+      const bool trouve = std::any_of(dessines.begin(), dessines.end(), [&](const TVecteur3& q) {
+        return std::fabs(q.x - s.x) < 0.2 && std::fabs(q.y - s.y) < 0.2;
+      });
+      manquants += trouve ? 0 : 1;
+    }
+  ASSERT_GT(devant, 100);
+  EXPECT_EQ(manquants, 0);
+  EXPECT_LE(static_cast<int>(dessines.size()), auPlus);
+
+  // The cylinder's outline generators lie one radius from its axis on the screen.
+  const auto* dy = CorpsDessin<TDessinRevolution>(DessinObjet(*f, N("Y")));
+  ASSERT_NE(dy, nullptr);
+  const TVecteur3 a = Ecran(e * TVecteur3{2, 0, -1}), c = Ecran(e * TVecteur3{2, 0, 1});
+  TVecteur3 axe = c - a;
+  Normalise(axe);
+  const auto& r = f->vue.lignesEcran;
+  const Reel6 pixelsParUnite = e * std::hypot(r[0], r[1], r[2]);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(dy->generatriceOmise[i], 0);
+    const THiddenParts& g = dy->generatrices[i];
+    ASSERT_GE(g.nbMorceaux, 1);
+    for (const std::size_t k : {std::size_t{0}, static_cast<std::size_t>(g.nbMorceaux)}) {
+      const TVecteur3 v = TVecteur3{static_cast<Reel6>(g.x[k]), static_cast<Reel6>(g.y[k]), 0} - a;
+      EXPECT_NEAR(std::fabs(v.x * axe.y - v.y * axe.x), 0.5 * pixelsParUnite, 1.5) << i << " " << k;
+    }
   }
 }
 
