@@ -44,7 +44,7 @@ void TopHorlogeScriptLourd(benchmark::State& state) {
   LitScript(state, f, kScriptLeplusLourd);
   const platform::Hwnd fenetre = platform::CreateWindow(nullptr, platform::CreateParams{.bounds = {0, 0, 800, 600}});
   f->fenetre = fenetre;
-  PREPAREDESSIN(*f);
+  PREPAREDESSIN(f);
   TMessageFenetre tick{fenetre, static_cast<std::uint16_t>(platform::WM_TIMER), TIMER_HORLOGE, 0, 0};
   for (auto _ : state) {
     TRAITEMESSAGEVU(f, tick);

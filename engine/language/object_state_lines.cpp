@@ -6,6 +6,7 @@
 
 #include "common/text_editing.h"
 #include "draw/drawable_builders.h"
+#include "draw/redraw_paths.h"
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"
 #include "record/construction_catalogue.h"

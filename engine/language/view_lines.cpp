@@ -7,6 +7,7 @@
 
 #include "draw/isolated_plane.h"
 #include "record/message_parameters.h"
+#include "draw/redraw_paths.h"
 #include "compute/recomputation.h"
 #include "draw/view_computation.h"
 #include "language/figure_commands.h"
