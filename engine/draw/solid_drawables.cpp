@@ -90,6 +90,17 @@ void EmpaquetteBase(const TFigure& figure, const TObjectEntry& e, const TRevolut
   }
 }
 
+void ConstruitDessinFacettes(TFigure& figure, TNumeroObjet n, TDrawable& dessin,
+                             void (*decoupe)(TFigure&, TNumeroObjet, TDessinFacettes&)) {
+  auto* d = CorpsDessin<TDessinFacettes>(&dessin);
+  const auto* m = CorpsModele<TModeleFacettes>(ModeleObjet(figure, n));
+  if (d == nullptr) return;
+  EcritEnteteDessin(figure, n, genre_dessin::kFacettes, *d);
+  if (m == nullptr) return;
+  ListeAretes(figure, *m, *d);
+  decoupe(figure, n, *d);
+}
+
 }  // namespace
 
 void DecoupeAretesPolyedre(TFigure& figure, TNumeroObjet n, TDessinFacettes& d) {
@@ -147,23 +158,11 @@ void DecoupeAretesPatron(TFigure& figure, TNumeroObjet n, TDessinFacettes& d) {
 }
 
 void ConstruitDessinPolyedre(TFigure& figure, TNumeroObjet n, TDrawable& dessin, bool&) {
-  auto* d = CorpsDessin<TDessinFacettes>(&dessin);
-  const auto* m = CorpsModele<TModeleFacettes>(ModeleObjet(figure, n));
-  if (d == nullptr) return;
-  EcritEnteteDessin(figure, n, genre_dessin::kFacettes, *d);
-  if (m == nullptr) return;
-  ListeAretes(figure, *m, *d);
-  DecoupeAretesPolyedre(figure, n, *d);
+  ConstruitDessinFacettes(figure, n, dessin, DecoupeAretesPolyedre);
 }
 
 void ConstruitDessinPatron(TFigure& figure, TNumeroObjet n, TDrawable& dessin, bool&) {
-  auto* d = CorpsDessin<TDessinFacettes>(&dessin);
-  const auto* m = CorpsModele<TModeleFacettes>(ModeleObjet(figure, n));
-  if (d == nullptr) return;
-  EcritEnteteDessin(figure, n, genre_dessin::kFacettes, *d);
-  if (m == nullptr) return;
-  ListeAretes(figure, *m, *d);
-  DecoupeAretesPatron(figure, n, *d);
+  ConstruitDessinFacettes(figure, n, dessin, DecoupeAretesPatron);
 }
 
 void CacheHachuresSphere(TFigure& figure, TNumeroObjet n, TDessinSphere& d) {

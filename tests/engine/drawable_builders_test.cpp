@@ -11,7 +11,7 @@
 #include "draw/drawable_table.h"
 #include "draw/point_names.h"
 #include "draw/trace_records.h"
-#include "model_figure_fixture.h"
+#include "drawn_figure_fixture.h"
 #include "record/object_accessors.h"
 #include "scribano/scribano.h"
 #include "solids/solid_dispatch.h"
@@ -22,11 +22,7 @@ namespace {
 constexpr unsigned kStyleOpaque = 32;
 constexpr unsigned kStyleDessine = 38;
 
-struct V3 {
-  Reel6 x, y, z;
-};
-
-class Constructeurs : public FigureModeles {
+class Constructeurs : public FigureDessinee {
  protected:
   // The models of every object, the occluders of the view, then the object's drawable.
   const TDrawable* Dessin(TNumeroObjet n) {
@@ -45,15 +41,6 @@ class Constructeurs : public FigureModeles {
     const TDrawable* d = Dessin(nom);
     return CorpsDessin<T>(d);
   }
-  // The projection direction towards the viewer, from the screen rows: the direction that
-  // keeps its screen point, turned so that the screen's x, up and it make a right-handed frame.
-  V3 VersObservateur() const {
-    const auto& r = f->vue.lignesEcran;
-    const V3 x{r[0], r[1], r[2]}, haut{-r[3], -r[4], -r[5]};
-    V3 d{x.y * haut.z - x.z * haut.y, x.z * haut.x - x.x * haut.z, x.x * haut.y - x.y * haut.x};
-    const Reel6 n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    return {d.x / n, d.y / n, d.z / n};
-  }
   void Cube() {
     Point("A", -1, -1, -1);
     Point("B", 1, -1, -1);
@@ -71,7 +58,7 @@ class Constructeurs : public FigureModeles {
 
 TEST_F(Constructeurs, APointBehindAFilledCubeIsDrawnOnlyInDottedAndWireFrameModes) {
   Cube();
-  const V3 d = VersObservateur();
+  const TVecteur3 d = VersObservateur();
   Point("P1", 0, 0, 0);
   Point("P2", -3 * d.x, -3 * d.y, -3 * d.z);
   Point("P3", 3 * d.x, 3 * d.y, 3 * d.z);
@@ -290,7 +277,7 @@ TEST_F(Constructeurs, BigCharactersScaleTheMeasures) {
 
 TEST_F(Constructeurs, ATracedPointHiddenByTheCubeGetsItsTrailProjected) {
   Cube();
-  const V3 d = VersObservateur();
+  const TVecteur3 d = VersObservateur();
   Point("P", -3 * d.x, -3 * d.y, -3 * d.z);
   const TNumeroObjet p = N("P");
   f->EntreesObjets[p].style.mot |= style::kTrace;

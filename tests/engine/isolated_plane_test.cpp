@@ -9,7 +9,7 @@
 #include "draw/drawable_builders.h"
 #include "draw/drawable_table.h"
 #include "draw/isolated_plane.h"
-#include "model_figure_fixture.h"
+#include "drawn_figure_fixture.h"
 #include "solids/solid_dispatch.h"
 
 namespace trigonel::test {
@@ -18,10 +18,10 @@ namespace {
 constexpr unsigned kStyleOpaque = 32;
 
 // The plane z = 0 through A, B and C, with the tetrahedron ABCD standing on it.
-class PlanIsole : public FigureModeles {
+class PlanIsole : public FigureDessinee {
  protected:
   void SetUp() override {
-    FigureModeles::SetUp();
+    FigureDessinee::SetUp();
     Point("A", 0, 0, 0);
     Point("B", 2, 0, 0);
     Point("C", 0, 2, 0);
@@ -37,13 +37,6 @@ class PlanIsole : public FigureModeles {
     Ligne("t affichage du texte: bonjour");
     Ligne("Plan ABC isolé");
     ASSERT_EQ(f->planIsoleActif, 1);
-  }
-  // Rebuilds models and drawables as a full redraw does.
-  void Redessine() {
-    ConstruitModeles(*f);
-    IsolePlanDansModeles(*f);
-    PrepareSolides(*f);
-    for (unsigned n = kPremierObjetDessine; n <= f->nbObjets; ++n) ConstruitDessinObjet(*f, static_cast<TNumeroObjet>(n));
   }
   bool Dessine(const std::string& nom) { return DessinObjet(*f, N(nom)) != nullptr; }
   void Deplace(const std::string& nom, Reel6 x, Reel6 y, Reel6 z) {

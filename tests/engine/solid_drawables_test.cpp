@@ -147,10 +147,10 @@ TEST_F(SceneDeSolides, TheSphereKeepsTheHatchingOfItsFrontHalf) {
 
 // A hatched sphere and a filled cylinder drawn only inside a cube hide nothing; their view
 // data must still follow the view they are drawn in.
-class SolidesLimites : public FigureModeles {
+class SolidesLimites : public FigureDessinee {
  protected:
   void SetUp() override {
-    FigureModeles::SetUp();
+    FigureDessinee::SetUp();
     const char* noms = "ABCDEFGH";
     const Reel6 sommets[8][3] = {{-4, -4, -4}, {4, -4, -4}, {4, 4, -4}, {-4, 4, -4},
                                  {-4, -4, 4},  {4, -4, 4},  {4, 4, 4},  {-4, 4, 4}};
@@ -164,17 +164,6 @@ class SolidesLimites : public FigureModeles {
     Ligne("Y cylindre de rayon 0.5 et d'axe le segment [PQ] (unité de longueur Uxyz)");
     AppliqueCodeStyle(kStyleOpaqueScene, f->EntreesObjets[N("Y")].style);
     Ligne("Dessins limités au convexe K: S, Y");
-  }
-  void Redessine() {
-    ConstruitModeles(*f);
-    PrepareSolides(*f);
-    for (unsigned n = kPremierObjetDessine; n <= f->nbObjets; ++n) ConstruitDessinObjet(*f, static_cast<TNumeroObjet>(n));
-  }
-  TVecteur3 VersObservateur() const {
-    const auto& r = f->vue.lignesEcran;
-    TVecteur3 d = Vectoriel({r[0], r[1], r[2]}, {-r[3], -r[4], -r[5]});
-    Normalise(d);
-    return d;
   }
   TVecteur3 Ecran(const TVecteur3& p) const {
     const auto& r = f->vue.lignesEcran;

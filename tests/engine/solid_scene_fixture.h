@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "draw/drawable_builders.h"
-#include "draw/drawable_table.h"
+#include "drawn_figure_fixture.h"
 #include "line_of_sight_oracle.h"
-#include "model_figure_fixture.h"
 #include "record/solid_slots.h"
-#include "solids/solid_dispatch.h"
 
 namespace trigonel::test {
 
@@ -34,16 +31,16 @@ struct Occultant {
   const TSolid* solide;
 };
 
-class SceneDeSolides : public FigureModeles {
+class SceneDeSolides : public FigureDessinee {
  protected:
   void SetUp() override {
-    FigureModeles::SetUp();
+    FigureDessinee::SetUp();
     const auto& r = f->vue.lignesEcran;
     droite_ = {r[0], r[1], r[2]};
     haut_ = {-r[3], -r[4], -r[5]};
     Normalise(droite_);
     Normalise(haut_);
-    vue_ = Vectoriel(droite_, haut_);
+    vue_ = VersObservateur();
 
     const std::vector<TVecteur3> cube = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
                                          {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
@@ -78,12 +75,6 @@ class SceneDeSolides : public FigureModeles {
   }
 
   void P(const std::string& nom, const TVecteur3& p) { Point(nom, p.x, p.y, p.z); }
-
-  void Redessine() {
-    ConstruitModeles(*f);
-    PrepareSolides(*f);
-    for (unsigned n = kPremierObjetDessine; n <= f->nbObjets; ++n) ConstruitDessinObjet(*f, static_cast<TNumeroObjet>(n));
-  }
 
   Occultant Occ(const std::string& nom) {
     const TSolid* s = LitSolide(*f, N(nom));
