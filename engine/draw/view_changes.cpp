@@ -17,7 +17,7 @@
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
+#include "draw/drawable_builders.h"
 #include "platform/window.h"
 
 namespace trigonel {

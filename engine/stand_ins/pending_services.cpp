@@ -24,13 +24,6 @@
 
 namespace trigonel {
 
-void IsolePlanDansModeles(TFigure&) {}
-void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
-void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
-void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
-void ProjetteTraces(TFigure&) {}
-void ProjetteDernieresTraces(TFigure&) {}
-
 void TraiteAppuiGauche(TFigure&, TMessageFenetre&) {}
 void TraiteMouvementSouris(TFigure&, TMessageFenetre&) {}
 void TraiteRelacheGauche(TFigure&, TMessageFenetre&) {}

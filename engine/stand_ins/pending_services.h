@@ -17,19 +17,6 @@
 
 namespace trigonel {
 
-// Drawing.
-void IsolePlanDansModeles(TFigure& figure);
-// Marks the object's model as lying in the isolated plane or not. The stand-in marks nothing.
-void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
-// Follows the isolated plane's defining objects and raises the isolation-redo flag when the
-// plane moved. The stand-in only clears that flag.
-void ActualisePlanIsole(TFigure& figure);
-void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
-// The screen forms of every recorded trace element, and of the newest of each trace. The
-// stand-ins project nothing.
-void ProjetteTraces(TFigure& figure);
-void ProjetteDernieresTraces(TFigure& figure);
-
 // Figure window: the mouse. The stand-ins start no gesture.
 void TraiteAppuiGauche(TFigure& figure, TMessageFenetre& message);
 void TraiteMouvementSouris(TFigure& figure, TMessageFenetre& message);

@@ -23,7 +23,7 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "record/construction_catalogue.h"
-#include "stand_ins/pending_services.h"
+#include "draw/drawable_builders.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {
