@@ -1,15 +1,19 @@
-// Point labels moved apart by F5, painted through the Qt backend before and after.
+// View changes painted through the Qt backend: point labels moved apart by F5, and a script
+// turned by the view rotation.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cstdlib>
 #include <string>
 
+#include "../exercise_scripts.h"
 #include "../qt_test_application.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
+#include "draw/redraw_paths.h"
 #include "draw/view_changes.h"
 #include "language/engine_startup.h"
 #include "platform/gdi.h"
@@ -93,6 +97,42 @@ TEST_F(EtiquettesSeparees, AnOverlappingLabelIsPaintedAtItsNewPlace) {
   const QRect etiquetteA(102, 102, 8, 15);
   EXPECT_GT(Encre(avant, etiquetteA), 5);
   EXPECT_GT(Encre(apres, etiquetteA), 5);
+}
+
+// Dark blue, the colour of the scripts' solids and points.
+bool EstBleuFonce(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) > 90; }
+
+// The blue ink of the picture, by columns of a fifth of its width.
+std::array<int, 5> BleuParBandes(const QImage& image) {
+  std::array<int, 5> bandes{};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (EstBleuFonce(image.pixel(x, y))) ++bandes[static_cast<std::size_t>(5 * x / image.width())];
+  return bandes;
+}
+
+TEST_F(EtiquettesSeparees, AQuarterTurnRebuildsTheDrawablesOfTheScriptForTheNewView) {
+  DETRUITFIGUREVU(figure);
+  std::string nom;
+  figure = CREEFIGUREVUSANSFENETRE(nom);
+  figure->fondBlanc = 1;
+  for (const std::string& l : exercise_scripts::Lignes(TEST_SCRIPTS_DIR, "intersection_01"))
+    ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
+  PREPAREDESSIN(*figure);
+  const QImage avant = Peint("-turn-before.png");
+  // A half turn about the screen's up mirrors the picture left to right about the origin,
+  // which stands in the middle of the window.
+  TourneVueEtRepeint(*figure, 0, 0, 1, 3.14159265358979323846);
+  const QImage apres = Peint("-turn-after.png");
+  const std::array<int, 5> b = BleuParBandes(avant), a = BleuParBandes(apres);
+  int total = 0;
+  for (int n : a) total += n;
+  EXPECT_GT(total, 500) << "the edges, points and names are drawn again";
+  EXPECT_EQ(figure->modifiee, 1);
+  // The ink of each outer band moves to the opposite band, give or take the names, which stay
+  // to the right of their points.
+  EXPECT_NEAR(a[0], b[4], 0.25 * (b[4] + 40));
+  EXPECT_NEAR(a[4], b[0], 0.25 * (b[0] + 40));
 }
 
 }  // namespace
