@@ -11,6 +11,7 @@
 
 #include "../exercise_scripts.h"
 #include "../qt_test_application.h"
+#include "figure_image.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/redraw_paths.h"
@@ -27,7 +28,7 @@
 namespace trigonel {
 namespace {
 
-class EtiquettesSeparees : public ::testing::Test {
+class ChangementsDeVueEnImage : public ::testing::Test {
  protected:
   void SetUp() override {
     qt_test::Application();
@@ -62,13 +63,7 @@ class EtiquettesSeparees : public ::testing::Test {
     p->texte.affecte(nom);
   }
   QImage Peint(const char* suffixe) {
-    QImage image(figure->largeurLogique, figure->hauteurLogique, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    const platform::Hdc dc = platform::qt::CreatePainterDC(&peintre);
-    REPEINTFIGUREVU(figure, dc);
-    platform::DeleteDC(dc);
-    peintre.end();
+    const QImage image = test::ImageDeFigure(figure);
     if (const char* garde = std::getenv("VELMARIS_KEEP_LABELS"))
       image.save(QString::fromLocal8Bit(garde) + QString::fromLatin1(suffixe));
     return image;
@@ -83,7 +78,7 @@ class EtiquettesSeparees : public ::testing::Test {
   TFigure* figure = nullptr;
 };
 
-TEST_F(EtiquettesSeparees, AnOverlappingLabelIsPaintedAtItsNewPlace) {
+TEST_F(ChangementsDeVueEnImage, AnOverlappingLabelIsPaintedAtItsNewPlace) {
   // B's label, below right of B, lies on A's; F5 flips it above B, to (104, 83)-(112, 98).
   Point("A", 100, 100, 102, 102);
   Point("B", 104, 100, 104, 105);
@@ -99,19 +94,16 @@ TEST_F(EtiquettesSeparees, AnOverlappingLabelIsPaintedAtItsNewPlace) {
   EXPECT_GT(Encre(apres, etiquetteA), 5);
 }
 
-// Dark blue, the colour of the scripts' solids and points.
-bool EstBleuFonce(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) > 90; }
-
 // The blue ink of the picture, by columns of a fifth of its width.
 std::array<int, 5> BleuParBandes(const QImage& image) {
   std::array<int, 5> bandes{};
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (EstBleuFonce(image.pixel(x, y))) ++bandes[static_cast<std::size_t>(5 * x / image.width())];
+      if (test::EstBleuFonce(image.pixel(x, y))) ++bandes[static_cast<std::size_t>(5 * x / image.width())];
   return bandes;
 }
 
-TEST_F(EtiquettesSeparees, AQuarterTurnRebuildsTheDrawablesOfTheScriptForTheNewView) {
+TEST_F(ChangementsDeVueEnImage, AQuarterTurnRebuildsTheDrawablesOfTheScriptForTheNewView) {
   DETRUITFIGUREVU(figure);
   std::string nom;
   figure = CREEFIGUREVUSANSFENETRE(nom);
