@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/application.h"
+#include "framework/private_messages.h"
 #include "framework/styled_dialogs.h"
 #include "platform/backend.h"
 #include "platform/clock.h"

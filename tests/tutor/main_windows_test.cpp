@@ -515,7 +515,9 @@ TEST_F(MainWindows, CanCloseAsksOnlyForAModifiedWorkAndStaysOnAFailedSave) {
     EXPECT_EQ(!cadre, c.ferme);
     EXPECT_EQ(std::filesystem::exists(nom), c.ecrit);
     EXPECT_EQ(messages.empty(), c.sauvable);
-    if (!c.ferme) EXPECT_EQ(p->Travail.Modifie, 1);
+    if (!c.ferme) {
+      EXPECT_EQ(p->Travail.Modifie, 1);
+    }
     Ferme();
   }
   velmaris::FixeDialoguesTravail({});
@@ -630,6 +632,7 @@ TEST_F(MainWindows, TheReportWindowGreysTheBarAndHidesTheToolbarUntilItCloses) {
     return (platform::GetMenuState(m, static_cast<unsigned>(position), platform::MF_BYPOSITION) &
             platform::MF_GRAYED) != 0;
   };
+  Commande(velmaris::texte::kIntersections);
   // The toolbar's Compte rendu button.
   const int x = p->BarreOutils->width() - 2;
   QTest::mouseClick(p->BarreOutils, Qt::LeftButton, {}, QPoint(x - 165, 14));
@@ -638,6 +641,10 @@ TEST_F(MainWindows, TheReportWindowGreysTheBarAndHidesTheToolbarUntilItCloses) {
   EXPECT_TRUE(gris(0));
   EXPECT_TRUE(gris(1));
   EXPECT_TRUE(gris(2));
+  EXPECT_TRUE(gris(3)) << "Règle du jeu stays greyed";
+  QAction* regle = Article(Barre(), platform::Ansi<"&Règle du jeu">(), "");
+  ASSERT_TRUE(regle);
+  EXPECT_FALSE(regle->isEnabled());
   EXPECT_FALSE(p->BarreOutils->isVisible());
   QPointer<velmaris::TReportWindow> rapport = p->FenetreCompteRendu;
   Commande(602, 35);

@@ -30,7 +30,7 @@ int EcritLignes(Hdc dc, std::initializer_list<LigneCredit> lignes, int y) {
   for (const LigneCredit& l : lignes) {
     scribano::SELECTFONTTAILLE(dc, l.taille);
     scribano::EMESSGSTYLE(dc, l.texte, scribano::LARG(), y, 0, 0);
-    y += scribano::HAUT() + 1;
+    y += scribano::HAUT() + 3;
   }
   return y;
 }
@@ -59,32 +59,32 @@ platform::Hmetafile EnregistreCredits() {
   scribano::DESSINESEGMENT(dc, 10, basTitre + 2, 390, basTitre + 2, 4, 7);
   scribano::DESSINESEGMENT(dc, 390, 6, 390, basTitre + 2, 4, 7);
 
-  // First credit panel: what the program is and who stands behind it.
+  // First credit panel: what the program is and what it is made of. Marked-up lines are in
+  // size 0, where the mark-up's normal font is the line's own.
   scribano::SELECTFONTTYPE(dc, 0);
   scribano::SETTEXTECOUL(dc, 0);
-  const int haut1 = basTitre + 14;
+  const int haut1 = basTitre + 16;
   int y = EcritLignes(
       dc,
       {{platform::Ansi<"$gT$Nuteur de $gG$Néométrie dans l'$gE$Nspace">(), 0},
-       {platform::Ansi<"Exercices d'intersections et de constructions">(), 1},
-       {platform::Ansi<"dans les tétraèdres, pyramides, cubes et prismes.">(), 1},
-       {"", 1},
-       {platform::Ansi<"$gR$Néalisé avec le moteur de figures $gTRIGONEL$N">(), 1},
-       {platform::Ansi<"et la bibliothèque de textes et de formules $gSCRIBANO$N.">(), 1}},
-      haut1 + 6);
-  EncadrePanneau(dc, 6, haut1, 386, y + 4);
+       {platform::Ansi<"Exercices d'intersections et de constructions dans les">(), 1},
+       {platform::Ansi<"tétraèdres, les pyramides, les cubes et les prismes,">(), 1},
+       {platform::Ansi<"avec un exemple guidé.">(), 1},
+       {platform::Ansi<"Figures par TRIGONEL, textes et formules par SCRIBANO.">(), 1}},
+      haut1 + 8);
+  EncadrePanneau(dc, 6, haut1, 386, y + 6);
 
-  // Second credit panel: the makers and where to write.
-  const int haut2 = y + 16;
+  // Second credit panel: the makers and where to write to them.
+  const int haut2 = y + 20;
   y = EcritLignes(
       dc,
-      {{platform::Ansi<"$gC$Nonception et réalisation : l'$gA$Ntelier Velmaris">(), 1},
-       {platform::Ansi<"Textes et exercices : l'équipe pédagogique du projet">(), 1},
-       {"", 1},
+      {{platform::Ansi<"$gC$Nonception et $gR$Néalisation : l'$gA$Ntelier Velmaris">(), 0},
+       {platform::Ansi<"Textes et exercices : l'équipe pédagogique du projet,">(), 1},
+       {platform::Ansi<"avec les enseignants qui les ont essayés en classe.">(), 1},
        {platform::Ansi<"Atelier Velmaris, 1 place des Polyèdres, 00000 Solide">(), 1},
        {platform::Ansi<"Courrier électronique : contact@velmaris.example">(), 1}},
-      haut2 + 6);
-  EncadrePanneau(dc, 6, haut2, 386, y + 4);
+      haut2 + 8);
+  EncadrePanneau(dc, 6, haut2, 386, y + 6);
 
   scribano::SELECTFONTTAILLE(dc, 0);
   const platform::Hmetafile image = platform::CloseMetaFile(dc);

@@ -37,12 +37,24 @@ TBackdropWindow::~TBackdropWindow() {
 
 void TBackdropWindow::MontreDerriere() {
   showMaximized();
-  lower();
-  if (TutorWindow* principale = FenetrePrincipale()) {
-    QWidget* w = principale->QWidget::window();
+  RangeDevantFond(true);
+}
+
+void RangeDevantFond(bool activer) {
+  if (TBackdropWindow* fond = FenetreFond()) fond->lower();
+  TutorWindow* principale = FenetrePrincipale();
+  if (!principale) return;
+  QWidget* cadre = principale->QWidget::window();
+  cadre->raise();
+  // The windows the main window owns (dialogs, pages, the title) stay in front of it, and the
+  // one shown last, a dialog that waits for an answer, keeps the activation.
+  QWidget* active = cadre;
+  for (QWidget* w : FenetresDeTache()) {
+    if (w == FenetreFond() || w == cadre || !w->isVisible()) continue;
     w->raise();
-    w->activateWindow();
+    active = w;
   }
+  if (activer && !(active->windowFlags() & Qt::WindowDoesNotAcceptFocus)) active->activateWindow();
 }
 
 platform::Lresult TBackdropWindow::WindowProc(unsigned message, platform::Wparam wParam,

@@ -30,4 +30,8 @@ class TBackdropWindow : public TutorWindow {
 TBackdropWindow* FenetreFond();
 void FixeFenetreFond(TBackdropWindow* fond);
 
+// The backdrop goes to the back, the main window in front of it and the windows of the task in
+// front of the main window; activer: the one in front takes the activation.
+void RangeDevantFond(bool activer);
+
 }  // namespace velmaris

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/icons.h"
+#include "platform/desktop.h"
 
 namespace velmaris {
 namespace {
@@ -89,7 +90,11 @@ bool WinHelp(platform::Hwnd, std::string_view fichier, unsigned commande, std::u
     return true;
   }
   if (commande != HELP_CONTEXT && commande != HELP_INDEX) return false;
-  if (!Fenetre()) Fenetre() = new THelpViewer();
+  if (!Fenetre()) {
+    Fenetre() = new THelpViewer();
+    Fenetre()->move((platform::GetSystemMetrics(platform::SM_CXSCREEN) - Fenetre()->width()) / 2,
+                    (platform::GetSystemMetrics(platform::SM_CYSCREEN) - Fenetre()->height()) / 2);
+  }
   THelpViewer* f = Fenetre();
   f->Montre(commande == HELP_CONTEXT ? PageDeContexte(donnee) : std::string("index"));
   f->show();

@@ -353,8 +353,7 @@ Lresult TWorkMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       if (wParam == 1)
         if (TBackdropWindow* fond = FenetreFond()) {
           fond->showMaximized();
-          fond->lower();
-          QWidget::window()->raise();
+          RangeDevantFond(false);
         }
       return DefaultProc(message, wParam, lParam);
     case platform::WM_SYSCOMMAND:

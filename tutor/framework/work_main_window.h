@@ -13,13 +13,13 @@
 #include "framework/report.h"
 #include "framework/report_window.h"
 #include "framework/saved_work.h"
+#include "framework/title_picture.h"
 #include "framework/toolbar.h"
 #include "framework/tutor_window.h"
 #include "platform/types.h"
 
 namespace velmaris {
 
-class TTitleBitmapWindow;
 
 inline constexpr int kLargeurFenetreTravail = 640;
 inline constexpr int kHauteurFenetreTravail = 480;
