@@ -10,6 +10,7 @@
 #include "framework/backdrop_window.h"
 #include "framework/help_viewer.h"
 #include "framework/private_messages.h"
+#include "framework/program_resources.h"
 #include "framework/program_start.h"
 #include "framework/program_strings.h"
 #include "framework/title_picture.h"
@@ -21,6 +22,7 @@
 #include "platform/headless.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
+#include "platform/qt_gdi.h"
 #include "scribano/scribano.h"
 
 namespace {
@@ -721,6 +723,48 @@ TEST_F(MainWindows, TheMemoryReportShowsFreeAndResidentMemory) {
   velmaris::MesureMemoire(libre, residente);
   EXPECT_GT(libre, 0u);
   EXPECT_GT(residente, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class ProgramPictures : public tutor_test::QtFramework {};
+
+// Whether every pixel of the bitmap is one of the system's 16 colours.
+bool SeizeCouleurs(const QImage& image) {
+  static const std::vector<QRgb> palette = {
+      qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),
+      qRgb(0, 0, 128),   qRgb(128, 0, 128), qRgb(0, 128, 128),   qRgb(192, 192, 192),
+      qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0),     qRgb(255, 255, 0),
+      qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (std::find(palette.begin(), palette.end(), image.pixel(x, y) | 0xFF000000u) == palette.end())
+        return false;
+  return true;
+}
+
+TEST_F(ProgramPictures, BitmapsHaveTheirSizesInSixteenColours) {
+  const struct {
+    unsigned id;
+    int largeur, hauteur;
+    QRgb coin;  // the background at (1, 1)
+  } cases[] = {
+      {3, 384, 256, qRgb(0, 0, 128)},     {100, 50, 20, qRgb(0, 128, 128)},
+      {101, 50, 20, qRgb(0, 128, 128)},   {102, 50, 20, qRgb(0, 128, 128)},
+      {103, 50, 20, qRgb(0, 128, 128)},   {104, 50, 20, qRgb(0, 128, 128)},
+  };
+  for (const auto& c : cases) {
+    const platform::Hbitmap b = velmaris::ChargeBitmap(c.id);
+    ASSERT_TRUE(b) << c.id;
+    const QImage image = platform::qt::BitmapToImage(b);
+    EXPECT_EQ(image.size(), QSize(c.largeur, c.hauteur)) << c.id;
+    EXPECT_EQ(image.pixel(1, 1) | 0xFF000000u, c.coin) << c.id;
+    EXPECT_TRUE(SeizeCouleurs(image)) << c.id;
+    platform::DeleteObject(b);
+  }
+  EXPECT_FALSE(velmaris::ChargeBitmap(105));
 }
 
 }  // namespace

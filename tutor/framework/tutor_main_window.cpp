@@ -49,14 +49,6 @@ DonneesModule DonneesDe(std::uint8_t module) {
   }
 }
 
-template <typename W>
-void Dispose(QPointer<W>& fenetre) {
-  if (W* w = fenetre.data()) {
-    fenetre = nullptr;
-    platform::DestroyWindow(w->hwnd());
-  }
-}
-
 // One line of a page: drawn at column 0 of its row (in line heights from the top of the whole
 // set). A colour of 0 or more becomes the text colour from this line on; a style colour of 0 or
 // more draws the line styled, in that colour and font type.
@@ -264,7 +256,7 @@ void TTutorMainWindow::FermeModule() {
   }
   if (!FenetreModule) return;
   if (FenetreModule->AExercice()) FenetreModule->LibereExercice();
-  Dispose(FenetreModule);
+  DetruitFenetre(FenetreModule);
   for (unsigned id : {texte::kAideExercice, texte::kAideOrbivalW, texte::kTheoremesUtiles,
                       texte::kRegleDuJeu})
     common::GriseArticleMenu(MenuPrincipal, id);
@@ -394,10 +386,10 @@ Lresult TTutorMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPa
     case WM_PAGESFERMEES:
       TWorkMainWindow::WindowProc(message, wParam, lParam);
       if (wParam == kCodeAideGenerale) {
-        Dispose(FenetreAide);
+        DetruitFenetre(FenetreAide);
         LibereJeuPages(PagesAide);
       } else if (wParam == kCodeTheoremes) {
-        Dispose(FenetreTheoremes);
+        DetruitFenetre(FenetreTheoremes);
         LibereJeuPages(PagesTheoremes);
       }
       return 0;
@@ -451,7 +443,7 @@ std::optional<Lresult> TTutorMainWindow::Commande(unsigned id, Lparam lParam) {
           FenetreAPropos->MakeWindow();
         }
       } else if (platform::HiWord(lParam) == kCodeFermeAPropos) {
-        Dispose(FenetreAPropos);
+        DetruitFenetre(FenetreAPropos);
       }
       return 0;
     default:

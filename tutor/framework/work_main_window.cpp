@@ -29,15 +29,6 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
-// Destroys the window now (its widgets go a moment later) and forgets it.
-template <typename W>
-void Dispose(QPointer<W>& fenetre) {
-  if (W* w = fenetre.data()) {
-    fenetre = nullptr;
-    platform::DestroyWindow(w->hwnd());
-  }
-}
-
 void AjouteArticle(platform::Hmenu menu, unsigned id) {
   platform::AppendMenu(menu, platform::MF_STRING, id, common::ChaineRessource(id));
 }
@@ -180,7 +171,7 @@ void TWorkMainWindow::DemarreSeance(Wparam etape) {
   if (etape != 2) return;
   if (FenetreTitre) {
     AttendSecondes(2);
-    Dispose(FenetreTitre);
+    DetruitFenetre(FenetreTitre);
   }
   // The title posts this at each of its paints: the question is asked at the first only.
   if (questionPosee_) return;
@@ -211,7 +202,7 @@ void TWorkMainWindow::OuvreFermeCompteRendu(std::uint16_t code) {
     FenetreCompteRendu->QuandTexteModifie = [this] { Travail.Modifie = 1; };
     FenetreCompteRendu->MakeWindow();
   } else if (code == kCodeFermeCompteRendu) {
-    Dispose(FenetreCompteRendu);
+    DetruitFenetre(FenetreCompteRendu);
     common::ActiveTousArticlesMenu(MenuPrincipal);
     platform::DrawMenuBar(hwnd());
     if (BarreOutils) {
@@ -372,7 +363,7 @@ Lresult TWorkMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       FixeBoutonsBarreOutils(wParam, lParam);
       return 0;
     case WM_PAGESFERMEES:
-      if (wParam == kCodeEtatTravail) Dispose(FenetreEtatTravail);
+      if (wParam == kCodeEtatTravail) DetruitFenetre(FenetreEtatTravail);
       return 0;
     case WM_FERMEMODULE:
       return 0;
