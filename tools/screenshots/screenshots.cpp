@@ -9,8 +9,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -79,8 +77,7 @@ int main(int argc, char** argv) {
     if (!d || !d->isActiveWindow()) return;
     if (++vuQuestion == 100) {
       Photo("02_question");
-      d->grab().save(dossier + "/02_question_dialog.png");
-      fprintf(stderr, "dialog %d %d %d %d visible %d exposed %d\n", d->frameGeometry().x(), d->frameGeometry().y(), d->width(), d->height(), d->isVisible(), d->windowHandle() ? d->windowHandle()->isExposed() : -1);
+
       question = true;
       QTest::keyClick(d, 'n');
     }
