@@ -704,12 +704,12 @@ TEST_F(MainWindows, HelpOpensTheViewerAtTheIndexOrAtTheContext) {
   for (auto [code, page] : {std::pair<std::uint16_t, const char*>{0, "index"}, {166, "figure_text_editor"},
                             {12, "figure_menu"}}) {
     Commande(659, code);
-    ASSERT_TRUE(velmaris::FenetreAide());
-    EXPECT_EQ(velmaris::FenetreAide()->PageCourante(), page);
-    EXPECT_FALSE(velmaris::FenetreAide()->toPlainText().isEmpty());
+    ASSERT_TRUE(velmaris::VisionneuseAide());
+    EXPECT_EQ(velmaris::VisionneuseAide()->PageCourante(), page);
+    EXPECT_FALSE(velmaris::VisionneuseAide()->toPlainText().isEmpty());
   }
   Ferme();
-  EXPECT_FALSE(velmaris::FenetreAide()) << "the help goes with the program";
+  EXPECT_FALSE(velmaris::VisionneuseAide()) << "the help goes with the program";
 }
 
 TEST_F(MainWindows, TheMemoryReportShowsFreeAndResidentMemory) {

@@ -64,7 +64,7 @@ std::string PageDeContexte(std::uint32_t contexte) {
   return choisie ? choisie->page : "index";
 }
 
-THelpViewer* FenetreAide() { return Fenetre().data(); }
+THelpViewer* VisionneuseAide() { return Fenetre().data(); }
 
 THelpViewer::THelpViewer() {
   setAttribute(Qt::WA_DeleteOnClose);

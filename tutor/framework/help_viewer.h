@@ -33,7 +33,7 @@ bool WinHelp(platform::Hwnd fenetre, std::string_view fichier, unsigned commande
 
 // The help window while it is open, nullptr otherwise.
 class THelpViewer;
-THelpViewer* FenetreAide();
+THelpViewer* VisionneuseAide();
 
 class THelpViewer : public QTextBrowser {
  public:
