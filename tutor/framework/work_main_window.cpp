@@ -1,7 +1,7 @@
 #include "framework/work_main_window.h"
 
 #include <fstream>
-#include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "common/menus.h"
@@ -116,8 +116,13 @@ void TWorkMainWindow::SetupWindow() {
 void TWorkMainWindow::Done() {
   if (fini_) return;
   fini_ = true;
-  // The windows that read the report and the pages go before them.
+  // The windows that read the report and the pages go before them, a report window disposed
+  // a moment ago and not deleted yet included.
   delete FenetreCompteRendu.data();
+  std::vector<QPointer<TReportWindow>> rapports;
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* r = dynamic_cast<TReportWindow*>(w)) rapports.emplace_back(r);
+  for (QPointer<TReportWindow>& r : rapports) delete r.data();
   delete FenetreEtatTravail.data();
   delete FenetreTitre.data();
   LibereCompteRendu(CompteRendu);
