@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/window.h"
+#include "trigonel/trigonel.h"
 
 // The program's private messages (WM_USER + n) between its windows.
 namespace velmaris {
@@ -31,6 +32,12 @@ inline constexpr unsigned WM_COMMENTAIREMODIFIE = platform::WM_USER + 1011;
 inline constexpr unsigned WM_HISTORIQUE = platform::WM_USER + 1017;
 inline constexpr unsigned WM_MENUFIGURE = platform::WM_USER + 1019;
 inline constexpr unsigned WM_BOUTONDEFAUT = platform::WM_USER + 1028;
+
+// The engine's messages to a figure window, numbered in the same range.
+using trigonel::WM_ETATREPETITIONS;
+using trigonel::WM_FENETREPILOTAGE;
+using trigonel::WM_MOUVEMENTFIGURE;
+using trigonel::WM_TOUCHEFIGURE;
 
 // WM_ETATREPETITIONS relayed to the main window as WM_MENUFIGURE: the figure menu greyed or
 // enabled; 1025 inserts or removes the figure popup.
