@@ -33,10 +33,14 @@ bool BasculeRepereRxyz(TFigure& figure);
 void DemarreModeTrace(TFigure& figure);
 void DemarreModeTraceALaDemande(TFigure& figure);
 void QuitteModesTrace(TFigure& figure);
+// The trace selection becomes the object's parents.
+void SelectionTraceParParents(TFigure& figure, TNumeroObjet objet);
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
 void IsolePlanDansModeles(TFigure& figure);
 void PREPAREDESSIN(TFigure& figure);
 void PeintFigureDoubleTampon(TFigure& figure);
+// Paints into the figure's current device context; nothing when it has none.
+void PeintFigure(TFigure& figure);
 void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
 // Rebuilds one object's drawing model and raises occultantsChanges when the model of an
 // occluding solid changed. The stand-in builds nothing and raises nothing.
@@ -89,12 +93,6 @@ void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
 void LibereEtatSouris(TFigure& figure);
 bool GesteSourisEnCours(const TFigure& figure);
 
-// Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void ExecuteCommande(TFigure& figure, TNumeroObjet n);
-bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-// One tick of a repetition: true when the timer is a repetition command's. The stand-in
-// runs none of its commands.
-bool TraiteTimerObjet(TFigure& figure, unsigned minuterie);
 
 }  // namespace trigonel

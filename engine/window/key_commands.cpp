@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/resource_texts.h"
+#include "language/command_execution.h"
 #include "language/engine_startup.h"
 #include "language/figure_commands.h"
 #include "platform/window.h"
