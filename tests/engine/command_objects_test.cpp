@@ -15,6 +15,7 @@
 #include "language/command_execution.h"
 #include "language/object_order.h"
 #include "platform/timer.h"
+#include "stand_ins/pending_services.h"
 #include "window/iterative_creation.h"
 #include "window/repetition_timers.h"
 
@@ -53,6 +54,38 @@ TEST_F(ObjetsCommandes, AKeyRunsItsCommandsInIncreasingObjectNumber) {
   // Typed in the window, the key runs them too.
   Tape('K', 'k');
   EXPECT_EQ(Valeur("x", 1), 10);
+}
+
+TEST_F(ObjetsCommandes, MoreThanFortyOneCommandsOnOneKeyAllRun) {
+  Compteur();
+  for (int k = 0; k < 45; ++k)
+    ASSERT_EQ(EXECUTELIGNEFIGURE(f, "d" + std::to_string(k) + " (touche K) valeur(s) de x+1 affect\xE9" "e(s) \xE0 x", 1), 0);
+  Touche('K');
+  EXPECT_EQ(Valeur("x", 1), 46);
+}
+
+TEST_F(ObjetsCommandes, ViewCommandsTurnTheViewUnlessInvalid) {
+  Lignes({"a réel libre", "Affecter la variable numérique a, valeur: 1", "V (touche V) vue mémorisée",
+          "Paramètres pour V: 0.1 0.2 0.3", "X (touche X) rotation absolue d'angle 30 (degré) dirigée par (0,a,0)"});
+  Touche('V');
+  EXPECT_EQ(f->vue.rotationVerticale, 0.1);
+  EXPECT_EQ(f->vue.rotationHorizontale, 0.2);
+  EXPECT_EQ(f->vue.rotationFrontale, 0.3);
+  auto vue = [&] { return std::array<Reel6, 3>{f->vue.directionsVue[3], f->vue.directionsVue[4], f->vue.directionsVue[5]}; };
+  auto cosinus = [](const std::array<Reel6, 3>& a, const std::array<Reel6, 3>& b) {
+    return (a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / std::hypot(a[0], a[1], a[2]) / std::hypot(b[0], b[1], b[2]);
+  };
+  // A turn about an axis of the screen plane moves the view direction by its angle.
+  FixeVueEtEmpile(*f, 0, 0, 0);
+  std::array<Reel6, 3> avant = vue();
+  Touche('X');
+  EXPECT_NEAR(cosinus(avant, vue()), std::cos(kPi / 6), 1e-9);
+  // With a zero axis the command is invalid and does nothing.
+  Lignes({"Affecter la variable numérique a, valeur: 0"});
+  ASSERT_NE(f->EntreesObjets[Numero("X")].nonvalide, 0);
+  avant = vue();
+  Touche('X');
+  EXPECT_NEAR(cosinus(avant, vue()), 1, 1e-12);
 }
 
 TEST_F(ObjetsCommandes, ARepetitionOfThreeTicksRunsItsCommandsThreeTimesThenStops) {
@@ -191,6 +224,18 @@ TEST_F(Iteration, EachGenerationBuildsOnTheNewestCopy) {
   EXPECT_EQ(LitParentObjet(1, i, *f), Numero("B3"));
   EXPECT_EQ(LitParentObjet(2, i, *f), Numero("B2"));
   EXPECT_EQ(LitParentObjet(3, i, *f), Numero("B3"));
+}
+
+TEST_F(Iteration, ExpressionsOfTheCopiesNameTheImages) {
+  Lignes({"x réel libre", "Affecter la variable numérique x, valeur: 0", "s = x+1",
+          "J (touche J) itération: s en remplaçant x respectivement par s"});
+  Touche('J');
+  Touche('J');
+  EXPECT_EQ(Valeur("s", 1), 1);
+  EXPECT_EQ(Valeur("s1", 1), 2);
+  EXPECT_EQ(Valeur("s2", 1), 3);
+  Lignes({"Affecter la variable numérique x, valeur: 10"});
+  EXPECT_EQ(Valeur("s2", 1), 13);
 }
 
 TEST_F(Iteration, CopiesTakeTheNextFreeNumberOfTheirName) {
