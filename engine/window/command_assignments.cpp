@@ -25,34 +25,6 @@ using namespace constructions;
 
 constexpr Reel6 kBorneIntervalleMax = 30000;
 
-// The moving values of a free object: the first one and how many, in the order in which
-// the free-parameter writer and the stored assignments take them.
-struct TValeursMobiles {
-  unsigned premiere = 0;
-  unsigned nombre = 0;
-};
-
-TValeursMobiles ValeursMobiles(unsigned construction) {
-  switch (construction) {
-    case kPointLibreEspace: return {1, 3};
-    case kPointLibreCoordonneesEntieres: return {4, 3};
-    case kPointLibreDansPlan:
-    case kPointLibreDansPolygone:
-    case kPointLibreSurSphere: return {4, 2};
-    case kPointLibreSurSegment:
-    case kPointLibreSurDemiDroite:
-    case kPointLibreSurDroite:
-    case kPointLibreSurCercle:
-    case kPointLibreSurArc:
-    case kEntierLibreIntervalle:
-    case kReelLibreIntervalle:
-    case kPointLibreAbscisseEntiere: return {4, 1};
-    case kReelLibre:
-    case kEntierLibre: return {1, 1};
-    default: return {};
-  }
-}
-
 TEnsemble ObjetsListes(const TFigure& f, TNumeroObjet n) {
   TEnsemble objets;
   for (unsigned j = 1; j <= f.EntreesObjets[n].nbParents; ++j) objets.set(LitParentObjet(j, n, f));

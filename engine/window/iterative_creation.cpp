@@ -5,6 +5,7 @@
 
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
+#include "language/object_creation.h"
 #include "language/object_order.h"
 #include "record/construction_catalogue.h"
 #include "record/figure_capacity.h"
@@ -45,21 +46,16 @@ TBesoinsCreation BesoinsGeneration(const TFigure& f, const TIteration& it, const
   TBesoinsCreation b;
   b.objets = static_cast<unsigned>(it.modele.size());
   for (std::size_t i = 0; i < it.modele.size(); ++i) {
-    const TObjectEntry& e = f.EntreesObjets[it.modele[i]];
+    const TOccupation o = OccupationObjet(f, it.modele[i]);
     b.caracteresNom += static_cast<unsigned>(noms[i].size());
-    b.reels += e.nbReels;
-    b.parents += e.nbParents;
-    b.creneaux += e.nbParametres;
-    for (unsigned p = 0; p < e.nbParametres; ++p) {
-      const unsigned k = e.indiceParametres + p;
-      if (k < 1 || k > kCreneauxMax) continue;
-      const TParameterSlot& s = f.CreneauxParametres[k];
-      b.constantes += s.nbConstantes;
-      b.references += s.longueurReference;
-      b.octetsCode += s.longueurCode;
-    }
-    b.pointsLieu += e.nbPointsLieu;
-    if (e.construction == constructions::kPointLibreDansPolygone) ++b.pointsPolygone;
+    b.reels += o.reels;
+    b.parents += o.parents;
+    b.creneaux += o.creneaux;
+    b.constantes += o.constantes;
+    b.references += o.references;
+    b.octetsCode += o.octetsCode;
+    b.pointsLieu += o.pointsLieu;
+    b.pointsPolygone += o.pointsPolygone;
   }
   return b;
 }
