@@ -1,7 +1,5 @@
 #include "language/construction_schemas.h"
 
-#include "language/free_object_assignment.h"
-
 #include <cctype>
 #include <cmath>
 #include <string>
