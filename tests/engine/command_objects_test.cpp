@@ -15,6 +15,7 @@
 #include "language/command_execution.h"
 #include "language/object_order.h"
 #include "platform/timer.h"
+#include "solids/solid_table.h"
 #include "stand_ins/pending_services.h"
 #include "window/iterative_creation.h"
 #include "window/repetition_timers.h"
@@ -287,6 +288,31 @@ TEST_F(Iteration, AGenerationThatWouldPassTwoHundredFiftyObjectsDoesNothing) {
   EXPECT_EQ(Numero("B2"), 0);
   EXPECT_EQ(LitParentObjet(1, Numero("I"), *f), liste);
   EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST_F(Iteration, ASolidOfThePatternTakesANewSlotUnlessNoneIsFree) {
+  Figure("B");
+  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Utf8ToCp1252("w cercle de centre B et de rayon 1 dans le plan oxy (unité Uxyz)"), 1), 0);
+  ASSERT_EQ(EXECUTELIGNEFIGURE(f, Utf8ToCp1252("J (touche J) itération: B,w en remplaçant A respectivement par B"), 1), 0);
+  Touche('J');
+  const TNumeroObjet k = Numero("w"), k1 = Numero("w1");
+  ASSERT_NE(k1, 0);
+  EXPECT_NE(f->EntreesObjets[k1].solide, 0);
+  EXPECT_NE(f->EntreesObjets[k1].solide, f->EntreesObjets[k].solide);
+  // The copy is built on B1 where the pattern is built on B, on the same plane otherwise.
+  ASSERT_EQ(f->EntreesObjets[k1].nbParents, f->EntreesObjets[k].nbParents);
+  for (unsigned j = 1; j <= f->EntreesObjets[k].nbParents; ++j) {
+    const TNumeroObjet p = LitParentObjet(j, k, *f);
+    EXPECT_EQ(LitParentObjet(j, k1, *f), p == Numero("B") ? Numero("B1") : p) << j;
+  }
+  EXPECT_EQ(f->EntreesObjets[k1].nonvalide, 0);
+
+  for (int i = 0; CompteSolidesLibres(*f->tableSolides) > 0; ++i)
+    ASSERT_EQ(EXECUTELIGNEFIGURE(f, Utf8ToCp1252("c" + std::to_string(i) + " cercle de centre A et de rayon 1 dans le plan oxy (unité Uxyz)"), 1), 0);
+  const unsigned avant = f->nbObjets;
+  Touche('J');
+  EXPECT_EQ(f->nbObjets, avant);
+  EXPECT_EQ(Numero("B2"), 0);
 }
 
 TEST_F(Iteration, NothingHappensInATraceMode) {
