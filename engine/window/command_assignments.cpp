@@ -9,12 +9,12 @@
 #include "common/random.h"
 #include "compute/construction_geometry.h"
 #include "compute/expression_interpreter.h"
+#include "draw/moved_objects_update.h"
 #include "language/free_object_assignment.h"
 #include "language/pilot_marks.h"
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "compute/recomputation.h"
+#include "draw/model_building.h"
+#include "draw/redraw_paths.h"
+#include "draw/trace_modes.h"
 #include "language/face_plane_view.h"
 #include "language/figure_commands.h"
 #include "language/object_order.h"

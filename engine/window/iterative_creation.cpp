@@ -5,6 +5,8 @@
 
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
+#include "draw/model_building.h"
+#include "draw/redraw_paths.h"
 #include "language/object_creation.h"
 #include "language/object_order.h"
 #include "record/construction_catalogue.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compute/construction_geometry.h"
+#include "draw/figure_painting.h"
 #include "language/command_execution.h"
 #include "language/figure_commands.h"
 #include "language/object_order.h"
