@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "compute/recomputation.h"
+#include "draw/drawable_builders.h"
 #include "draw/model_building.h"
 #include "draw/redraw_paths.h"
 #include "draw/trace_modes.h"

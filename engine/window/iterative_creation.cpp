@@ -5,6 +5,7 @@
 
 #include "compute/points_in_polygons.h"
 #include "compute/recomputation.h"
+#include "draw/drawable_builders.h"
 #include "draw/model_building.h"
 #include "draw/redraw_paths.h"
 #include "language/object_creation.h"
