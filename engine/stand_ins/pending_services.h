@@ -25,11 +25,4 @@ void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
 void LibereEtatSouris(TFigure& figure);
 bool GesteSourisEnCours(const TFigure& figure);
 
-// Figure window: the command objects.
-void ExecuteCommande(TFigure& figure, TNumeroObjet n);
-bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-// One tick of a repetition: true when the timer is a repetition command's. The stand-in
-// runs none of its commands.
-bool TraiteTimerObjet(TFigure& figure, unsigned minuterie);
-
 }  // namespace trigonel

@@ -68,6 +68,9 @@ TRIGONEL_API void INTERDITTOUCHES(TFigure* figure, const char* texte);
 TRIGONEL_API void EXPORTEMOUVEMENT(TFigure* figure, std::uint8_t origine);
 // Stops the figure's clock and every running repetition.
 TRIGONEL_API void ARRETETOUSLESTIMERS(TFigure* figure);
+// Runs, in increasing object number, every command object bound to the key code; false when
+// there is none, else the figure is marked modified.
+TRIGONEL_API bool EXECUTECOMMANDESFIGURE(TFigure* figure, std::uint8_t touche);
 
 // The engine's version text, "3.00"; the program requires exact equality.
 TRIGONEL_API void NUMERODEVERSION(std::string& text);
