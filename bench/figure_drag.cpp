@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/headless.h"
 #include "platform/metafile.h"
 #include "platform/paint.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_gdi.h"
 #include "platform/window.h"
 #include "trigonel/trigonel.h"
@@ -221,6 +223,8 @@ void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
   EnsureApplication();
   platform::headless::Reset();
   InitialiseMoteur();
+  // The memory bitmap of the double-buffered paint must be a Qt image, as in the program.
+  platform::qt::InstallDrawing();
   WindowImage().fill(Qt::white);
   windowPainter = std::make_unique<QPainter>(&WindowImage());
   platform::SetWindowDcBackend({[](platform::Hwnd, bool) { return platform::qt::CreatePainterDC(windowPainter.get()); },
@@ -259,6 +263,11 @@ void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
   state.counters["qpainter_ms"] = 1000 * raw / n;
   state.counters["ratio"] = ours / raw;
   state.counters["strokes"] = static_cast<double>(strokes.size());
+  // Both pictures of the last frame, to be looked at side by side.
+  if (const char* keep = std::getenv("VELMARIS_KEEP_DRAG")) {
+    WindowImage().save(QString::fromLocal8Bit(keep) + QStringLiteral("_painted.png"));
+    straight.save(QString::fromLocal8Bit(keep) + QStringLiteral("_straight.png"));
+  }
   DETRUITFIGUREVU(figure);
   windowPainter.reset();
   platform::SetWindowDcBackend({});
