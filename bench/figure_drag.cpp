@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "platform/metafile.h"
 #include "platform/paint.h"
+#include "platform/qt_drawing.h"
 #include "platform/qt_gdi.h"
 #include "platform/window.h"
 #include "trigonel/trigonel.h"
@@ -231,6 +232,8 @@ struct DraggedFigure {
     EnsureApplication();
     platform::headless::Reset();
     InitialiseMoteur();
+    // The memory bitmap of the double-buffered paint must be a Qt image, as in the program.
+    platform::qt::InstallDrawing();
     WindowImage().fill(Qt::white);
     windowPainter = std::make_unique<QPainter>(&WindowImage());
     platform::SetWindowDcBackend(

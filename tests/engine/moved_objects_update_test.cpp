@@ -10,6 +10,7 @@
 #include "draw/trace_records.h"
 #include "figure_fixture.h"
 #include "model_figure_fixture.h"
+#include "compute/recomputation.h"
 #include "record/construction_catalogue.h"
 
 namespace trigonel {
@@ -169,9 +170,11 @@ TEST_F(MiseAJour, RedoingTheIsolationAfterAMoveMarksTheFigureModified) {
   ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("C")]);
   ModifieEtatObjet(etat::kDependDuPilote, true, f->EntreesObjets[N("P")]);
   Reels("C")[2] = 1;
+  // As a real move does, the plane through C follows it.
+  RecalculeObjet(*f, N("P"));
   f->modifiee = 0;
   RedessineObjetsModifies(*f);
-  if (f->reappliquerPlanIsole == 0) GTEST_SKIP() << "waits for the isolated plane to follow its points";
+  ASSERT_NE(f->reappliquerPlanIsole, 0) << "C left the plane z = 0: the isolation is redone";
   EXPECT_EQ(f->modifiee, 1);
 }
 

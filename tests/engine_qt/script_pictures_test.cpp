@@ -104,6 +104,7 @@ TEST_F(ImagesDeScripts, TheClipboardCopyIsAWmfThatWmf2svgReads) {
   QFile lu(svg);
   ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
   const QString texte = QString::fromLatin1(lu.readAll());
+  if (const char* garde = std::getenv("VELMARIS_KEEP_COPY")) QFile::copy(svg, QString::fromLocal8Bit(garde));
   EXPECT_GE(texte.count(QStringLiteral("<line")) + texte.count(QStringLiteral("<polyline")), 6) << "the edges";
   EXPECT_TRUE(texte.contains(QStringLiteral(">A<"))) << "the names of the points";
 }
