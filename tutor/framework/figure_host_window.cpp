@@ -153,7 +153,8 @@ void TFigureHostWindow::DetruitMenuFigure() {
 }
 
 void TFigureHostWindow::OuvreBoiteSaisie(unsigned commande) {
-  if (!figure || figure->occupe) return;
+  // Busy with the palette or a print; an open box of its own is replaced.
+  if (!figure || (figure->occupe && !boiteSaisie)) return;
   FermePopup(fenetreRappel);
   FermeBoiteSaisie();
   figure->commandeEnAttente = static_cast<std::uint16_t>(commande);
@@ -165,6 +166,7 @@ void TFigureHostWindow::OuvreBoiteSaisie(unsigned commande) {
   if (figure->dialogue) {
     boiteSaisie = new TInputBox(this, figure->dialogue.get(), origine.x() + 10, origine.y() + y);
     boiteSaisie->MakeWindow();
+    boiteSaisie->activateWindow();
   }
   if (boiteSaisie) {
     EnvoiePrincipale(WM_MENUFIGURE, kMenuGrise, 0);
@@ -212,7 +214,6 @@ void TFigureHostWindow::TermineSaisie(Lparam lParam) {
         }
       } else {
         // The engine told why and put the line in error into the record.
-        boiteSaisie->ChargeSaisie();
         platform::SetFocus(boiteSaisie->hwnd());
         boiteSaisie->ChargeSaisie();
       }
@@ -270,9 +271,12 @@ void TFigureHostWindow::BoutonGauche(Wparam wParam, Lparam lParam) {
   }
   if (boiteSaisie) {
     figure->modeClic = 1;
+    // The box may still be the active window: its fields go to the record first.
+    boiteSaisie->SauveSaisie();
     if (Picking().objetClique(figure, m, objet))
       trigonel::AJOUTELIGNEDIALOGUEFIGURE(figure, trigonel::LitNomObjet(objet, *figure));
     platform::SetFocus(boiteSaisie->hwnd());
+    boiteSaisie->ChargeSaisie();
     return;
   }
   trigonel::TRAITEMESSAGEVU(figure, m);

@@ -343,12 +343,12 @@ TInputBox::TInputBox(TutorWindow* fenetreFigure, trigonel::TCreationDialog* d, i
     int y0 = hautLignes + (hauteurBloc - (n * h + (n - 1) * kEcart)) / 2;
     const int x0 = droiteLignes + kEcart;
     if (avecExpressions) {
-      boutons[0] = new TBoxButton(this, kBoutonE, "E");
+      boutons[0] = new TBoxButton(this, kIdBoutonE, "E");
       boutons[0]->setGeometry(x0, y0, 18, h);
       boutons[0]->hide();
       y0 += h + kEcart;
     }
-    boutons[1] = new TBoxButton(this, kBoutonR, "R");
+    boutons[1] = new TBoxButton(this, kIdBoutonR, "R");
     boutons[1]->setGeometry(x0, y0, 18, h);
     elargit(x0 + 18);
     yCourant = hautLignes + hauteurBloc + kEcart;
@@ -375,11 +375,11 @@ TInputBox::TInputBox(TutorWindow* fenetreFigure, trigonel::TCreationDialog* d, i
   largeur = std::max(largeur, largeurBoutons);
   std::vector<TBoxButton*> rangee;
   if (r.commandeAide != 0)
-    rangee.push_back(boutons[2] = new TBoxButton(this, kBoutonAide,
+    rangee.push_back(boutons[2] = new TBoxButton(this, kIdBoutonAide,
                                                  platform::ToQString(Coupe(common::ChaineRessource(6113), 8))));
-  rangee.push_back(boutons[3] = new TBoxButton(this, kBoutonAnnuler,
+  rangee.push_back(boutons[3] = new TBoxButton(this, kIdBoutonAnnuler,
                                                platform::ToQString(Coupe(common::ChaineRessource(6114), 8))));
-  rangee.push_back(boutons[4] = new TBoxButton(this, kBoutonOk,
+  rangee.push_back(boutons[4] = new TBoxButton(this, kIdBoutonOk,
                                                platform::ToQString(Coupe(common::ChaineRessource(6112), 8))));
   const int n = static_cast<int>(rangee.size());
   const int espace = (largeur - n * 60) / (n + 1);
@@ -527,27 +527,27 @@ void TInputBox::Valide() {
 
 void TInputBox::ActionBouton(unsigned id) {
   switch (id) {
-    case kBoutonE:
+    case kIdBoutonE:
       if (fenetreExpression || !LigneAExpressions(ligneCourante)) return;
       SauveSaisie();
       Signale(WM_FINSAISIE, 0, kSaisieExpression);
       return;
-    case kBoutonR:
+    case kIdBoutonR:
       FermeExpression();
       SauveSaisie();
       listeDemandee = true;
       Signale(WM_LISTESAISIE, dialogue->lignes[static_cast<std::size_t>(std::clamp(ligneCourante, 0, 11))].genreDonnee, 0);
       return;
-    case kBoutonAide:
+    case kIdBoutonAide:
       FermeExpression();
       SauveSaisie();
       Signale(WM_FINSAISIE, 0, kSaisieAide);
       return;
-    case kBoutonAnnuler:
+    case kIdBoutonAnnuler:
       FermeExpression();
       Signale(WM_FINSAISIE, 0, kSaisieAnnulee);
       return;
-    case kBoutonOk: Valide(); return;
+    case kIdBoutonOk: Valide(); return;
     default: return;
   }
 }
@@ -555,7 +555,7 @@ void TInputBox::ActionBouton(unsigned id) {
 void TInputBox::Tabulation(QWidget* depuis) {
   std::vector<QWidget*> suite;
   for (TBoxButton* b : boutons)
-    if (b && (b->Id() != kBoutonE || LigneAExpressions(ligneCourante))) suite.push_back(b);
+    if (b && (b->Id() != kIdBoutonE || LigneAExpressions(ligneCourante))) suite.push_back(b);
   QWidget* champ = Champ(ligneCourante);
   const bool finale = listeFinale && finaleAffichee;
   QWidget* apresBoutons = finale ? static_cast<QWidget*>(listeFinale)
@@ -615,11 +615,11 @@ Lresult TInputBox::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {
       if (!saisieChargee) ChargeSaisie();
       return 0;
     case platform::WM_CLOSE:
-      ActionBouton(kBoutonAnnuler);
+      ActionBouton(kIdBoutonAnnuler);
       return 0;
     case WM_CHAMPFOCUS: FocusLigne(n); return 0;
     case WM_SAISIEENTREE:
-      if (n >= static_cast<int>(kBoutonE) && n <= static_cast<int>(kBoutonOk))
+      if (n >= static_cast<int>(kIdBoutonE) && n <= static_cast<int>(kIdBoutonOk))
         ActionBouton(wParam);
       else
         Valide();
@@ -627,15 +627,15 @@ Lresult TInputBox::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {
     case WM_SAISIETAB: {
       QWidget* depuis = n == static_cast<int>(kIdChoix)    ? static_cast<QWidget*>(listeChoix)
                         : n == static_cast<int>(kIdFinale) ? static_cast<QWidget*>(listeFinale)
-                        : n >= static_cast<int>(kBoutonE) && n <= static_cast<int>(kBoutonOk)
+                        : n >= static_cast<int>(kIdBoutonE) && n <= static_cast<int>(kIdBoutonOk)
                             ? static_cast<QWidget*>(Bouton(wParam))
                             : static_cast<QWidget*>(Champ(n));
       Tabulation(depuis);
       return 0;
     }
-    case WM_SAISIEECHAP: ActionBouton(kBoutonAnnuler); return 0;
+    case WM_SAISIEECHAP: ActionBouton(kIdBoutonAnnuler); return 0;
     case WM_SAISIEAIDE:
-      if (dialogue->commandeAide != 0) ActionBouton(kBoutonAide);
+      if (dialogue->commandeAide != 0) ActionBouton(kIdBoutonAide);
       return 0;
     case WM_SAISIEHAUT:
     case WM_SAISIEBAS: {

@@ -33,11 +33,11 @@ inline constexpr platform::Lparam kSaisieAide = 1002;
 inline constexpr platform::Lparam kSaisieExpression = 1003;
 
 // Button ids of the box.
-inline constexpr unsigned kBoutonE = 11;
-inline constexpr unsigned kBoutonR = 12;
-inline constexpr unsigned kBoutonAide = 13;
-inline constexpr unsigned kBoutonAnnuler = 14;
-inline constexpr unsigned kBoutonOk = 15;
+inline constexpr unsigned kIdBoutonE = 11;
+inline constexpr unsigned kIdBoutonR = 12;
+inline constexpr unsigned kIdBoutonAide = 13;
+inline constexpr unsigned kIdBoutonAnnuler = 14;
+inline constexpr unsigned kIdBoutonOk = 15;
 
 // A pane that draws its text as a formula text of the text library, in a font type and a
 // colour index; the grey variant on a light grey background.
