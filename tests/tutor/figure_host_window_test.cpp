@@ -456,7 +456,9 @@ TEST_F(FigureHost, AZoneClickedOpensItsPopupAndTheFirstZoneWins) {
   for (const Cas& c : {Cas{120, 110, 1}, Cas{160, 130, 1}, Cas{220, 170, 2}, Cas{50, 50, 0}}) {
     int n = 0;
     EXPECT_EQ(exercice_->ZoneSousPoint(c.x, c.y, n), c.zone != 0) << c.x << "," << c.y;
-    if (c.zone) EXPECT_EQ(n, c.zone);
+    if (c.zone) {
+      EXPECT_EQ(n, c.zone);
+    }
   }
   QTest::mouseClick(exercice_, Qt::LeftButton, Qt::NoModifier, QPoint(220, 170));
   Settle();
