@@ -47,11 +47,14 @@ class Principale : public velmaris::TutorWindow {
  public:
   explicit Principale(QWidget* parent) : TutorWindow(parent, velmaris::GenreFenetre::Enfant) {}
   std::vector<Recu> recus;
+  std::vector<std::pair<Wparam, common::EnsembleOctets>> boutons;
 
  protected:
   platform::Lresult WindowProc(unsigned message, Wparam wParam, Lparam lParam) override {
     if (message == velmaris::WM_MENUFIGURE || message == velmaris::WM_ARTICLESMENU)
       recus.push_back({message, wParam, lParam});
+    if (message == velmaris::WM_BOUTONSBARRE)
+      if (const auto* e = velmaris::RecordPrete<common::EnsembleOctets>(lParam)) boutons.push_back({wParam, *e});
     return DefaultProc(message, wParam, lParam);
   }
 };
@@ -469,6 +472,16 @@ TEST_F(FigureHost, AZoneClickedOpensItsPopupAndTheFirstZoneWins) {
   QTest::mouseClick(exercice_, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
   Settle();
   EXPECT_EQ(exercice_->ZoneOuverte, nullptr);
+}
+
+TEST_F(FigureHost, HiddenButtonsReachTheMainWindowAsASet) {
+  common::EnsembleOctets caches;
+  caches.set(101);
+  caches.set(103);
+  exercice_->EnvoieBoutonsCaches(602, caches);
+  ASSERT_EQ(principale_->boutons.size(), 1u);
+  EXPECT_EQ(principale_->boutons[0].first, 602);
+  EXPECT_EQ(principale_->boutons[0].second, caches);
 }
 
 TEST_F(FigureHost, ReportEntriesOutsideOneToSixtyAreRefused) {

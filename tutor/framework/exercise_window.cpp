@@ -154,6 +154,12 @@ void TExerciseWindow::RetireMenuFigure() {
   FenetreFigure->menuFigure = {};
 }
 
+void TExerciseWindow::EnvoieBoutonsCaches(Wparam wParam, const common::EnsembleOctets& ensemble) {
+  common::EnsembleOctets copie = ensemble;
+  const PretMessage pret(&copie);
+  platform::SendMessage(HandlePrincipale, WM_BOUTONSBARRE, wParam, pret.Cle());
+}
+
 bool TExerciseWindow::ExisteZone() const {
   if (!Exercice) return false;
   return std::any_of(Exercice->Zones.begin(), Exercice->Zones.end(), [](const TZone& z) { return bool(z.Image); });

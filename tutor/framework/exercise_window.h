@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "framework/tutor_window.h"
 #include "platform/types.h"
 #include "trigonel/trigonel.h"
@@ -86,6 +87,8 @@ class TExerciseWindow : public TutorWindow {
   void FermeFenetreFigure();
   void InsereMenuFigure(int position);
   void RetireMenuFigure();
+  // The toolbar buttons of the set (bitmap ids) to the main window: 600, 601 or 602.
+  void EnvoieBoutonsCaches(platform::Wparam wParam, const common::EnsembleOctets& ensemble);
   bool ExisteZone() const;
   bool ZoneSousPoint(int x, int y, int& n) const;
   void OuvreZoneSurgissante(int n);
