@@ -17,36 +17,6 @@
 
 namespace trigonel {
 
-// Drawing.
-bool TourneVueEtRepeint(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
-// Turns the view by the angle about the axis and repaints. Until the view is computed from its
-// rotations, the stand-in turns the depth and view directions and the screen rows themselves,
-// taking the axis in figure coordinates.
-void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
-// Stores the present view in the view history.
-void EmpileVue(TFigure& figure);
-// Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
-bool BasculeRepereRxyz(TFigure& figure);
-void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
-
-// Views. The stand-ins keep no view history: a history step finds nothing.
-// False for a zero angle; else the view turns about the figure's axis and is stored.
-bool TourneVueEtMemorise(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
-void FixeVueEtEmpile(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
-bool VuePrecedente(TFigure& figure);
-bool VueSuivante(TFigure& figure);
-// Shifts the view origin by pixels; false when framing is locked or the origin would leave
-// the window.
-bool DeplaceOrigine(TFigure& figure, Reel6 dx, Reel6 dy);
-// Multiplies the length unit; false in a trace mode or when framing is locked.
-bool ChangeEchelleVue(TFigure& figure, Reel6 facteur);
-// F4: the point names shown or hidden when the option is allowed; false otherwise.
-bool BasculeNomsPoints(TFigure& figure);
-// F5: point labels moved apart. The stand-in has no labels to move.
-bool SepareNomsPoints(TFigure& figure);
-// The window's new client size taken as the frame and the view recomputed; no repaint.
-void RecalculeApresNouveauCadre(TFigure& figure);
-
 // Figure window: the mouse. The stand-ins start no gesture.
 void TraiteAppuiGauche(TFigure& figure, TMessageFenetre& message);
 void TraiteMouvementSouris(TFigure& figure, TMessageFenetre& message);
@@ -54,13 +24,5 @@ void TraiteRelacheGauche(TFigure& figure, TMessageFenetre& message);
 void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
 void LibereEtatSouris(TFigure& figure);
 bool GesteSourisEnCours(const TFigure& figure);
-
-// Figure window: the command objects.
-inline constexpr unsigned kOptionRepereRxyz = 128;
-void ExecuteCommande(TFigure& figure, TNumeroObjet n);
-bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-// One tick of a repetition: true when the timer is a repetition command's. The stand-in
-// runs none of its commands.
-bool TraiteTimerObjet(TFigure& figure, unsigned minuterie);
 
 }  // namespace trigonel

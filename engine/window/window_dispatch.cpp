@@ -1,6 +1,7 @@
 #include "compute/construction_geometry.h"
 #include "draw/moved_objects_update.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "language/figure_files.h"
 #include "language/object_order.h"
 #include "platform/clock.h"
@@ -13,6 +14,7 @@
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"
 #include "window/menu_commands.h"
+#include "window/repetition_timers.h"
 #include "window/window_dispatch.h"
 
 namespace trigonel {
