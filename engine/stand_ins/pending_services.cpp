@@ -4,9 +4,12 @@
 
 #include "stand_ins/pending_services.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compute/recomputation.h"
+#include "draw/drawable_table.h"
+#include "draw/drawables.h"
 #include "draw/view_computation.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
@@ -231,12 +234,44 @@ void RedessineObjetsModifies(TFigure& figure) { figure.modifiee = 1; }
 void SABLIER(platform::Hwnd) {}
 void FINSABLIER(platform::Hwnd) {}
 
-void TraiteAppuiGauche(TFigure&, TMessageFenetre&) {}
-void TraiteMouvementSouris(TFigure&, TMessageFenetre&) {}
-void TraiteRelacheGauche(TFigure&, TMessageFenetre&) {}
-void TraiteAppuiDroit(TFigure&, TMessageFenetre&) {}
-void LibereEtatSouris(TFigure&) {}
-bool GesteSourisEnCours(const TFigure&) { return false; }
+void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
+  TView& v = figure.vue;
+  TourneAngles(x, y, z, angle, v.rotationVerticale, v.rotationHorizontale, v.rotationFrontale);
+  CalculeVue(figure);
+}
+
+void ExporteRotations(TFigure&) {}
+
+void RedimensionneAffichage(TFigure& figure, TNumeroObjet affichage, std::int16_t x, std::int16_t y) {
+  auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(figure, affichage));
+  if (a == nullptr) return;
+  const int nx = std::max(2, std::min<int>(x, figure.largeurLogique - a->largeur));
+  const int ny = std::max(1, std::min<int>(y, figure.hauteurAffichages - a->hauteur));
+  if (nx == a->x && ny == a->y) return;
+  a->x = static_cast<std::int16_t>(nx);
+  a->y = static_cast<std::int16_t>(ny);
+  figure.modifiee = 1;
+}
+
+void FixeHauteurZoneAffichages(TFigure& figure, std::int16_t hauteur) {
+  const int h = std::max(3, std::min<int>(hauteur, figure.hauteurLogique - 5));
+  if (h == figure.hauteurAffichages) return;
+  figure.hauteurAffichages = static_cast<std::int16_t>(h);
+  figure.modifiee = 1;
+}
+
+void DeplaceCoteCadreImage(TFigure& figure, std::int16_t x, std::int16_t y, std::uint8_t cote) {
+  const Reel6 w = figure.largeurLogique, h = figure.hauteurLogique;
+  if (w <= 0 || h <= 0 || cote < 1 || cote > 4) return;
+  const bool vertical = cote == 1 || cote == 3;
+  const Reel6 v = vertical ? std::clamp<Reel6>(y, 2, h - 2) : std::clamp<Reel6>(x, 2, w - 2);
+  std::array<Reel6, 4> c = figure.doubleCadre;
+  const std::size_t k = cote == 1 ? 1 : cote == 2 ? 0 : cote == 3 ? 3 : 2;
+  c[k] = v / (vertical ? h : w);
+  if ((c[2] - c[0]) * w < 20 || (c[3] - c[1]) * h < 20) return;
+  figure.doubleCadre = c;
+  figure.modifiee = 1;
+}
 
 void ExecuteCommande(TFigure&, TNumeroObjet) {}
 

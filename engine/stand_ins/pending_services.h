@@ -81,13 +81,22 @@ void RedessineObjetsModifies(TFigure& figure);
 void SABLIER(platform::Hwnd fenetre);
 void FINSABLIER(platform::Hwnd fenetre);
 
-// Figure window: the mouse. The stand-ins start no gesture.
-void TraiteAppuiGauche(TFigure& figure, TMessageFenetre& message);
-void TraiteMouvementSouris(TFigure& figure, TMessageFenetre& message);
-void TraiteRelacheGauche(TFigure& figure, TMessageFenetre& message);
-void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
-void LibereEtatSouris(TFigure& figure);
-bool GesteSourisEnCours(const TFigure& figure);
+// Composes the view's rotation with a turn about the axis, given in screen axes (depth,
+// right, up), and recomputes the view; no repaint.
+void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
+// Gives the figure's rotations to the other open figures that import them. The stand-in
+// gives them to none.
+void ExporteRotations(TFigure& figure);
+
+// Display zone and image frame.
+// Moves the display's drawable to (x, y), within [2, width - display width] and
+// [1, zone height - display height]; the figure is marked modified when it moved.
+void RedimensionneAffichage(TFigure& figure, TNumeroObjet affichage, std::int16_t x, std::int16_t y);
+// The display-zone height, within 3 .. client height - 5; marked modified when it changed.
+void FixeHauteurZoneAffichages(TFigure& figure, std::int16_t hauteur);
+// One side (1 top, 2 left, 3 bottom, 4 right) of the image frame to the mouse, kept 2 pixels
+// inside the window; a frame left narrower or lower than 20 pixels is refused.
+void DeplaceCoteCadreImage(TFigure& figure, std::int16_t x, std::int16_t y, std::uint8_t cote);
 
 // Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;

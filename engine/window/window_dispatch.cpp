@@ -13,6 +13,7 @@
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"
 #include "window/menu_commands.h"
+#include "window/mouse_gestures.h"
 
 namespace trigonel {
 

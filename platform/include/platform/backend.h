@@ -56,6 +56,13 @@ class PLATFORM_API Backend {
   virtual int SystemMetric(int index);
   // MessageBeep.
   virtual void Beep(unsigned type);
+  // The mouse pointer in screen coordinates.
+  virtual Point CursorPosition() = 0;
+  virtual void MoveCursor(Point screen) = 0;
+  // The screen position of the window's client origin; the default adds up the window
+  // rectangles of the platform's table, a top-level window's rectangle being in screen
+  // coordinates.
+  virtual Point ClientOrigin(Hwnd window);
 
   // Notifications of changes the platform made, for the backend to show.
   virtual void WindowMoved(Hwnd, const Rect&) {}
