@@ -39,7 +39,7 @@ void TestSurConfigurationsAgitees(benchmark::State& state, const Situation& s, s
   common::FixeGraineAleatoire(1);
   std::string nom;
   TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + s.script + ".txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + s.script + ".txt", std::ios::binary);
   std::string ligne;
   while (std::getline(in, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

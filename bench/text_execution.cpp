@@ -21,7 +21,7 @@ namespace {
 using namespace trigonel;
 
 std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + nom + ".txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + nom + ".txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   const std::string texte = contenu.str();

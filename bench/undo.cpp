@@ -74,7 +74,7 @@ BENCHMARK(BM_AnnuleEtRetablit);
 // The largest situation script of the exercise modules.
 void BM_AnnuleScriptLePlusLong(benchmark::State& state) {
   InitialiseMoteur();
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/intersection_14.txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/intersection_14.txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   std::string nom;

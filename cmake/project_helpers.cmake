@@ -39,6 +39,28 @@ function(add_string_table target table)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
+# Compiles files into target, so that the program needs no file of its own at run time: the
+# generated source defines function (a qualified name, declared in header as returning
+# std::span<const EmbeddedFile> of the same namespace), each file under its name without
+# folder and extension, in the order given.
+function(add_embedded_files target header function)
+  set(files)
+  foreach(f ${ARGN})
+    get_filename_component(abs "${f}" ABSOLUTE)
+    list(APPEND files "${abs}")
+  endforeach()
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" stem "${function}")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_${stem}.cpp")
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${out}" "-DHEADER=${header}" "-DFUNCTION=${function}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake" ${files}
+    DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake"
+    COMMENT "Embedded files for ${function}"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
+
 # A GoogleTest program from every .cpp below a tests folder, registered with CTest.
 function(add_test_folder name dir)
   cmake_parse_arguments(T "" "" "LIBS;STRINGS" ${ARGN})
@@ -50,6 +72,7 @@ function(add_test_folder name dir)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TEST_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    TEST_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tutor/resources/scripts"
     TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(T_STRINGS)
     add_string_table(${name} "${T_STRINGS}")

@@ -1,6 +1,6 @@
 #pragma once
 
-// The situation scripts of the exercise modules (tests/fixtures/scripts), read as the tutor
+// The situation scripts of the exercise modules (tutor/resources/scripts), read as the tutor
 // sends them: Windows-1252 lines, each ended by CR LF.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace trigonel::test {
 
 inline std::string LitFichierScript(const std::string& nom) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
+  std::ifstream in(std::string(TEST_SCRIPTS_DIR) + "/" + nom + ".txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   return contenu.str();

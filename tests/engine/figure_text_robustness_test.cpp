@@ -112,7 +112,7 @@ std::uint64_t Graine(std::uint64_t graine) {
 }
 
 std::string LitScript(const std::string& nom) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
+  std::ifstream in(std::string(TEST_SCRIPTS_DIR) + "/" + nom + ".txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   return contenu.str();

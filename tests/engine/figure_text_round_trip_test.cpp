@@ -21,7 +21,7 @@ namespace {
 using platform::Ansi;
 
 std::string Script(const std::string& nom) {
-  std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/scripts/" + nom + ".txt", std::ios::binary);
+  std::ifstream in(std::string(TEST_SCRIPTS_DIR) + "/" + nom + ".txt", std::ios::binary);
   std::stringstream contenu;
   contenu << in.rdbuf();
   return contenu.str();
