@@ -97,8 +97,9 @@ TEST_F(Glisse, EachSupportKeepsItsPoint) {
     ASSERT_NE(p, nullptr) << c.quoi;
     GlisseGauche(p->x, p->y, {{(p->x + c.arrivee.first) / 2, (p->y + c.arrivee.second) / 2}, c.arrivee});
     Position(c.point, c.x, c.y, c.z, c.quoi);
-    if (std::string_view(c.point) == "K")
+    if (std::string_view(c.point) == "K") {
       for (unsigned k = 4; k <= 6; ++k) EXPECT_EQ(Valeur("K", k), std::round(Valeur("K", k))) << c.quoi;
+    }
   }
 }
 
