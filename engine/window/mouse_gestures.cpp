@@ -86,17 +86,14 @@ bool SaisitSeparateur(const TFigure& f, TMouseState& s, int y) {
 }
 
 bool SaisitAffichage(const TFigure& f, TMouseState& s, int x, int y) {
-  for (unsigned n = f.nbObjets; n >= kPremierObjetUtilisateur; --n) {
-    if (f.EntreesObjets[n].genre != genres::kAffichage) continue;
-    const auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(f, static_cast<TNumeroObjet>(n)));
-    if (a == nullptr || !(a->x < x && x < a->x + a->largeur && a->y < y && y < a->y + a->hauteur)) continue;
-    Souris().AffichageDeplace = true;
-    Souris().NumeroAffichageDeplace = static_cast<TNumeroObjet>(n);
-    s.decalageX = static_cast<std::int16_t>(x - a->x);
-    s.decalageY = static_cast<std::int16_t>(y - a->y);
-    return true;
-  }
-  return false;
+  const TNumeroObjet n = AffichageSous(f, x, y);
+  const auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(f, n));
+  if (n == 0 || a == nullptr) return false;
+  Souris().AffichageDeplace = true;
+  Souris().NumeroAffichageDeplace = n;
+  s.decalageX = static_cast<std::int16_t>(x - a->x);
+  s.decalageY = static_cast<std::int16_t>(y - a->y);
+  return true;
 }
 
 void TourneVueSouris(TFigure& f, TMouseState& s) {

@@ -207,17 +207,6 @@ void PourChaqueDessin(const TFigure& f, std::span<const std::uint8_t> genres, un
   }
 }
 
-// The eligible display whose rectangle holds the point strictly inside, the highest first.
-TNumeroObjet AffichageSous(const TFigure& f, std::int16_t x, std::int16_t y, const TEnsemble& eligibles) {
-  for (unsigned n = f.nbObjets; n >= kPremierObjetUtilisateur; --n) {
-    if (!eligibles.test(n) || f.EntreesObjets[n].genre != g::kAffichage) continue;
-    const auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(f, static_cast<TNumeroObjet>(n)));
-    if (a != nullptr && a->x < x && x < a->x + a->largeur && a->y < y && y < a->y + a->hauteur)
-      return static_cast<TNumeroObjet>(n);
-  }
-  return 0;
-}
-
 // The smallest distance from the mouse to the pieces of a stroke, the hidden ones only when
 // they are drawn.
 void DistanceParties(const THiddenParts& p, bool caches, Reel6 x, Reel6 y, Reel6& d) {
@@ -279,6 +268,16 @@ TNumeroObjet PlusProche(const TFigure& f, std::span<const std::uint8_t> genres, 
 }
 
 }  // namespace
+
+TNumeroObjet AffichageSous(const TFigure& f, int x, int y, const TEnsemble* eligibles) {
+  for (unsigned n = f.nbObjets; n >= kPremierObjetUtilisateur; --n) {
+    if ((eligibles != nullptr && !eligibles->test(n)) || f.EntreesObjets[n].genre != g::kAffichage) continue;
+    const auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(f, static_cast<TNumeroObjet>(n)));
+    if (a != nullptr && a->x < x && x < a->x + a->largeur && a->y < y && y < a->y + a->hauteur)
+      return static_cast<TNumeroObjet>(n);
+  }
+  return 0;
+}
 
 TEtatDesignation& Designation() {
   static TEtatDesignation etat;
@@ -347,7 +346,7 @@ void ObjetProche(TFigure& f, std::int16_t x, std::int16_t y, TNumeroObjet& objet
   }
 
   if (f.hauteurAffichages > 0 && y < f.hauteurAffichages) {
-    objet = AffichageSous(f, x, y, etat.EnsembleDesignable);
+    objet = AffichageSous(f, x, y, &etat.EnsembleDesignable);
     return;
   }
 

@@ -35,6 +35,10 @@ void InitialiseUniteDesignation();
 // The object drawn nearest to the client point among those the click may name; 0 for none.
 void ObjetProche(TFigure& figure, std::int16_t x, std::int16_t y, TNumeroObjet& objet);
 
+// The display (among the eligible ones, when a set is given) whose drawable's rectangle holds
+// the point strictly inside, the highest number first; 0 for none.
+TNumeroObjet AffichageSous(const TFigure& figure, int x, int y, const TEnsemble* eligibles = nullptr);
+
 // The screen distance from (x, y) to the segment, to the nearer end when the foot of the
 // perpendicular falls outside it.
 Reel6 DistancePointSegmentEcran(Reel6 x, Reel6 y, Reel6 x1, Reel6 y1, Reel6 x2, Reel6 y2);

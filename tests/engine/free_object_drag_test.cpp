@@ -78,6 +78,19 @@ TEST_F(Glisse, EachSupportKeepsItsPoint) {
       {"a point in a plane seen face on goes under the mouse",
        {"Q point libre dans le plan oyz", "Objet libre Q, paramètres: 0, 0"},
        "Q", {224, 96}, 0, -2, 3},
+      {"a point in a plane seen edge-on goes under the mouse, then onto the plane",
+       {"Q point libre dans le plan oxy", "Objet libre Q, paramètres: 0, 0"},
+       "Q", {368, 192}, 0, 1, 0},
+      {"a point on an arc dragged past its end stops on the nearer end",
+       {"B point libre dans l'espace", "Objet libre B, paramètres: 0, 2, 0", "D point libre dans l'espace",
+        "Objet libre D, paramètres: 0, 0, 2", "a arc de cercle d'axe ox, d'origine B et d'extrémité D",
+        "W point libre sur l'arc a", "Objet libre W, paramètre: 0.5"},
+       "W", {224, 144}, 0, 0, 2},
+      {"a point on an arc dragged before its origin stops there",
+       {"B point libre dans l'espace", "Objet libre B, paramètres: 0, 2, 0", "D point libre dans l'espace",
+        "Objet libre D, paramètres: 0, 0, 2", "a arc de cercle d'axe ox, d'origine B et d'extrémité D",
+        "W point libre sur l'arc a", "Objet libre W, paramètre: 0.5"},
+       "W", {416, 336}, 0, 2, 0},
       {"a point on a sphere stays on the front half",
        {"A point libre dans l'espace", "Objet libre A, paramètres: 0, 0, 0", "S sphère de centre A et de rayon 2 (unité de longueur Uxyz)",
         "M point libre sur la sphère S", "Objet libre M, paramètres: 0, 0"},
@@ -92,6 +105,9 @@ TEST_F(Glisse, EachSupportKeepsItsPoint) {
     SetUp();
     for (std::string_view l : c.lignes) Lignes({l});
     DessinePoints();
+    if (const TNumeroObjet arc = Numero("a"); arc != 0) {
+      ASSERT_NEAR(LitReelObjet(11, arc, *f), 3.14159265359 / 2, 1e-9) << "a quarter arc from B to D";
+    }
     const TNumeroObjet n = Numero(c.point);
     const auto* p = CorpsDessin<TDessinPoint>(DessinObjet(*f, n));
     ASSERT_NE(p, nullptr) << c.quoi;

@@ -146,6 +146,7 @@ TEST_F(SourisQt, AFreePointDraggedByQtMouseEventsMovesAndIsRepainted) {
   QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(323, 146));
   Vide();
   EXPECT_EQ(GetCapture(), f->fenetre);
+  EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor) << "the pinching hand";
   for (int k = 1; k <= 8; ++k) {
     QTest::mouseMove(w, QPoint(320 + 12 * k, 144 + 6 * k));
     Vide();
@@ -153,6 +154,7 @@ TEST_F(SourisQt, AFreePointDraggedByQtMouseEventsMovesAndIsRepainted) {
   QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(416, 192));
   Vide();
   EXPECT_EQ(GetCapture(), Hwnd());
+  EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 
   // 96 px right and 48 px down: two units along y, one down along z.
   EXPECT_NEAR(Valeur("A", 2), 2, 1e-9);
