@@ -28,7 +28,7 @@ using namespace trigonel;
 constexpr const char* kScriptLeplusLourd = "intersection_14";
 
 void LitScript(benchmark::State& state, TFigure* f, const std::string& script) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tests/fixtures/scripts/" + script + ".txt", std::ios::binary);
+  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + script + ".txt", std::ios::binary);
   std::string ligne;
   while (std::getline(in, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
@@ -44,7 +44,7 @@ void TopHorlogeScriptLourd(benchmark::State& state) {
   LitScript(state, f, kScriptLeplusLourd);
   const platform::Hwnd fenetre = platform::CreateWindow(nullptr, platform::CreateParams{.bounds = {0, 0, 800, 600}});
   f->fenetre = fenetre;
-  PREPAREDESSIN(*f);
+  PREPAREDESSIN(f);
   TMessageFenetre tick{fenetre, static_cast<std::uint16_t>(platform::WM_TIMER), TIMER_HORLOGE, 0, 0};
   for (auto _ : state) {
     TRAITEMESSAGEVU(f, tick);

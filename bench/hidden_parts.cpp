@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_lines.h"
 #include "compute/construction_geometry.h"
 #include "compute/vector_arithmetic.h"
 #include "draw/view_computation.h"
@@ -27,19 +28,12 @@ namespace {
 
 using namespace trigonel;
 using namespace vecteurs;
+using bench::Ligne;
+using bench::Point;
 
 inline constexpr unsigned kStyleRempli = 32;
 inline constexpr int kPrismes = 30;
 inline constexpr int kSegments = 1000;
-
-void Ligne(TFigure* f, const std::string& utf8) { EXECUTELIGNEFIGURE(f, platform::Utf8ToCp1252(utf8), 1); }
-
-void Point(TFigure* f, const std::string& nom, Reel6 x, Reel6 y, Reel6 z) {
-  Ligne(f, nom + " point libre dans l'espace");
-  char valeurs[128];
-  std::snprintf(valeurs, sizeof valeurs, ", paramètres: %g, %g, %g", x, y, z);
-  Ligne(f, "Objet libre " + nom + valeurs);
-}
 
 TFigure* FigureDePrismes() {
   platform::headless::Reset();

@@ -2,11 +2,10 @@
 // it, and a figure text of about 60000 characters over a full figure of 250 objects.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "figure_lines.h"
 #include "record/construction_catalogue.h"
 #include "language/engine_startup.h"
 #include "language/figure_lifecycle.h"
@@ -19,20 +18,7 @@
 namespace {
 
 using namespace trigonel;
-
-std::vector<std::string> LignesScript(const std::string& nom) {
-  std::ifstream in(std::string(BENCH_SOURCE_DIR) + "/tutor/resources/scripts/" + nom + ".txt", std::ios::binary);
-  std::stringstream contenu;
-  contenu << in.rdbuf();
-  const std::string texte = contenu.str();
-  std::vector<std::string> lignes;
-  for (std::size_t i = 0; i < texte.size();) {
-    const std::size_t fin = texte.find("\r\n", i);
-    lignes.push_back(texte.substr(i, fin - i));
-    i = fin == std::string::npos ? texte.size() : fin + 2;
-  }
-  return lignes;
-}
+using bench::LignesScript;
 
 // Every line goes through matching and its line kind; a line that the figure cannot take
 // yet shows its box, recorded by the headless backend and cleared each round.

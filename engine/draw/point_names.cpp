@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::size_t kNomMax = 10;
 constexpr std::size_t kTexteMax = 80;
-constexpr std::uint8_t kTailleGrande = 4;
-constexpr std::uint8_t kTailleMoyenne = 3;
-constexpr std::uint8_t kTypeGrosTexte = 2;
 
 bool EstPrime(char c) { return c == '"' || c == '\''; }
 
@@ -43,7 +40,7 @@ void EcritNom(platform::Hdc dc, std::int32_t x, std::int32_t y, std::string_view
   const Reel6 ligne = scribano::HAUT();
   if (remplace) {
     if (EtatDessin().grosTexte != 0)
-      scribano::EXPFORMTAILLETYPCOL(dc, texte, x / cellule, y / ligne, gros ? kTailleGrande : kTailleMoyenne,
+      scribano::EXPFORMTAILLETYPCOL(dc, texte, x / cellule, y / ligne, gros ? kTailleGrandTexte : kTailleMoyenTexte,
                                     kTypeGrosTexte, scribano::COULEURTEXTE());
     else
       scribano::EXPFORM(dc, texte, x / cellule, y / ligne);

@@ -12,6 +12,12 @@
 
 namespace trigonel {
 
+// The fonts of labels and displays written big (the thick-lines option): sizes 4 and 3 of the
+// text library, in its type 2.
+inline constexpr std::uint8_t kTailleGrandTexte = 4;
+inline constexpr std::uint8_t kTailleMoyenTexte = 3;
+inline constexpr std::uint8_t kTypeGrosTexte = 2;
+
 // The size in pixels of a plain name's label in the text library's present cell. A prime
 // after the first letter takes no cell; the rest of the name is an index half a line lower.
 void RectangleNomPoint(std::string_view nom, std::int16_t& largeur, std::int16_t& hauteur);

@@ -1,5 +1,6 @@
 #include "language/construction_history.h"
 
+#include "draw/redraw_paths.h"
 #include "common/resource_texts.h"
 #include "common/text_editing.h"
 #include "record/construction_catalogue.h"

@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "draw/moved_objects_update.h"
+#include "draw/redraw_paths.h"
 #include "common/numbers.h"
 #include "common/message_boxes.h"
 #include "common/resource_texts.h"

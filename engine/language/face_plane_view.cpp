@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/redraw_paths.h"
 #include "common/text_editing.h"
 #include "record/engine_messages.h"
 #include "compute/function_library.h"

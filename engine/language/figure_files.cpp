@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/files.h"
+#include "draw/drawable_table.h"
+#include "draw/drawing_rectangles.h"
+#include "draw/drawing_state.h"
+#include "draw/figure_painting.h"
+#include "draw/redraw_paths.h"
+#include "draw/view_computation.h"
+#include "solids/solid_dispatch.h"
+#include "stand_ins/pending_services.h"
 #include "record/engine_messages.h"
 #include "record/construction_catalogue.h"
 #include "record/engine_state.h"
@@ -162,34 +171,71 @@ void RECREEFIGUREDAPRESTEXTE(TFigure* figure, const char* texte, bool& accepte, 
   f.occupe = 0;
 }
 
-void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t, std::int16_t, std::int16_t largeur, std::int16_t hauteur,
-                          const char* texte) {
+void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t largeur,
+                          std::int16_t hauteur, const char* texte) {
   if (texte == nullptr) return;
   TFigure* temporaire = NouvelleFigure(platform::Hwnd{});
   InitialiseFigure(*temporaire);
   temporaire->largeurLogique = largeur;
   temporaire->hauteurLogique = hauteur;
   if (RejoueTexte(*temporaire, TexteZero(texte), 2) == 0) {
-    // The painting into dc comes with the drawing unit; the figure is built for it.
     temporaire->dcPeinture = dc;
+    PREPAREDESSIN(*temporaire);
+    platform::OffsetWindowOrg(dc, -x, -y);
+    PeintFigure(*temporaire);
+    platform::OffsetWindowOrg(dc, x, y);
     temporaire->dcPeinture = platform::Hdc{};
   }
   DetruitFigure(temporaire);
 }
 
-void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t, std::int16_t, std::int16_t& largeur,
+void DESSINEFIGUREDANSRECTANGLE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t& largeur,
                                 std::int16_t& hauteur, TFigure* figure) {
   if (figure == nullptr) return;
   const int etat = platform::SaveDC(dc);
   TFigure& f = *figure;
-  if ((f.modeTrace != 0 || f.traceALaDemande != 0) && f.largeurLogique > 0 && f.hauteurLogique > 0 &&
-      (largeur != f.largeurLogique || hauteur != f.hauteurLogique)) {
-    const double facteur = std::min(static_cast<double>(largeur) / f.largeurLogique,
-                                    static_cast<double>(hauteur) / f.hauteurLogique);
-    largeur = static_cast<std::int16_t>(std::lround(f.largeurLogique * facteur));
-    hauteur = static_cast<std::int16_t>(std::lround(f.hauteurLogique * facteur));
+  TEtatDessin& dessin = EtatDessin();
+  if (f.modeTrace != 0 || f.traceALaDemande != 0) {
+    // The figure itself, so that its traces appear, scaled to the rectangle.
+    f.dcPeinture = dc;
+    if (f.largeurLogique > 0 && f.hauteurLogique > 0 && (largeur != f.largeurLogique || hauteur != f.hauteurLogique)) {
+      const double facteur = std::min(static_cast<double>(largeur) / f.largeurLogique,
+                                      static_cast<double>(hauteur) / f.hauteurLogique);
+      largeur = static_cast<std::int16_t>(std::lround(f.largeurLogique * facteur));
+      hauteur = static_cast<std::int16_t>(std::lround(f.hauteurLogique * facteur));
+      dessin.echelleImpressionActive = 1;
+      dessin.echelleImpression = facteur;
+    }
+    CalculeRectanglesDessin(f);
+    platform::OffsetWindowOrg(dc, -x, -y);
+    PeintFigure(f);
+    dessin.echelleImpressionActive = 0;
+    dessin.echelleImpression = 1.0;
+    CalculeRectanglesDessin(f);
+    platform::OffsetWindowOrg(dc, x, y);
+    f.dcPeinture = platform::Hdc{};
+  } else {
+    // A copy drawn at the rectangle's size, with drawables of its own: the figure keeps its view.
+    auto copie = std::make_unique<TFigure>(f);
+    copie->fenetre = platform::Hwnd{};
+    copie->largeurLogique = largeur;
+    copie->hauteurLogique = hauteur;
+    AlloueDessins(copie->tableDessins);
+    CalculeVue(*copie);
+    PrepareSolides(*copie);
+    CalculeRectanglesDessin(*copie);
+    for (unsigned n = kPremierObjetDessine; n <= copie->nbObjets; ++n)
+      ConstruitDessinObjet(*copie, static_cast<TNumeroObjet>(n));
+    copie->dcPeinture = dc;
+    dessin.echelleImpressionActive = 1;
+    dessin.echelleImpression = 1.0;
+    platform::OffsetWindowOrg(dc, -x, -y);
+    PeintFigure(*copie);
+    platform::OffsetWindowOrg(dc, x, y);
+    dessin.echelleImpressionActive = 0;
+    copie->dcPeinture = platform::Hdc{};
+    LibereDessins(copie->tableDessins);
   }
-  // The painting itself comes with the drawing unit.
   platform::RestoreDC(dc, etat);
 }
 

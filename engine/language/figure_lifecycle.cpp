@@ -8,6 +8,8 @@
 #include "record/construction_catalogue.h"
 #include "record/engine_state.h"
 #include "draw/drawable_table.h"
+#include "draw/drawing_models.h"
+#include "draw/trace_records.h"
 #include "draw/view_computation.h"
 #include "language/figure_loading.h"
 #include "language/undo_ring.h"
@@ -139,6 +141,7 @@ void ReinitialiseDrapeaux(TFigure& f) {
   f.nonValidesAutorises = 1;
   f.nbSolidesOccultants = 0;
   f.cacheEnPointille = 0;
+  f.occultantsChanges = 0;
   f.remodelerTout = 0;
   f.reappliquerPlanIsole = 0;
   f.objetPilote = 0;
@@ -236,6 +239,8 @@ void VidePointeursFigure(TFigure& f) {
   f.tablePointsPolygone.libere();
   f.tableSolides.libere();
   LibereDessins(f.tableDessins);
+  LibereModeles(f.tableModeles);
+  LibereTraces(f.tableTraces);
   f.commentaire.reset();
   f.paragrapheDiffere.reset();
 }
@@ -257,6 +262,7 @@ void InitialiseFigure(TFigure& f) {
   f.limiterPlanIsole = 1;
   ReinitialiseFigure(f);
   AlloueDessins(f.tableDessins);
+  AlloueModeles(f.tableModeles);
 }
 
 void ReinitialiseFigure(TFigure& f) {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "common/files.h"
+#include "draw/drawable_table.h"
+#include "draw/drawing_models.h"
 #include "record/engine_state.h"
 #include "language/figure_files.h"
 #include "language/figure_lifecycle.h"
@@ -54,6 +56,8 @@ std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
   moteur.messageActif = true;
 
   if (ligne != 0) {
+    AlloueModeles(figure.tableModeles);
+    AlloueDessins(figure.tableDessins);
     ReinitialiseFigure(figure);
     figure.nomCourt.efface();
     figure.cheminFichier.efface();

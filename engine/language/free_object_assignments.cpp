@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "draw/moved_objects_update.h"
 #include "common/text_editing.h"
 #include "compute/construction_geometry.h"
 #include "record/message_parameters.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compute/construction_geometry.h"
+#include "draw/moved_objects_update.h"
 #include "record/message_parameters.h"
 #include "record/construction_catalogue.h"
 #include "language/definition_lists.h"

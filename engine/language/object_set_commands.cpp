@@ -1,5 +1,6 @@
 #include "language/object_set_commands.h"
 
+#include "draw/redraw_paths.h"
 #include "record/engine_messages.h"
 #include "record/message_parameters.h"
 #include "record/construction_catalogue.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text_editing.h"
+#include "draw/redraw_paths.h"
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"
 #include "record/construction_catalogue.h"

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "draw/trace_modes.h"
+#include "draw/redraw_paths.h"
 #include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "common/text_editing.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "record/message_parameters.h"
+#include "draw/redraw_paths.h"
 #include "compute/recomputation.h"
 #include "draw/view_computation.h"
 #include "language/figure_commands.h"

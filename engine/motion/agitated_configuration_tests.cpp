@@ -10,6 +10,7 @@
 
 #include "common/message_boxes.h"
 #include "common/random.h"
+#include "draw/redraw_paths.h"
 #include "language/figure_lifecycle.h"
 #include "language/object_names.h"
 #include "language/rollback_stack.h"

@@ -12,6 +12,7 @@
 #include "common/random.h"
 #include "common/text_editing.h"
 #include "compute/construction_geometry.h"
+#include "draw/moved_objects_update.h"
 #include "language/figure_lifecycle.h"
 #include "motion/moved_objects.h"
 #include "platform/cp1252.h"

@@ -1,6 +1,7 @@
 #include "motion/moved_objects.h"
 
 #include "compute/recomputation.h"
+#include "draw/moved_objects_update.h"
 #include "draw/object_dependants.h"
 #include "record/object_entries.h"
 #include "stand_ins/pending_services.h"

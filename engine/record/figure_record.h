@@ -29,6 +29,15 @@ struct TDrawableTable;
 void LibereBloc(TDrawableTable* table);
 TPointeurBloc<TDrawableTable> CopieBloc(const TDrawableTable& table);
 
+// The drawing models of the objects (draw/drawing_models.h) and the trace rings of the trace
+// modes (draw/trace_records.h), owned by the figure.
+struct TModelTable;
+void LibereBloc(TModelTable* table);
+TPointeurBloc<TModelTable> CopieBloc(const TModelTable& table);
+struct TTraceTable;
+void LibereBloc(TTraceTable* table);
+TPointeurBloc<TTraceTable> CopieBloc(const TTraceTable& table);
+
 void LibereBloc(TCreationDialog* dialogue);
 
 // The creation dialog a figure owns while its host shows it, else nil. The dialog belongs
@@ -265,6 +274,9 @@ struct TFigure {
   TBloc<TSolidTable> tableSolides;
   // Made when the figure is initialised; kept by the reset.
   TBlocExterne<TDrawableTable> tableDessins;
+  TBlocExterne<TModelTable> tableModeles;
+  // Only while a trace mode is on.
+  TBlocExterne<TTraceTable> tableTraces;
 
   // Options, trace and state flags.
   TEnsemble optionsAutorisees;  // host: A

@@ -142,6 +142,7 @@ struct TPointModele {
   std::int16_t x = 0;
   std::int16_t y = 0;
   std::int16_t z = 0;
+  friend constexpr bool operator==(const TPointModele&, const TPointModele&) = default;
 };
 std::int32_t ProjettePointX(const TPointModele& p, const TFigure& figure);
 std::int32_t ProjettePointY(const TPointModele& p, const TFigure& figure);

@@ -1,6 +1,6 @@
 // Stand-ins for services of units that the engine does not hold yet (see pending_services.h).
-// Each one does the part that lives in the figure record and leaves models, painting and the
-// figure menu to its unit.
+// Each one does the part that lives in the figure record or the models and leaves occluders,
+// drawables, painting and the figure menu to its unit.
 
 #include "stand_ins/pending_services.h"
 
@@ -8,8 +8,9 @@
 #include <cmath>
 
 #include "compute/recomputation.h"
-#include "draw/drawable_table.h"
-#include "draw/drawables.h"
+#include "draw/drawing_models.h"
+#include "draw/model_building.h"
+#include "draw/trace_records.h"
 #include "draw/view_computation.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
@@ -29,41 +30,14 @@ namespace {
 constexpr unsigned kStyleDessine = 38;
 constexpr unsigned kStyleNonDessine = 37;
 
-// The set and every object from 14 on whose antecedents meet it, recomputed in ascending order.
-void RecalculeEnsembleEtDependants(TFigure& figure, TEnsemble objets) {
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n) {
-    const auto numero = static_cast<TNumeroObjet>(n);
-    if (!objets.test(n) && (CalculeAntecedents(figure, numero) & objets).none()) continue;
-    objets.set(n);
-    RecalculeObjet(figure, numero);
-  }
-}
-
-// The first parameter value and the number of values of a free object, by its construction.
-void PlaceParametresLibres(unsigned construction, unsigned& premier, unsigned& nombre) {
-  premier = 4;
-  nombre = 1;
-  switch (construction) {
-    case constructions::kPointLibreEspace: premier = 1; nombre = 3; break;
-    case constructions::kPointLibreCoordonneesEntieres: nombre = 3; break;
-    case constructions::kPointLibreDansPlan:
-    case constructions::kPointLibreDansPolygone:
-    case constructions::kPointLibreSurSphere: nombre = 2; break;
-    case constructions::kReelLibre:
-    case constructions::kEntierLibre: premier = 1; break;
-    default: break;
-  }
-}
-
 }  // namespace
 
-void REDESSINEBRUTAL(TFigure&) {}
 void IsolePlanDansModeles(TFigure&) {}
-void PREPAREDESSIN(TFigure&) {}
-void PeintFigureDoubleTampon(TFigure&) {}
+void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
+void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
 void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
-void ConstruitModeleObjet(TFigure&, TNumeroObjet) {}
-void COPIEFIGURE(TFigure*, bool) {}
+void ProjetteTraces(TFigure&) {}
+void ProjetteDernieresTraces(TFigure&) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;
@@ -91,35 +65,15 @@ void TourneVueAutourAxeEcran(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 a
 }
 
 void EmpileVue(TFigure&) {}
-void RedessineDepuisModeles(TFigure&) {}
 
 bool BasculeRepereRxyz(TFigure& figure) {
   if (!figure.optionsAutorisees.test(kOptionRepereRxyz)) return false;
   TStyleWord& s = figure.EntreesObjets[1].style;
   AppliqueCodeStyle(EstDessine(s) ? kStyleNonDessine : kStyleDessine, s);
+  for (TNumeroObjet n = 7; n <= 10; ++n) ConstruitModeleObjet(figure, n);
   figure.modifiee = 1;
   PosteCommandeFigure(figure, kOptionRepereRxyz);
   return true;
-}
-
-void DemarreModeTrace(TFigure& figure) {
-  if (figure.modeTrace != 0 || figure.selectionTrace.none()) return;
-  figure.modeTrace = 1;
-  for (unsigned n = 1; n <= figure.nbObjets; ++n)
-    if (figure.selectionTrace.test(n)) figure.EntreesObjets[n].style.mot |= style::kTrace;
-}
-
-void DemarreModeTraceALaDemande(TFigure& figure) {
-  if (figure.traceALaDemande != 0 || figure.selectionTrace.none()) return;
-  figure.traceALaDemande = 1;
-}
-
-void QuitteModesTrace(TFigure& figure) {
-  if (figure.modeTrace == 0 && figure.traceALaDemande == 0) return;
-  figure.modeTrace = 0;
-  figure.traceALaDemande = 0;
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n)
-    figure.EntreesObjets[n].style.mot &= static_cast<std::uint16_t>(~style::kTrace);
 }
 
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale) {
@@ -127,39 +81,6 @@ void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale,
   figure.vue.rotationHorizontale = horizontale;
   figure.vue.rotationFrontale = frontale;
   CalculeVue(figure);
-}
-
-void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool) {
-  std::size_t k = 0;
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    if (!objets.test(n)) continue;
-    const TObjectEntry& e = figure.EntreesObjets[n];
-    unsigned premier = 0, nombre = 0;
-    PlaceParametresLibres(e.construction, premier, nombre);
-    for (unsigned j = 0; j < nombre && k < valeurs.size() && premier + j <= e.nbReels; ++j)
-      figure.ValeursObjets[e.indiceReels + premier + j - 1] = valeurs[k++];
-  }
-  RecalculeEnsembleEtDependants(figure, objets);
-}
-
-void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::span<Reel6> valeurs,
-                         std::uint8_t& nombre) {
-  constexpr std::size_t kValeursMax = 39;
-  std::size_t k = 0;
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets && k < kValeursMax; ++n) {
-    if (!objets.test(n) || !EstObjetLibre(figure.EntreesObjets[n])) continue;
-    unsigned premier = 0, compte = 0;
-    PlaceParametresLibres(figure.EntreesObjets[n].construction, premier, compte);
-    if (k + compte > valeurs.size()) break;
-    for (unsigned j = 0; j < compte; ++j) valeurs[k++] = LitReelObjet(premier + j, static_cast<TNumeroObjet>(n), figure);
-  }
-  nombre = static_cast<std::uint8_t>(k < kValeursMax ? k : kValeursMax);
-}
-
-void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
-  if (objets.none()) return;
-  RecalculeEnsembleEtDependants(figure, objets);
-  figure.modifiee = 1;
 }
 
 bool TourneVueEtMemorise(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
@@ -211,8 +132,6 @@ bool BasculeNomsPoints(TFigure& figure) {
 
 bool SepareNomsPoints(TFigure&) { return false; }
 
-void BasculeTraitsEpais(TFigure& figure) { figure.grosCaracteres = figure.grosCaracteres != 0 ? 0 : 1; }
-
 void RecalculeApresNouveauCadre(TFigure& figure) {
   platform::Rect r;
   if (!figure.fenetre || !platform::GetClientRect(figure.fenetre, &r)) return;
@@ -224,16 +143,6 @@ void RecalculeApresNouveauCadre(TFigure& figure) {
   CalculeVue(figure);
 }
 
-void MarqueObjetsTraces(TFigure& figure) {
-  for (unsigned n = 1; n <= figure.nbObjets; ++n)
-    if (figure.selectionTrace.test(n)) figure.EntreesObjets[n].style.mot |= style::kTrace;
-}
-
-void RedessineObjetsModifies(TFigure& figure) { figure.modifiee = 1; }
-
-void SABLIER(platform::Hwnd) {}
-void FINSABLIER(platform::Hwnd) {}
-
 void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
   TView& v = figure.vue;
   TourneAngles(x, y, z, angle, v.rotationVerticale, v.rotationHorizontale, v.rotationFrontale);
@@ -241,37 +150,6 @@ void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
 }
 
 void ExporteRotations(TFigure&) {}
-
-void RedimensionneAffichage(TFigure& figure, TNumeroObjet affichage, std::int16_t x, std::int16_t y) {
-  auto* a = CorpsDessin<TDessinAffichage>(DessinObjet(figure, affichage));
-  if (a == nullptr) return;
-  const int nx = std::max(2, std::min<int>(x, figure.largeurLogique - a->largeur));
-  const int ny = std::max(1, std::min<int>(y, figure.hauteurAffichages - a->hauteur));
-  if (nx == a->x && ny == a->y) return;
-  a->x = static_cast<std::int16_t>(nx);
-  a->y = static_cast<std::int16_t>(ny);
-  figure.modifiee = 1;
-}
-
-void FixeHauteurZoneAffichages(TFigure& figure, std::int16_t hauteur) {
-  const int h = std::max(3, std::min<int>(hauteur, figure.hauteurLogique - 5));
-  if (h == figure.hauteurAffichages) return;
-  figure.hauteurAffichages = static_cast<std::int16_t>(h);
-  figure.modifiee = 1;
-}
-
-void DeplaceCoteCadreImage(TFigure& figure, std::int16_t x, std::int16_t y, std::uint8_t cote) {
-  const Reel6 w = figure.largeurLogique, h = figure.hauteurLogique;
-  if (w <= 0 || h <= 0 || cote < 1 || cote > 4) return;
-  const bool vertical = cote == 1 || cote == 3;
-  const Reel6 v = vertical ? std::clamp<Reel6>(y, 2, h - 2) : std::clamp<Reel6>(x, 2, w - 2);
-  std::array<Reel6, 4> c = figure.doubleCadre;
-  const std::size_t k = cote == 1 ? 1 : cote == 2 ? 0 : cote == 3 ? 3 : 2;
-  c[k] = v / (vertical ? h : w);
-  if ((c[2] - c[0]) * w < 20 || (c[3] - c[1]) * h < 20) return;
-  figure.doubleCadre = c;
-  figure.modifiee = 1;
-}
 
 void ExecuteCommande(TFigure&, TNumeroObjet) {}
 

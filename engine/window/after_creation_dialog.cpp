@@ -6,6 +6,8 @@
 #include "common/resource_texts.h"
 #include "common/text_editing.h"
 #include "compute/recomputation.h"
+#include "draw/model_building.h"
+#include "draw/redraw_paths.h"
 #include "language/creation_dialog.h"
 #include "language/figure_commands.h"
 #include "record/construction_catalogue.h"

@@ -10,6 +10,7 @@
 #include "compute/vector_arithmetic.h"
 #include "draw/drawable_table.h"
 #include "draw/drawables.h"
+#include "draw/redraw_paths.h"
 #include "language/free_object_assignment.h"
 #include "platform/cursor.h"
 #include "platform/window.h"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/resource_texts.h"
+#include "draw/redraw_paths.h"
+#include "draw/trace_modes.h"
 #include "language/engine_startup.h"
 #include "language/figure_commands.h"
 #include "platform/window.h"

@@ -7,7 +7,9 @@
 
 #include "compute/construction_geometry.h"
 #include "compute/recomputation.h"
+#include "draw/moved_objects_update.h"
 #include "draw/object_dependants.h"
+#include "draw/redraw_paths.h"
 #include "platform/types.h"
 #include "record/construction_catalogue.h"
 #include "record/engine_state.h"

@@ -4,6 +4,9 @@
 
 #include "common/message_boxes.h"
 #include "compute/recomputation.h"
+#include "draw/moved_objects_update.h"
+#include "draw/redraw_paths.h"
+#include "draw/trace_modes.h"
 #include "language/face_plane_view.h"
 #include "language/figure_commands.h"
 #include "language/object_set_commands.h"

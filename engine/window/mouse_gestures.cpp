@@ -10,6 +10,7 @@
 #include "compute/numeric_helpers.h"
 #include "draw/drawable_table.h"
 #include "draw/drawables.h"
+#include "draw/redraw_paths.h"
 #include "language/engine_startup.h"
 #include "language/pilot_marks.h"
 #include "platform/cursor.h"

@@ -1,5 +1,6 @@
-#include "window/window_dispatch.h"
-
+#include "compute/construction_geometry.h"
+#include "draw/moved_objects_update.h"
+#include "draw/redraw_paths.h"
 #include "language/figure_files.h"
 #include "language/object_order.h"
 #include "platform/clock.h"
@@ -7,13 +8,13 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "record/object_entries.h"
-#include "compute/construction_geometry.h"
 #include "stand_ins/pending_services.h"
 #include "window/figure_window_messages.h"
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"
 #include "window/menu_commands.h"
 #include "window/mouse_gestures.h"
+#include "window/window_dispatch.h"
 
 namespace trigonel {
 

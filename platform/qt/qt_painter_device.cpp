@@ -181,8 +181,11 @@ bool PainterDevice::Apply(DeviceContext& dc) {
 }
 
 void PainterDevice::Dot(DeviceContext&, Point p) {
-  if (pen_width_ <= 1) {
-    painter_->fillRect(QRect(p.x, p.y, 1, 1), pen_color_);
+  // An aliased circle a few pixels across covers fewer pixels than its width: small dots
+  // are squares.
+  if (pen_width_ <= 3) {
+    const int w = std::max(pen_width_, 1);
+    painter_->fillRect(QRect(p.x - (w - 1) / 2, p.y - (w - 1) / 2, w, w), pen_color_);
     return;
   }
   QBrush brush = painter_->brush();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "compute/recomputation.h"
+#include "draw/moved_objects_update.h"
 #include "record/construction_catalogue.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"

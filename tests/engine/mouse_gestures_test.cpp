@@ -65,14 +65,17 @@ TEST_F(Gestes, TheSeparatorAndADisplayFollowTheMouse) {
   Lignes({"Af affichage du texte: un"});
   f->hauteurAffichages = 100;
   const TNumeroObjet af = Numero("Af");
-  auto& zone = Dessin<TDessinAffichage>(af, genres::kAffichage);
-  zone.x = 300, zone.y = 20, zone.largeur = 100, zone.hauteur = 30;
   GlisseGauche(200, 101, {{200, 140}, {200, 150}});
   EXPECT_EQ(f->hauteurAffichages, 150);
+  // The new zone redrew the figure; the display is placed by hand again.
+  auto& zone = Dessin<TDessinAffichage>(af, genres::kAffichage);
+  zone.x = 300, zone.y = 20, zone.largeur = 100, zone.hauteur = 30;
   // Grabbed 10 px right of and 5 px below its corner, moved by (-50, +20).
   GlisseGauche(310, 25, {{280, 35}, {260, 45}});
-  EXPECT_EQ(zone.x, 250);
-  EXPECT_EQ(zone.y, 40);
+  const auto* place = CorpsDessin<TDessinAffichage>(DessinObjet(*f, af));
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->x, 250);
+  EXPECT_EQ(place->y, 40);
   EXPECT_EQ(Valeur("Af", 1), 250) << "the release writes the corner into the display";
   EXPECT_EQ(Valeur("Af", 2), 40);
 }

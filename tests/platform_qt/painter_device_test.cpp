@@ -45,6 +45,16 @@ int DarkInRow(const QImage& im, int y) {
   return n;
 }
 
+// A line from (x1, y1) to (x2, y2) with a pen of its own, the stock pen selected back after.
+void LineWithPen(Canvas& c, int style, int width, int x1, int y1, int x2, int y2) {
+  Hpen pen = CreatePen(style, width, 0);
+  SelectObject(c.dc, pen);
+  MoveTo(c.dc, x1, y1);
+  LineTo(c.dc, x2, y2);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+}
+
 }  // namespace
 
 TEST(PainterDevice, LinesLeaveOutTheirLastPixelAndRectanglesTheirRightAndBottomEdges) {
@@ -75,30 +85,31 @@ TEST(PainterDevice, ZeroLengthLinesAreDotsOfThePenWidth) {
   Canvas c;
   MoveTo(c.dc, 10, 10);
   LineTo(c.dc, 10, 10);
-  Hpen wide = CreatePen(PS_SOLID, 6, 0);
-  SelectObject(c.dc, wide);
-  MoveTo(c.dc, 40, 30);
-  LineTo(c.dc, 40, 30);
-  SelectObject(c.dc, GetStockObject(BLACK_PEN));
-  DeleteObject(wide);
+  LineWithPen(c, PS_SOLID, 6, 40, 30, 40, 30);
   QImage im = c.Done();
   EXPECT_TRUE(Dark(im, 10, 10));
   EXPECT_EQ(DarkInRow(im, 10), 1);
   EXPECT_TRUE(Dark(im, 40, 30));
   EXPECT_GE(DarkInRow(im, 30), 4);
   EXPECT_LE(DarkInRow(im, 30), 7);
+  // Narrow pens: as many pixels across and down as the width, the point among them.
+  for (int width : {2, 3}) {
+    Canvas n;
+    LineWithPen(n, PS_SOLID, width, 20, 20, 20, 20);
+    QImage dot = n.Done();
+    EXPECT_TRUE(Dark(dot, 20, 20)) << width;
+    EXPECT_EQ(DarkInRow(dot, 20), width);
+    int down = 0;
+    for (int y = 0; y < dot.height(); ++y) down += Dark(dot, 20, y) ? 1 : 0;
+    EXPECT_EQ(down, width);
+  }
 }
 
 TEST(PainterDevice, WideDashedAndDottedPensDrawGaps) {
   for (int style : {PS_DASH, PS_DOT, PS_DASHDOT}) {
     for (int width : {1, 2, 4}) {
       Canvas c(220, 20);
-      Hpen pen = CreatePen(style, width, 0);
-      SelectObject(c.dc, pen);
-      MoveTo(c.dc, 5, 10);
-      LineTo(c.dc, 205, 10);
-      SelectObject(c.dc, GetStockObject(BLACK_PEN));
-      DeleteObject(pen);
+      LineWithPen(c, style, width, 5, 10, 205, 10);
       QImage im = c.Done();
       int dark = DarkInRow(im, 10);
       EXPECT_GT(dark, 40) << style << " " << width;
@@ -111,12 +122,7 @@ TEST(PainterDevice, OpaqueBackgroundFillsTheGapsOfStyledLines) {
   Canvas c(120, 10);
   SetBkMode(c.dc, OPAQUE);
   SetBkColor(c.dc, Rgb(255, 0, 0));
-  Hpen pen = CreatePen(PS_DOT, 1, 0);
-  SelectObject(c.dc, pen);
-  MoveTo(c.dc, 0, 5);
-  LineTo(c.dc, 100, 5);
-  SelectObject(c.dc, GetStockObject(BLACK_PEN));
-  DeleteObject(pen);
+  LineWithPen(c, PS_DOT, 1, 0, 5, 100, 5);
   QImage im = c.Done();
   int red = 0, black = 0;
   for (int x = 0; x < 100; ++x) {

@@ -32,7 +32,8 @@ struct DrawnChar {
 
 struct Recording {
   // Readable calls: "font Courier New 16x0 400", "delete font Symbol", "text 8,-2 p",
-  // "textcolor 0000FF", "pen 0 1 0000FF", "brush 0 FF0000", "null pen", "rect 1,2,3,4" ...
+  // "textcolor 0000FF", "pen 0 1 0000FF", "brush 0 FF0000", "null pen", "rect 1,2,3,4",
+  // "pixel 5,6 FF0000", "windowext 400,300" ...
   std::vector<std::string> calls;
   std::vector<DrawnChar> chars;
   int fontsCreated = 0;
@@ -175,6 +176,9 @@ inline Recording Decode(platform::Hmetafile mf) {
       case platform::META_ROUNDRECT:
         r.calls.push_back("roundrect " + xy(4, 5) + "," + xy(2, 3) + " " + xy(0, 1));
         break;
+      case platform::META_SETPIXEL: r.calls.push_back("pixel " + xy(2, 3) + " " + Hex(Colour(p, 0))); break;
+      case platform::META_SETWINDOWORG: r.calls.push_back("windoworg " + xy(0, 1)); break;
+      case platform::META_SETWINDOWEXT: r.calls.push_back("windowext " + xy(0, 1)); break;
       case platform::META_MOVETO: r.calls.push_back("moveto " + xy(0, 1)); break;
       case platform::META_LINETO: r.calls.push_back("lineto " + xy(0, 1)); break;
       case platform::META_POLYLINE: {

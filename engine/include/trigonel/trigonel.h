@@ -192,6 +192,25 @@ TRIGONEL_API bool METAUFRIGO(TFigure* figure, TFigure* etat);
 // figure was replaced. A refused or failing text leaves the figure as it was.
 TRIGONEL_API void RECREEFIGUREDAPRESTEXTE(TFigure* figure, const char* texte, bool& accepte, std::uint16_t& ligne);
 
+// Drawing. Every model and drawable of the figure is built from its objects (PREPAREDESSIN),
+// or freed and built again and the figure repainted (REDESSINEBRUTAL, double-buffered with a
+// window, else into the context of the paint under way).
+TRIGONEL_API void PREPAREDESSIN(TFigure* figure);
+TRIGONEL_API void REDESSINEBRUTAL(TFigure* figure);
+// Paints the figure into the host's context: a window's paint context, or the printer's once
+// the host has set the figure's printing flag.
+TRIGONEL_API void REPEINTFIGUREVU(TFigure* figure, platform::Hdc dc);
+// Some object 7..count has a drawable.
+TRIGONEL_API bool ILYAQUELQUECHOSEADESSINER(TFigure* figure);
+// Before printing: 0 fine, 1 two displays overlap, 2 a display does not fit in the display zone.
+TRIGONEL_API std::uint8_t PBAVECAFFICHAGES(TFigure* figure, platform::Hdc imprimante);
+// Puts a metafile picture of the figure on the clipboard, at the screen's size, or adjusted to
+// the copy parameters' millimetres.
+TRIGONEL_API void COPIEFIGURE(TFigure* figure, std::uint8_t ajustee);
+// The hourglass around a long operation; input queued for the window meanwhile is dropped.
+TRIGONEL_API void SABLIER(platform::Hwnd fenetre);
+TRIGONEL_API void FINSABLIER(platform::Hwnd fenetre);
+
 // Draws the figure a text describes, in a figure of that logical size, at (x, y).
 TRIGONEL_API void DESSINEFIGUREENTEXTE(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t largeur,
                                        std::int16_t hauteur, const char* texte);
