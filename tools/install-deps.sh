@@ -6,7 +6,8 @@ packages=(build-essential cmake git pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
           xvfb xauth libwmf-bin fonts-urw-base35 poppler-utils
-          libmuparser-dev libqhull-dev)
+          libmuparser-dev libqhull-dev
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

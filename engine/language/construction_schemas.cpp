@@ -19,6 +19,7 @@
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "language/object_names.h"
+#include "language/object_texts.h"
 
 namespace trigonel {
 
@@ -1043,6 +1044,9 @@ void LitFinDonnees(Schema& s, unsigned code) {
   TCreationRequest& r = s.r();
   if (code != kDroiteDeuxPoints && code != kDemiDroite && code != kSegment && code != kParametresPilotage)
     s.Donnee(r.entree.genre);
+  if (code == kTexte && s.Ok())
+    if (const std::uint16_t e = ControleTexteApresNom(r.nomNouvelObjet.texte(), r.texteAffichage.texte()); e != 0)
+      s.Signale(e, 1);
 
   if (s.SansErreur() && r.uniteRequise != 0 && r.uniteLue == 0) {
     if (EstSansUniteAccessible(f)) {

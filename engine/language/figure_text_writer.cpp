@@ -196,12 +196,16 @@ class Ecriture {
   template <typename Choix>
   void ListeObjets(unsigned depuis, unsigned modele, Choix choix, bool ecrits = true) {
     std::vector<std::string> noms;
-    for (unsigned n = depuis; n <= f_.nbObjets; ++n)
-      if (choix(E(n))) noms.push_back(ecrits ? NomEcrit(N(n)) : Nom(N(n)));
+    for (TNumeroObjet n : Ordre(depuis))
+      if (choix(E(n))) noms.push_back(ecrits ? NomEcrit(n) : Nom(n));
     if (noms.empty()) return;
     Vide();
     Listes(noms, modele, modele);
   }
+  // The objects from `depuis` on in the order the written text defines them, which is the
+  // order of their numbers once it is read back: lists follow it, so that the text read
+  // back writes the same lists.
+  std::vector<TNumeroObjet> Ordre(unsigned depuis) const;
   std::string NomsPlan(const std::array<TNumeroObjet, 3>& plan) const {
     std::string t = Nom(plan[0]);
     if (plan[1] != 0) t += Nom(plan[1]) + Nom(plan[2]);
@@ -220,6 +224,23 @@ class Ecriture {
   std::string texte_;
   std::string ligneRefusee_;
 };
+
+std::vector<TNumeroObjet> Ecriture::Ordre(unsigned depuis) const {
+  std::vector<TNumeroObjet> ordre;
+  for (unsigned n = depuis; n < kPremierObjetUtilisateur && n <= f_.nbObjets; ++n) ordre.push_back(N(n));
+  const auto section = [&](auto dans) {
+    for (unsigned n = std::max<unsigned>(depuis, kPremierObjetUtilisateur); n <= f_.nbObjets; ++n)
+      if (dans(E(n).genre)) ordre.push_back(N(n));
+  };
+  if (complet_) {
+    section([](std::uint8_t g) { return g != genres::kAffichage && g != genres::kCommande; });
+    section([](std::uint8_t g) { return g == genres::kAffichage; });
+    section([](std::uint8_t g) { return g == genres::kCommande; });
+  } else {
+    section([](std::uint8_t) { return true; });
+  }
+  return ordre;
+}
 
 void Ecriture::Listes(const std::vector<std::string>& noms, unsigned premier, unsigned suivants) {
   std::string liste;
@@ -322,8 +343,8 @@ void Ecriture::Reglages() {
   }
 
   std::vector<std::string> selection;
-  for (unsigned n = kPremierObjetUtilisateur; n <= f_.nbObjets; ++n)
-    if (f_.selectionTrace.test(n)) selection.push_back(NomEcrit(N(n)));
+  for (TNumeroObjet n : Ordre(kPremierObjetUtilisateur))
+    if (f_.selectionTrace.test(n)) selection.push_back(NomEcrit(n));
   if (!selection.empty()) {
     Vide();
     Listes(selection, id::kSelectionTrace, id::kSuiteSelectionTrace);
@@ -333,15 +354,16 @@ void Ecriture::Reglages() {
   for (unsigned n = 4; n <= f_.nbObjets; ++n) limites = limites || (EstDessinable(E(n)) && E(n).convexe != 0);
   if (limites) {
     Vide();
-    for (unsigned i = 1; i <= f_.nbObjets; ++i) {
+    const std::vector<TNumeroObjet> dessinables = Ordre(4);
+    for (TNumeroObjet i : Ordre(1)) {
       if (!EstCodeSurface(E(i).construction, false)) continue;
       std::string noms;
-      for (unsigned n = 4; n <= f_.nbObjets; ++n) {
+      for (TNumeroObjet n : dessinables) {
         if (!EstDessinable(E(n)) || E(n).convexe != i) continue;
         if (!noms.empty()) noms += ", ";
-        noms += NomEcrit(N(n));
+        noms += NomEcrit(n);
       }
-      if (!noms.empty()) Ligne(id::kDessinsLimites, {NomEcrit(N(i)), noms});
+      if (!noms.empty()) Ligne(id::kDessinsLimites, {NomEcrit(i), noms});
     }
   }
 
@@ -490,8 +512,10 @@ bool EcritTexteFigure(TFigure& figure, std::string& texte, bool montreMessage) {
   return false;
 }
 
+Reel6 RotationVueReduite(Reel6 degres) { return std::fabs(degres) > 720 ? std::fmod(degres, 360) : degres; }
+
 std::string TexteDegres(Reel6 radians) {
-  Reel6 degres = radians * 180.0 / kPi;
+  Reel6 degres = RotationVueReduite(radians * 180.0 / kPi);
   const Reel6 entier = std::round(degres);
   if (std::fabs(degres - entier) <= 1e-6) degres = entier;
   return common::ChaineDeReel(degres);

@@ -42,6 +42,9 @@ std::string LignePasPilotage(TFigure& figure, TNumeroObjet n);
 std::string TextePasPilotage(TFigure& figure, TNumeroObjet n);
 // Degrees of an angle in radians, whole when within 1e-6 of an integer.
 std::string TexteDegres(Reel6 radians);
+// A view rotation in degrees, brought within one turn when it passes two: far from zero the
+// conversions to radians and back change its last digits at each reading and writing.
+Reel6 RotationVueReduite(Reel6 degres);
 
 // The "Options interdites" lines of the figure.
 void RemplitListeOptionsInterdites(const TFigure& figure, TForbiddenOptionsList& liste);

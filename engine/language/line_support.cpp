@@ -31,6 +31,15 @@ bool LitNombreLigne(TFigure& figure, TParsedLine& line, std::string_view texte, 
   return false;
 }
 
+std::string TexteApresDeuxPoints(const TParsedLine& line) {
+  const std::size_t deuxPoints = line.ligne.find(':');
+  if (deuxPoints == std::string::npos) return {};
+  std::string_view texte = std::string_view(line.ligne).substr(deuxPoints + 1);
+  if (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
+  return std::string(texte);
+}
+
 void PosteCommandeFigure(const TFigure& figure, unsigned id, bool simple) {
   if (!figure.fenetre) return;
   platform::PostMessage(figure.fenetre, platform::WM_COMMAND, id, simple ? 0 : platform::MakeLong(0, kNotifMoteur));

@@ -4,6 +4,7 @@
 // posting a figure command to the figure's window.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "record/engine_messages.h"
@@ -57,6 +58,11 @@ void ValeurDonnee(TFigure& figure, std::string_view texte, std::uint8_t contexte
 // Reads a slot as a number for a line: on an error the first message parameter quotes the
 // slot, the line fails and false is returned.
 bool LitNombreLigne(TFigure& figure, TParsedLine& line, std::string_view texte, Reel6& valeur);
+
+// The text typed after the line's first ':' (and one blank after it), with its blanks, case
+// and punctuation, but without the blanks that end the line: a text line loses those when it
+// is read back.
+std::string TexteApresDeuxPoints(const TParsedLine& line);
 
 // PostMessage(window, WM_COMMAND, id, ...) when the figure has a window; the long parameter
 // carries kNotifMoteur in its high word unless plain.

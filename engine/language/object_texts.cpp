@@ -5,6 +5,7 @@
 
 #include "record/message_parameters.h"
 #include "record/construction_catalogue.h"
+#include "record/datum_messages.h"
 #include "language/creation_dialog.h"
 #include "language/definition_lists.h"
 #include "language/line_support.h"
@@ -41,7 +42,34 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
   return 0;
 }
 
+std::uint16_t ControleTexteApresNom(std::string_view nom, std::string_view texte) {
+  if (texte.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    ParametreMessage1.efface();
+    return message::kCaractereNonTransmissible;
+  }
+  if (nom.size() + 1 + texte.size() <= kNomObjetMax) return 0;
+  const std::size_t place = kNomObjetMax > nom.size() + 1 ? kNomObjetMax - nom.size() - 1 : 0;
+  ParametreMessage1.affecte(std::to_string(place));
+  ParametreMessage2.affecte(nom);
+  return message::kTexteAfficheTropLong;
+}
+
 namespace {
+
+// A vector is also found by its plain name (v for vec(v)), which the reader gives no other
+// object: 538 when the renamed object n and a vector share that name, else 0.
+std::uint16_t VerifieNomSimpleVecteur(const TFigure& figure, TNumeroObjet n) {
+  const bool vecteur = figure.EntreesObjets[n].genre == genres::kVecteur;
+  const std::string nom = LitNomObjet(n, figure);
+  for (unsigned j = 1; j <= figure.nbObjets; ++j) {
+    const auto autre = static_cast<TNumeroObjet>(j);
+    if (autre == n || (figure.EntreesObjets[autre].genre == genres::kVecteur) == vecteur) continue;
+    if ((vecteur ? LitNomAffiche(autre, figure) : LitNomObjet(autre, figure)) != nom) continue;
+    ParametreMessage1.affecte(nom);
+    return lecture::kObjetExistant;
+  }
+  return 0;
+}
 
 // The line of the creation dialog to put the caret on, when one is open.
 void MarqueLigneErreur(TFigure& figure, std::uint8_t ligne) {
@@ -79,7 +107,16 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     const TNumeroObjet n = objets[k];
     std::string texte = noms[k - 1];
     const std::string label = LitTexteApresNom(n, figure);
-    if (!label.empty()) texte += ' ' + label;
+    // A label that is the new name is no label: the point shows its name as before.
+    if (!label.empty() && label != texte) {
+      // The label goes with the new name whole, or the renaming is refused.
+      if (const std::uint16_t r = ControleTexteApresNom(texte, label); r != 0) {
+        MontreMessageLigne(r);
+        MarqueLigneErreur(figure, 2);
+        return r;
+      }
+      texte += ' ' + label;
+    }
     if (const std::uint16_t r = RemplaceTexteObjet(figure, n, texte); r != 0) {
       MontreMessageLigne(r);
       MarqueLigneErreur(figure, 2);
@@ -88,7 +125,14 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
     TObjectEntry& e = figure.EntreesObjets[n];
     if (e.construction == constructions::kDroiteDeuxPoints) e.construction = constructions::kDroiteNommeeDeuxPoints;
   }
-  return VerifieNomsFigure(figure);
+  if (const std::uint16_t r = VerifieNomsFigure(figure); r != 0) return r;
+  for (unsigned k = 1; k <= objets.nombre; ++k)
+    if (const std::uint16_t r = VerifieNomSimpleVecteur(figure, objets[k]); r != 0) {
+      MontreMessageLigne(r);
+      MarqueLigneErreur(figure, 2);
+      return r;
+    }
+  return 0;
 }
 
 std::uint16_t RenommeObjetsSauvegarde(TFigure& figure, std::uint8_t niveau, std::string_view liste) {

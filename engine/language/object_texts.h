@@ -15,6 +15,11 @@ namespace trigonel {
 // would pass 1000 characters; else 0.
 std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_view texte);
 
+// A text shown after the name must be written and read back whole: 692 when it holds a line
+// break or a zero byte, 693 when the name, a blank and the text pass 80 characters (the
+// message parameters then hold the room left and the name); else 0.
+std::uint16_t ControleTexteApresNom(std::string_view nom, std::string_view texte);
+
 // Renames the objects of the old-names list (before the first ';') to the new names after it;
 // 0 or the message id already shown. RENOMMEVU runs it inside a rollback backup.
 std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_view liste);

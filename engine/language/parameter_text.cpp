@@ -4,6 +4,7 @@
 
 #include "common/text_editing.h"
 #include "compute/expression_compiler.h"
+#include "language/phrase_templates.h"
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 
@@ -75,6 +76,14 @@ void ParentheseTermeSuite(std::string& t) {
   }
 }
 
+// The text as the figure-text reader takes it back: it normalises every line (runs of blanks,
+// blanks next to : ( ) , # =), and a coded text may hold blanks that the source had next to
+// brackets typed [ ], which the compiler codes ( ). Blanks do not change what it computes.
+std::string CommeRelu(std::string texte) {
+  NormalisePhrase(texte);
+  return texte;
+}
+
 void AjouteNomListe(std::string& liste, const std::string& nom) {
   if (!liste.empty()) liste += ',';
   liste += nom;
@@ -106,7 +115,7 @@ std::string Decode(const TFigure& f, std::string texte, const std::vector<Sens>&
     resultat += LitNomObjet(sens[i].objet, f);
     if (balisage && GenreDe(f, sens[i].objet) == genres::kSuite) resultat += '_';
   }
-  if (!balisage) return resultat;
+  if (!balisage) return CommeRelu(std::move(resultat));
 
   ParentheseTermeSuite(resultat);
   std::string fonctions;
@@ -176,7 +185,7 @@ std::string DecodeDefinition(const TFigure& figure, TNumeroObjet n, unsigned par
 std::string FormeTexteParametre(const TFigure& figure, unsigned creneau, bool balisage) {
   CreneauLu c = LitCreneau(figure, creneau);
   if (!c.compile) {
-    std::string t = balisage ? "\\" + c.texte + "\\" : c.texte;
+    std::string t = balisage ? "\\" + c.texte + "\\" : CommeRelu(c.texte);
     return common::LimiteTexte(t);
   }
   // Dummy letters, if any, stand in front of the coded text: they are given back in the

@@ -125,11 +125,13 @@ void TraiteLigneALaPlace(TFigure& figure, TParsedLine& line) {
     EchecLigne(line, resultat);
     return;
   }
-  // The text as typed after the ':', its blanks, case and punctuation kept.
-  const std::size_t deuxPoints = line.ligne.find(':');
-  std::string texte = deuxPoints == std::string::npos ? std::string() : line.ligne.substr(deuxPoints + 1);
-  if (!texte.empty() && texte.front() == ' ') texte.erase(0, 1);
+  const std::string texte = TexteApresDeuxPoints(line);
   const std::string nom = LitNomObjet(n, figure);
+  if (texte != nom)
+    if (const std::uint16_t r = ControleTexteApresNom(nom, texte); r != 0) {
+      EchecLigne(line, r);
+      return;
+    }
   const std::string nouveau = texte == nom ? nom : nom + ' ' + texte;
   if (const std::uint16_t r = RemplaceTexteObjet(figure, n, nouveau); r != 0) {
     EchecLigne(line, r);

@@ -355,9 +355,7 @@ void CreeObjetDapresPhrase(TParsedLine& line, TFigure& figure) {
   if (line.codeConstruction == constructions::kTexte) {
     // The displayed text as typed, with its blanks and case; a ';' in it travels masked so
     // that it stays inside its datum.
-    const std::size_t deuxPoints = line.ligne.find(':');
-    std::string texte = deuxPoints == std::string::npos ? std::string() : line.ligne.substr(deuxPoints + 1);
-    if (!texte.empty() && texte.front() == ' ') texte.erase(0, 1);
+    std::string texte = TexteApresDeuxPoints(line);
     common::MasquePointsVirgules(texte);
     line.Creneau(1) = std::move(texte);
   }

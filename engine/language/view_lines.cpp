@@ -10,6 +10,7 @@
 #include "compute/recomputation.h"
 #include "draw/view_computation.h"
 #include "language/figure_commands.h"
+#include "language/figure_text_writer.h"
 #include "language/geometric_data.h"
 #include "language/line_support.h"
 #include "record/object_entries.h"
@@ -86,7 +87,7 @@ void TraiteLigneRotations(TFigure& figure, TParsedLine& line) {
   std::array<Reel6, 3> r{};
   for (unsigned k = 0; k < 3; ++k)
     if (!LitNombreLigne(figure, line, line.Creneau(k + 1), r[k])) return;
-  for (Reel6& a : r) a *= kPi / 180;
+  for (Reel6& a : r) a = RotationVueReduite(a) * kPi / 180;
   figure.vue.rotationVerticale = r[0];
   figure.vue.rotationHorizontale = r[1];
   figure.vue.rotationFrontale = r[2];

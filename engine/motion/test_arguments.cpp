@@ -204,7 +204,13 @@ bool LitItem(const TFigure& figure, const TSorteItem& sorte, const std::string& 
       e[1] = b;
       e[2] = c;
       return Accepte(erreur);
-    case Lecture::Objet: e[0] = TrouveObjetDeGenre(item, sorte.genre, figure); return e[0] != 0;
+    case Lecture::Objet:
+      e[0] = TrouveObjetDeGenre(item, sorte.genre, figure);
+      // Cones and cylinders are compared as truncated cones: the cone answers are checked so.
+      if (sorte.genre == genres::kTroncDeCone)
+        for (std::uint8_t g : {genres::kCone, genres::kCylindre})
+          if (e[0] == 0) e[0] = TrouveObjetDeGenre(item, g, figure);
+      return e[0] != 0;
     case Lecture::Nombre: {
       const std::string nombre = common::OteBlancs(item);
       Reel6 valeur = 0;

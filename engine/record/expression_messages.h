@@ -54,5 +54,8 @@ inline constexpr std::uint16_t kEquationPlan = 658;
 inline constexpr std::uint16_t kPasConvexe = 661;
 inline constexpr std::uint16_t kParenthesage = 665;
 inline constexpr std::uint16_t kMajusculeZ = 668;
+// A text shown after an object's name that the figure text could not carry whole.
+inline constexpr std::uint16_t kCaractereNonTransmissible = 692;
+inline constexpr std::uint16_t kTexteAfficheTropLong = 693;
 
 }  // namespace trigonel::message

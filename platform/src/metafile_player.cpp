@@ -42,6 +42,11 @@ class HandleTable {
     if (object && !DeleteObject(object)) leftovers_.push_back(object);
   }
 
+  // The depth of the context's saved states when the playback began: the records may
+  // restore only the states they saved themselves.
+  void SetBaseDepth(std::size_t depth) { base_depth_ = depth; }
+  std::size_t BaseDepth() const { return base_depth_; }
+
   void DeleteAll() {
     for (Slot& s : slots_)
       if (s.used && s.object) DeleteObject(s.object);
@@ -59,6 +64,7 @@ class HandleTable {
   std::vector<Slot> slots_;
   std::vector<Hgdiobj> leftovers_;
   std::size_t next_free_ = 0;
+  std::size_t base_depth_ = 0;
 };
 
 namespace {
@@ -241,10 +247,14 @@ bool Play(Hdc dc, DeviceContext* contexte, HandleTable& table, std::uint16_t fun
     case META_SAVEDC:
       SaveDC(dc);
       return true;
-    case META_RESTOREDC:
+    case META_RESTOREDC: {
       if (!need(1)) return false;
+      const long depth = static_cast<long>(LookupDC(dc)->saved.size());
+      const long target = p.S(0) < 0 ? depth + p.S(0) + 1 : p.S(0);
+      if (target <= static_cast<long>(table.BaseDepth())) return false;
       RestoreDC(dc, p.S(0));
       return true;
+    }
     case META_SETPIXEL:
       if (!need(4)) return false;
       SetPixel(dc, p.S(3), p.S(2), p.Color(0));
@@ -373,12 +383,17 @@ struct Selection {
   Hgdiobj pen, brush, font;
 };
 
-Selection Keep(Hdc dc) {
+Selection Keep(Hdc dc, HandleTable& table) {
+  table.SetBaseDepth(LookupDC(dc)->saved.size());
   return {GetCurrentObject(dc, OBJ_PEN), GetCurrentObject(dc, OBJ_BRUSH),
           GetCurrentObject(dc, OBJ_FONT)};
 }
 
-void Put(Hdc dc, const Selection& s) {
+// The states the records saved and did not restore go, before their objects do; then the
+// objects selected before the playback are selected again.
+void Put(Hdc dc, const HandleTable& table, const Selection& s) {
+  const std::size_t depth = LookupDC(dc)->saved.size();
+  if (depth > table.BaseDepth()) RestoreDC(dc, -static_cast<int>(depth - table.BaseDepth()));
   if (s.pen && !(GetCurrentObject(dc, OBJ_PEN) == s.pen)) SelectObject(dc, s.pen);
   if (s.brush && !(GetCurrentObject(dc, OBJ_BRUSH) == s.brush)) SelectObject(dc, s.brush);
   if (s.font && !(GetCurrentObject(dc, OBJ_FONT) == s.font)) SelectObject(dc, s.font);
@@ -397,9 +412,9 @@ bool EnumMetaFile(Hdc dc, Hmetafile metafile, const MetaFileEnumProc& proc) {
   std::vector<std::uint8_t> bytes = *stored;  // the hook may delete the metafile
   int objects = ObjectCount(bytes);
   HandleTable table;
-  Selection before = Keep(dc);
+  Selection before = Keep(dc, table);
   bool ok = ForEachRecord(bytes, [&](MetaRecord& r) { return proc(dc, table, r, objects) != 0; });
-  Put(dc, before);
+  Put(dc, table, before);
   table.DeleteAll();
   return ok;
 }
@@ -429,13 +444,13 @@ bool PlayMetaFile(Hdc dc, Hmetafile metafile) {
   DeviceContext* contexte = LookupDC(dc);
   if (!stored || !contexte) return false;
   HandleTable table;
-  Selection before = Keep(dc);
+  Selection before = Keep(dc, table);
   // No record deletes the context it is played into.
   bool ok = ForEachRecord(*stored, [&](MetaRecord& r) {
     Play(dc, contexte, table, r.function, Params{r.params.data(), r.params.size()});
     return true;
   });
-  Put(dc, before);
+  Put(dc, table, before);
   table.DeleteAll();
   return ok;
 }

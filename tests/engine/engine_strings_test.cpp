@@ -81,7 +81,7 @@ const std::set<unsigned> kWithoutText = {
 struct Range {
   unsigned first, last;
 };
-constexpr Range kRanges[] = {{1, 240},     {432, 509},   {531, 531},   {533, 669},   {690, 691},
+constexpr Range kRanges[] = {{1, 240},     {432, 509},   {531, 531},   {533, 669},   {690, 693},
                              {2000, 2306}, {2307, 2364}, {2365, 2377}, {4752, 4766},
                              {6000, 6004}, {6005, 6030}};
 

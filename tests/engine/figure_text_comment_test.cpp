@@ -186,8 +186,8 @@ TEST_F(CommentaireFigure, CommentsWithBlankLinesAndEveryLineBreak) {
 // Display texts, replacement texts and remarks with hostile but legal contents: the text of
 // the figure reads back to the same text, whatever number of rounds.
 TEST_F(CommentaireFigure, HostileDisplayTextsReadBackToTheSameText) {
-  // A display keeps 80 characters of its name and text; a remark line takes all that a line
-  // holds.
+  // A display holds 80 characters of its name, a blank and its text (a longer text is
+  // refused, not cut); a remark line takes all that a line holds.
   const std::string texte80 = "t5 affichage du texte: " + std::string(80 - 3, 'x');
   const std::string remarque255 = "%" + std::string(254, 'r');
   const std::string sources[] = {
@@ -196,7 +196,6 @@ TEST_F(CommentaireFigure, HostileDisplayTextsReadBackToTheSameText) {
       "t3 affichage du texte: \xE9t\xE9 \xE0 l'\xEEle, \xE7\xE0 \xAB guillemets \xBB \x80",
       "t4 affichage du texte: Fin de la figure",
       texte80,
-      "t8 affichage du texte: " + std::string(255 - 23, 'y'),
       remarque255,
       "t6 affichage du texte:coll\xE9",
       "t7 affichage du texte: Commentaire",

@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../fuzz/fuzz_support.h"
 #include "compute/recomputation.h"
 #include "draw/moved_objects_update.h"
 #include "record/construction_catalogue.h"
@@ -354,23 +355,6 @@ void Tronque(std::string& texte, Hasard& h, std::string& desc) {
   if (i < texte.size()) texte.resize(i);
 }
 
-std::string Echappe(const std::string& texte) {
-  std::string s;
-  for (char c : texte) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '\n') s += "\\n\n";
-    else if (c == '\r') s += "\\r";
-    else if (u < 0x20 || u >= 0x7F || c == '\\') {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", u);
-      s += code;
-    } else {
-      s += c;
-    }
-  }
-  return s;
-}
-
 // Every value of a valid object is finite.
 bool VerifieValeursFinies(const TFigure& f, const std::string& cas) {
   bool finies = true;
@@ -420,14 +404,14 @@ class RobustesseTexte : public ::testing::Test {
     std::size_t avant = Boites();
     const std::uint16_t ligne = EXECUTETEXTEFIGURE(f, texte.c_str(), niveau);
     if (ligne != 0 && Boites() == avant)
-      ADD_FAILURE() << cas << ": line " << ligne << " failed without a box\n" << Echappe(texte);
+      ADD_FAILURE() << cas << ": line " << ligne << " failed without a box\n" << fuzz::Lisible(texte);
     if (ligne == 0) ++bilan.reussis;
-    if (!VerifieValeursFinies(*f, cas)) ADD_FAILURE() << Echappe(texte);
+    if (!VerifieValeursFinies(*f, cas)) ADD_FAILURE() << fuzz::Lisible(texte);
     avant = Boites();
     const bool ecrit = REMPLITTEXTEFIGURE(f, *tampon_);
     const std::size_t longueur = strnlen(tampon_->data(), tampon_->size());
     if (!ecrit && (Boites() == avant || longueur != 0))
-      ADD_FAILURE() << cas << ": the writer refused without a box or left text\n" << Echappe(texte);
+      ADD_FAILURE() << cas << ": the writer refused without a box or left text\n" << fuzz::Lisible(texte);
     if (longueur > kTailleTexteFigure - 1) ADD_FAILURE() << cas << ": written text without its end";
     DETRUITFIGUREVU(f);
     if (!ecrit) return;
@@ -440,19 +424,11 @@ class RobustesseTexte : public ::testing::Test {
     if (relue == 0) ++bilan.relus;
     if (ligne == 0 && relue != 0)
       ADD_FAILURE() << cas << " level " << int{niveau} << ": the written text fails at line " << relue
-                    << "\nsource:\n" << Echappe(texte) << "\nwritten:\n" << Echappe(ecritTexte);
-    // What reads back writes the same text again; only the first writing may renumber, as
-    // commands and displays move into their own sections.
-    if (relue == 0 && REMPLITTEXTEFIGURE(g, *tampon_) && ecritTexte != tampon_->data()) {
-      const std::string second(tampon_->data());
-      TFigure* h = CREEFIGUREVUSANSFENETRE(vide);
-      const bool stable = EXECUTETEXTEFIGURE(h, second.c_str(), niveau) == 0 && REMPLITTEXTEFIGURE(h, *tampon_) &&
-                          second == tampon_->data();
-      if (!stable)
-        ADD_FAILURE() << cas << " level " << int{niveau} << ": the text changes when read and written again\nsource:\n"
-                      << Echappe(texte) << "\nwritten:\n" << Echappe(second) << "\nthen:\n" << Echappe(tampon_->data());
-      DETRUITFIGUREVU(h);
-    }
+                    << "\nsource:\n" << fuzz::Lisible(texte) << "\nwritten:\n" << fuzz::Lisible(ecritTexte);
+    // What reads back writes the same text again.
+    if (relue == 0 && REMPLITTEXTEFIGURE(g, *tampon_) && ecritTexte != tampon_->data())
+      ADD_FAILURE() << cas << " level " << int{niveau} << ": the text changes when read and written again\nsource:\n"
+                    << fuzz::Lisible(texte) << "\nwritten:\n" << fuzz::Lisible(ecritTexte) << "\nthen:\n" << fuzz::Lisible(tampon_->data());
     DETRUITFIGUREVU(g);
   }
 
@@ -467,7 +443,7 @@ class RobustesseTexte : public ::testing::Test {
     TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
     ASSERT_NE(f, nullptr);
     if (f->texteRefuseGarde != 0 && Boites() == avant)
-      ADD_FAILURE() << cas << ": the file failed to load without a box\n" << Echappe(texte);
+      ADD_FAILURE() << cas << ": the file failed to load without a box\n" << fuzz::Lisible(texte);
     if (f->texteRefuseGarde == 0) ++bilan.fichiers;
     EXECUTEPARAGRAPHEAEXECUTIONDIFFEREE();
     DETRUITFIGUREVU(f);
@@ -482,15 +458,15 @@ class RobustesseTexte : public ::testing::Test {
       const std::size_t avant = Boites();
       const std::uint16_t r = EXECUTELIGNEFIGURE(f, l, 1);
       if (r != 0 && r != kCommentaireAtteint && Boites() == avant)
-        ADD_FAILURE() << cas << ": line refused without a box: " << Echappe(l);
+        ADD_FAILURE() << cas << ": line refused without a box: " << fuzz::Lisible(l);
     }
-    if (!VerifieValeursFinies(*f, cas + " line by line")) ADD_FAILURE() << Echappe(texte);
+    if (!VerifieValeursFinies(*f, cas + " line by line")) ADD_FAILURE() << fuzz::Lisible(texte);
     const std::vector<std::string> lignes = Lignes(texte);
     for (std::size_t k = 0; k < 2 && !lignes.empty(); ++k) {
       const std::string& l = lignes[(k * 7) % lignes.size()];
       const std::size_t avant = Boites();
       if (RENOMMEVU(f, 1, l.substr(0, l.size() / 2) + ";" + l.substr(l.size() / 2)) != 0 && Boites() == avant)
-        ADD_FAILURE() << cas << ": renaming refused without a box: " << Echappe(l);
+        ADD_FAILURE() << cas << ": renaming refused without a box: " << fuzz::Lisible(l);
     }
     const std::size_t avant = Boites();
     if (!REMPLITTEXTEFIGURE(f, *tampon_) && Boites() == avant) ADD_FAILURE() << cas << ": writer refused without a box";
@@ -622,7 +598,7 @@ TEST_F(RobustesseTexte, FreeObjectsAtExtremeValues) {
     TFigure* g = CREEFIGUREVUSANSFENETRE(vide);
     const std::uint16_t relue = EXECUTETEXTEFIGURE(g, tampon_->data(), 1);
     if (tampon_->front() != '\0') {
-      EXPECT_EQ(relue, 0) << cas << "\n" << Echappe(tampon_->data());
+      EXPECT_EQ(relue, 0) << cas << "\n" << fuzz::Lisible(tampon_->data());
     }
     DETRUITFIGUREVU(g);
     garde_.Desarme();

@@ -88,6 +88,29 @@ TEST_F(AllerRetour, HandWrittenTexts) {
   EXPECT_TRUE(platform::headless::MessageBoxes().empty());
 }
 
+// A view rotation past two turns is kept within one: written as read, a rotation of 1e11
+// degrees would lose its last digits at each pass through radians.
+TEST_F(AllerRetour, ViewRotationsPastTwoTurnsAreKeptWithinOne) {
+  const std::string source = "Rotations de Rxyz: verticale: 700 horizontale: 721 frontale: -111111111111\r\nFin de la figure";
+  std::string ecrit;
+  ASSERT_TRUE(Lit(source, true, ecrit));
+  EXPECT_NE(ecrit.find("\r\nRotations de Rxyz: verticale: 700 horizontale: 1 frontale: -111\r\n"), std::string::npos)
+      << ecrit;
+  VerifieAllerRetour(source);
+}
+
+// Brackets typed [ ] in an expression are kept as ( ), and the blanks next to those go as
+// the reader drops them: the text read back writes the same expression.
+TEST_F(AllerRetour, ExpressionsWithBracketsWriteAsTheyReadBack) {
+  const std::string source(Ansi<"A point libre dans l'espace\r\nB point libre dans l'espace\r\na = 2\r\n"
+                                   "x =a [AB]\r\ny = 3 * [2 + a]\r\nFin de la figure">());
+  std::string ecrit;
+  ASSERT_TRUE(Lit(source, true, ecrit));
+  EXPECT_NE(ecrit.find(Ansi<"\r\nx = a(AB) (unité de longueur Uxyz)\r\n">()), std::string::npos) << ecrit;
+  EXPECT_NE(ecrit.find("\r\ny = 3 *(2 + a)\r\n"), std::string::npos) << ecrit;
+  VerifieAllerRetour(source);
+}
+
 TEST_F(AllerRetour, ExerciseScripts) {
   int lus = 0;
   for (const std::string& nom : Fixtures()) {

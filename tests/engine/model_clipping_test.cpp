@@ -15,6 +15,13 @@ namespace {
 
 using P3 = std::array<Reel6, 3>;
 
+// Random segments of each comparison; fewer under the sanitizers, which run them about 40 times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSegmentsAleatoires = 20000;
+#else
+constexpr int kSegmentsAleatoires = 100000;
+#endif
+
 // A half-space n . X <= c.
 struct DemiEspace {
   P3 n;
@@ -110,7 +117,7 @@ TEST_F(CoupeCube, AgreesWithLiangBarskyOnRandomSegments) {
   std::uniform_real_distribution<Reel6> large(-2 * s, 2 * s);
   std::uniform_int_distribution<int> forme(0, 9);
   unsigned compares = 0;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < kSegmentsAleatoires; ++i) {
     P3 a{large(alea), large(alea), large(alea)};
     P3 b{large(alea), large(alea), large(alea)};
     // Some segments parallel to a face, and some whose ends share a coordinate with a face.
@@ -132,7 +139,7 @@ TEST_F(CoupeCube, AgreesWithLiangBarskyOnRandomSegments) {
         << i << ": " << d << ' ' << e << " against " << mp << ' ' << mq;
     ++compares;
   }
-  EXPECT_GT(compares, 30000u);
+  EXPECT_GT(compares, kSegmentsAleatoires * 3u / 10u);
 }
 
 // The tetrahedron x, y, z >= -40, x + y + z <= -20, which passes the cube's faces x, y, z = 50.
@@ -152,7 +159,7 @@ TEST_F(CoupeCube, AgreesWithLiangBarskyInsideALimitingConvex) {
   std::mt19937 alea(2024);
   std::uniform_real_distribution<Reel6> large(-1.6 * s, 1.6 * s);
   unsigned compares = 0;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < kSegmentsAleatoires; ++i) {
     const P3 a{large(alea), large(alea), large(alea)};
     const P3 b{large(alea), large(alea), large(alea)};
     Reel6 t0 = 0, t1 = 0, u0 = 0, u1 = 0;
@@ -174,7 +181,7 @@ TEST_F(CoupeCube, AgreesWithLiangBarskyInsideALimitingConvex) {
         << i << ": " << d << ' ' << e << " against " << mp << ' ' << mq;
     ++compares;
   }
-  EXPECT_GT(compares, 10000u);
+  EXPECT_GT(compares, kSegmentsAleatoires / 10u);
 
   // An invalid limiting convex limits nothing.
   f->EntreesObjets[k].nonvalide = 1;

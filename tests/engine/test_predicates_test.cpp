@@ -319,5 +319,33 @@ TEST_F(Predicats, GiveTheVerdictOfTheGeometry) {
   }
 }
 
+// A cone or a cylinder is compared as the truncated cone of the same bases, the apex being a
+// base of radius 0; an answer that is a cone is checked this way.
+TEST_F(Predicats, ConesAndCylindersCompareAsTruncatedCones) {
+  Ligne("C1 cône de sommet E et de base de centre A et de rayon 2 (unité de longueur Uxyz)");
+  Ligne("C2 cône de sommet E et de base de centre A et de rayon 2 (unité de longueur Uxyz)");
+  Ligne("C3 cône de sommet E et de base de centre A et de rayon 1 (unité de longueur Uxyz)");
+  Ligne("C4 cône de sommet A et de base de centre E et de rayon 2 (unité de longueur Uxyz)");
+  Ligne("K5 tronc de cône de bases (E, 0) et (A, 2) (unité de longueur Uxyz)");
+  Ligne("Y1 cylindre de rayon 1 et d'axe le segment [AE] (unité de longueur Uxyz)");
+  Ligne("K6 tronc de cône de bases (A, 1) et (E, 1) (unité de longueur Uxyz)");
+  Ligne("Y2 cylindre de rayon 2 et d'axe le segment [AE] (unité de longueur Uxyz)");
+  const struct {
+    const char* noms;
+    int vrai;
+  } cas[] = {
+      {"C1;C2", 1}, {"C1;C3", 0}, {"C1;C4", 0}, {"C1;K5", 1}, {"K5;C1", 1},
+      {"C1;K1", 0}, {"Y1;K6", 1}, {"Y1;Y2", 0}, {"Y2;C1", 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.noms);
+    const TResultat& r = Teste(52, c.noms);
+    ASSERT_EQ(int{r.Possible}, 1);
+    EXPECT_EQ(int{r.Vrai}, c.vrai);
+    EXPECT_EQ(int{r.Douteux}, 0);
+    EXPECT_TRUE(Boites().empty());
+  }
+}
+
 }  // namespace
 }  // namespace trigonel::test

@@ -275,6 +275,35 @@ TEST(MetafilePlayback, DamagedMetafilesDrawLessAndNeverReadPastTheirBytes) {
   }
 }
 
+// A metafile restores only the states it saved: the states it leaves saved go at the end,
+// before its objects do, and the caller's own saved state is never taken.
+TEST(MetafilePlayback, SavedStatesOfTheRecordsEndWithThePlayback) {
+  Hdc meta = CreateMetaFile();
+  SaveDC(meta);
+  RestoreDC(meta, -1);
+  SaveDC(meta);
+  SelectObject(meta, CreatePen(PS_DASH, 3, Rgb(9, 9, 9)));
+  SaveDC(meta);
+  std::vector<std::uint8_t> b = GetMetaFileBits(CloseMetaFile(meta));
+  Put16(b, RecordOffset(b, 0) + 4, 0x0BAD);  // the first save is gone: its restore is one too many
+  Hmetafile m = SetMetaFileBits(b);
+  Hdc dc = CreateNullDC();
+  Hpen mine = CreatePen(PS_SOLID, 1, Rgb(7, 7, 7));
+  SelectObject(dc, mine);
+  ASSERT_EQ(SaveDC(dc), 1);
+  ASSERT_TRUE(PlayMetaFile(dc, m));
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), mine);
+  EXPECT_EQ(SaveDC(dc), 2) << "the playback left the caller's one saved state, and only it";
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), mine);
+  EXPECT_EQ(GetObjectType(mine), OBJ_PEN);
+  EXPECT_FALSE(RestoreDC(dc, -1));
+  DeleteDC(dc);
+  DeleteObject(mine);
+  DeleteMetaFile(m);
+}
+
 TEST(MetafilePlayback, RandomMutationsPlayWithoutHarm) {
   const std::vector<std::uint8_t> good = Record(Lines);
   std::mt19937 random(20240607);

@@ -126,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Primes derive with respect to variable 0: pi here, «t» once a longer name is there.
         CasValeur{"(pi^2)'", 2 * kPi, 0},
         CasValeur{"(«t»^3+«t»)'", 1, 0},
-        CasValeur{"(sigma(k,k=1,n))'", 0, kCalculSansValeur}));
+        CasValeur{"(sigma(k,k=1,n))'", 0, kCalculSansValeur},
+        // Each prime derives the derivative below it again: a few are fine, eight of x^x
+        // would need gigabytes and stop at the bound of the derivation.
+        CasValeur{"(exp(2*«t»))'''", 8, 0},
+        CasValeur{"(x^x)''''''''", 0, kCalculDeriveeTropGrande}));
 
 TEST(EvaluateTest, LeavesResultsAloneWhenTheTextDoesNotParse) {
   double valeur = 42;

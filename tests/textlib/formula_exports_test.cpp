@@ -8,6 +8,7 @@
 #include "common/colours.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
+#include "platform/headless.h"
 #include "recorded_calls.h"
 #include "scribano/scribano.h"
 #include "text_state.h"
@@ -117,6 +118,38 @@ TEST_F(MixedTextDrawing, TextAndFormulaColoursAndTypesInSizeZero) {
   EXPECT_EQ(GETFONTTAILLE(), 0);
   EXPECT_EQ(GETFONTTYPE(), 1);
   EXPECT_EQ(COULEURTEXTE(), 2);
+}
+
+// The export saves and restores the context: the caller's font, pen and brush are selected
+// again afterwards and still exist, and nothing the drawing made is left behind.
+TEST_F(MixedTextDrawing, SavedContextGetsTheCallersLiveObjectsBackAndNoHandleIsLeft) {
+  for (const char* texte : {"", "\r\r", "t\\x^2\\", "a\\(1+x)/(2-x)\\b\rc", "\\\\"}) {
+    SCOPED_TRACE(texte);
+    const platform::Hdc dc = platform::CreateNullDC();
+    platform::LogFont lf;
+    lf.height = 20;
+    platform::SetFaceName(lf, "Arial");
+    const platform::Hgdiobj police = platform::CreateFontIndirect(lf);
+    const platform::Hgdiobj plume = platform::CreatePen(platform::PS_DASH, 2, 0x0000FF);
+    const platform::Hgdiobj brosse = platform::CreateSolidBrush(0x00FF00);
+    for (platform::Hgdiobj o : {police, plume, brosse}) platform::SelectObject(dc, o);
+    const auto vivants = [] {
+      return platform::headless::LiveGdiObjectCount(platform::OBJ_FONT) +
+             platform::headless::LiveGdiObjectCount(platform::OBJ_PEN) +
+             platform::headless::LiveGdiObjectCount(platform::OBJ_BRUSH);
+    };
+    const std::size_t avant = vivants();
+    EXPFORMCOLEXPCOLTXTTYPEXPTYPTXT(dc, texte, 1, 1, 4, 2, 2, 1);
+    EXPECT_EQ(platform::GetCurrentObject(dc, platform::OBJ_FONT), police);
+    EXPECT_EQ(platform::GetCurrentObject(dc, platform::OBJ_PEN), plume);
+    EXPECT_EQ(platform::GetCurrentObject(dc, platform::OBJ_BRUSH), brosse);
+    EXPECT_EQ(platform::GetObjectType(police), platform::OBJ_FONT);
+    EXPECT_EQ(platform::GetObjectType(plume), platform::OBJ_PEN);
+    EXPECT_EQ(platform::GetObjectType(brosse), platform::OBJ_BRUSH);
+    EXPECT_EQ(vivants(), avant);
+    platform::DeleteDC(dc);
+    for (platform::Hgdiobj o : {police, plume, brosse}) platform::DeleteObject(o);
+  }
 }
 
 TEST_F(MixedTextDrawing, CellAfterATextEndingWithAFormula) {

@@ -7,8 +7,6 @@
 namespace scribano {
 namespace {
 
-TCalcNodePtr Copie(const TCalcNode* n) { return n ? CopieArbre(*n) : TCalcNodePtr(); }
-
 TCalcNodePtr Op(unsigned char op, TCalcNodePtr g, TCalcNodePtr d) {
   return NouvelOperateur(op, std::move(g), std::move(d));
 }
@@ -17,10 +15,12 @@ TCalcNodePtr Nb(std::string_view texte) { return NouveauNombre(texte); }
 
 class Derivation {
  public:
-  explicit Derivation(std::uint8_t variable) : variable_(variable) {}
+  Derivation(std::uint8_t variable, std::size_t& budget) : variable_(variable), budget_(budget) {}
+
+  bool TropGrand() const { return tropGrand_; }
 
   TCalcNodePtr D(const TCalcNode* n) {
-    if (n == nullptr) return {};
+    if (n == nullptr || !Visite()) return {};
     const TCalcNode* u = n->fils[0].get();
     const TCalcNode* v = n->fils[1].get();
     switch (n->nature) {
@@ -148,13 +148,45 @@ class Derivation {
     return Op('-', Nb("1"), Op('*', Copie(u), Copie(u)));
   }
 
+  // Every node visited or copied counts: the derivative of a derivative grows by a factor
+  // at each prime, and only the count stops it before the memory is gone.
+  bool Visite() {
+    if (budget_ == 0) tropGrand_ = true;
+    if (tropGrand_) return false;
+    --budget_;
+    return true;
+  }
+  bool Compte(const TCalcNode* n) {
+    if (n == nullptr) return true;
+    if (!Visite()) return false;
+    for (const TCalcNodePtr& f : n->fils)
+      if (!Compte(f.get())) return false;
+    return true;
+  }
+  TCalcNodePtr Copie(const TCalcNode* n) {
+    if (n == nullptr || !Compte(n)) return {};
+    return CopieArbre(*n);
+  }
+
   std::uint8_t variable_;
+  std::size_t& budget_;
+  bool tropGrand_ = false;
 };
 
 }  // namespace
 
+TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable, std::size_t& budget, bool& tropGrand) {
+  Derivation derivation(variable, budget);
+  TCalcNodePtr d = derivation.D(&n);
+  tropGrand = derivation.TropGrand();
+  if (tropGrand) return {};
+  return d;
+}
+
 TCalcNodePtr DeriveArbre(const TCalcNode& n, std::uint8_t variable) {
-  return Derivation(variable).D(&n);
+  std::size_t budget = kNoeudsDeriveeMax;
+  bool tropGrand = false;
+  return DeriveArbre(n, variable, budget, tropGrand);
 }
 
 }  // namespace scribano

@@ -14,6 +14,23 @@ namespace {
 
 std::int16_t erreurCalcul = 0;
 
+// What the derivations of one evaluation may still visit. An evaluation is the outermost
+// call of ValeurArbre or ValeurLogiqueArbre: a derivative tree holds copies of the primes
+// below it, which derive again while it is evaluated, so only a budget shared by them all
+// bounds the work.
+std::size_t budgetDerivation = kNoeudsDeriveeMax;
+int profondeurEvaluation = 0;
+
+class Evaluation {
+ public:
+  Evaluation() {
+    if (profondeurEvaluation++ == 0) budgetDerivation = kNoeudsDeriveeMax;
+  }
+  ~Evaluation() { --profondeurEvaluation; }
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
+};
+
 bool EnErreur() { return erreurCalcul != 0; }
 Reel6 Echec(std::int16_t code) {
   if (erreurCalcul == 0) erreurCalcul = code;
@@ -157,8 +174,12 @@ Reel6 ValeurUnaire(const TCalcNode& n, const TCalcContext& contexte) {
     case kOperateurFactorielle: return Factorielle(ValeurFils(a, contexte));
     case kCodeNon: return Verite(a, contexte) ? 0 : 1;
     case kOperateurPrime: {
+      // After a failure nothing is derived any more: the value is 0 whatever follows.
+      if (EnErreur()) return 0;
       if (a == nullptr) return Echec(kCalculSansValeur);
-      const TCalcNodePtr derivee = DeriveArbre(*a, 0);
+      bool tropGrande = false;
+      const TCalcNodePtr derivee = DeriveArbre(*a, 0, budgetDerivation, tropGrande);
+      if (tropGrande) return Echec(kCalculDeriveeTropGrande);
       if (!derivee) return Echec(kCalculSansValeur);
       return ValeurNoeud(derivee.get(), contexte);
     }
@@ -481,6 +502,7 @@ Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
 }  // namespace
 
 Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
   if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
   // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
   if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
@@ -500,7 +522,10 @@ Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
   return ValeurNoeud(n, contexte);
 }
 
-bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) { return ValeurLogique(n, contexte); }
+bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  const Evaluation evaluation;
+  return ValeurLogique(n, contexte);
+}
 
 void EVALUATE(std::string_view texte, double& valeur, std::uint8_t& syntaxeOk,
               std::uint8_t& calculOk) {

@@ -21,6 +21,9 @@ inline constexpr std::int16_t kCalculPuissance = 15;
 inline constexpr std::int16_t kCalculRacineNieme = 16;
 inline constexpr std::int16_t kCalculSansValeur = 101;
 inline constexpr std::int16_t kCalculFactorielle = 102;
+// A prime whose derivation would pass what the derivations of one evaluation may visit
+// (derivative.h).
+inline constexpr std::int16_t kCalculDeriveeTropGrande = 103;
 
 inline constexpr Reel6 kPiScribano = 3.14159265359;
 inline constexpr Reel6 kGrandMax = 1e37;

@@ -37,6 +37,15 @@ void DessineLigneMixte(platform::Hdc dc, std::string_view ligne, Reel6 colonne, 
   platform::SetBkMode(dc, modeAvant);
 }
 
+// The stock font, pen and brush into the context; with `supprime`, the objects they replace
+// are deleted.
+void SelectionneObjetsDeBase(platform::Hdc dc, bool supprime) {
+  for (int stock : {platform::SYSTEM_FONT, platform::BLACK_PEN, platform::WHITE_BRUSH}) {
+    const platform::Hgdiobj remplace = platform::SelectObject(dc, platform::GetStockObject(stock));
+    if (supprime) platform::DeleteObject(remplace);
+  }
+}
+
 // The rectangle half a cell around the measured text.
 struct Cadre {
   Reel6 x1, y1, x2, y2;
@@ -143,11 +152,17 @@ void EXPFORMCOLEXPCOLTXTTYPEXPTYPTXT(platform::Hdc dc, std::string_view texte, d
                                      std::uint8_t couleurTexte, std::uint8_t typeFormule,
                                      std::uint8_t typeTexte) {
   const int sauvegarde = platform::SaveDC(dc);
+  // The saved state keeps the caller's objects: stock objects take their place while the
+  // library draws, so that what the drawing deletes is only what it made.
+  if (sauvegarde > 0) SelectionneObjetsDeBase(dc, false);
   SELECTFONTTAILLEETTYPE(dc, 0, typeTexte);
   SETTEXTECOUL(dc, couleurTexte);
   EXPFORMTYPCOL(dc, texte, colonne, ligne, typeFormule, couleurFormule);
   // The library keeps size 0, the text type and the text colour.
-  if (sauvegarde > 0) platform::RestoreDC(dc, sauvegarde);
+  if (sauvegarde > 0) {
+    SelectionneObjetsDeBase(dc, true);
+    platform::RestoreDC(dc, sauvegarde);
+  }
 }
 
 void EXPFORMCADRE(platform::Hdc dc, std::string_view texte, double colonne, double ligne,
