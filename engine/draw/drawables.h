@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "draw/bounded_list.h"
+#include "draw/drawing_models.h"
 #include "record/figure_record.h"
 #include "record/object_entries.h"
 #include "record/owned_block.h"
@@ -36,7 +37,8 @@ inline constexpr std::uint8_t kGenreDroiteGraduee = 50;
 inline constexpr std::size_t kPointsDessinMax = 1000;
 inline constexpr std::size_t kTraitsHachuresMax = 50;
 inline constexpr std::size_t kBlocsHachuresMax = 80;
-inline constexpr std::size_t kPointsHachuresSphereMax = 4368;
+// Every point of the 35 parallels of up to 241 points a hatched sphere model holds.
+inline constexpr std::size_t kPointsHachuresSphereMax = (2 * kParallelesMax + 1) * kPointsParalleleMax;
 inline constexpr std::size_t kAretesDessinMax = 160;
 inline constexpr std::size_t kGraduationsMax = 50;
 

@@ -2,13 +2,13 @@
 
 #include "draw/drawables.h"
 #include "draw/drawing_models.h"
+#include "draw/isolated_plane.h"
 #include "draw/model_builders.h"
 #include "draw/trace_records.h"
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "solids/solid_table.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 
@@ -90,7 +90,9 @@ void ConstruitModeleObjet(TFigure& figure, TNumeroObjet n) {
   if (EstObjetDuRepere(n) && !EstDessine(figure.EntreesObjets[1].style)) return;
   const std::uint8_t genre =
       e.genre == genres::kDroite && e.construction == constructions::kDroiteMunieRepere ? kGenreDroiteGraduee : e.genre;
-  if (genre == genres::kPoint && !EstMarqueDessinee(e.style) && figure.nomsPointsAffiches == 0) return;
+  // A traced point keeps its model without a mark, so that its trail is recorded and drawn.
+  if (genre == genres::kPoint && !EstMarqueDessinee(e.style) && figure.nomsPointsAffiches == 0 && !EstTrace(e.style))
+    return;
 
   TPointeurModele nouveau;
   AlloueModele(genre, nouveau);

@@ -5,9 +5,11 @@
 
 #include "compute/construction_geometry.h"
 #include "compute/recomputation.h"
+#include "draw/drawable_builders.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/figure_painting.h"
+#include "draw/isolated_plane.h"
 #include "draw/model_building.h"
 #include "draw/object_dependants.h"
 #include "draw/redraw_paths.h"

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "compute/numeric_helpers.h"
+#include "draw/drawable_builders.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_models.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/drawing_state.h"
 #include "draw/figure_painting.h"
+#include "draw/isolated_plane.h"
 #include "draw/model_building.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"

@@ -5,6 +5,7 @@
 
 #include "draw/redraw_paths.h"
 #include "common/text_editing.h"
+#include "draw/isolated_plane.h"
 #include "record/engine_messages.h"
 #include "compute/function_library.h"
 #include "record/message_parameters.h"

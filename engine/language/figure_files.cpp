@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/files.h"
+#include "draw/drawable_builders.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/drawing_state.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/text_editing.h"
+#include "draw/drawable_builders.h"
 #include "draw/redraw_paths.h"
 #include "record/message_parameters.h"
 #include "compute/recomputation.h"

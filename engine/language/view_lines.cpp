@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/isolated_plane.h"
 #include "record/message_parameters.h"
 #include "draw/redraw_paths.h"
 #include "compute/recomputation.h"

@@ -32,12 +32,6 @@ constexpr unsigned kStyleNonDessine = 37;
 
 }  // namespace
 
-void IsolePlanDansModeles(TFigure&) {}
-void IsolePlanDansModele(TFigure&, TNumeroObjet) {}
-void ActualisePlanIsole(TFigure& figure) { figure.reappliquerPlanIsole = 0; }
-void ConstruitDessinObjet(TFigure&, TNumeroObjet) {}
-void ProjetteTraces(TFigure&) {}
-void ProjetteDernieresTraces(TFigure&) {}
 
 bool TourneVueEtRepeint(TFigure& figure, Reel6, Reel6, Reel6, Reel6) {
   figure.modifiee = 1;

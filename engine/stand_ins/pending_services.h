@@ -28,17 +28,6 @@ void EmpileVue(TFigure& figure);
 // Switches the drawn state of the frame Rxyz when its option is allowed; false otherwise.
 bool BasculeRepereRxyz(TFigure& figure);
 void FixeRotationsEtExporte(TFigure& figure, Reel6 verticale, Reel6 horizontale, Reel6 frontale);
-void IsolePlanDansModeles(TFigure& figure);
-// Marks the object's model as lying in the isolated plane or not. The stand-in marks nothing.
-void IsolePlanDansModele(TFigure& figure, TNumeroObjet n);
-// Follows the isolated plane's defining objects and raises the isolation-redo flag when the
-// plane moved. The stand-in only clears that flag.
-void ActualisePlanIsole(TFigure& figure);
-void ConstruitDessinObjet(TFigure& figure, TNumeroObjet n);
-// The screen forms of every recorded trace element, and of the newest of each trace. The
-// stand-ins project nothing.
-void ProjetteTraces(TFigure& figure);
-void ProjetteDernieresTraces(TFigure& figure);
 
 // Views. The stand-ins keep no view history: a history step finds nothing.
 // False for a zero angle; else the view turns about the figure's axis and is stored.

@@ -133,6 +133,8 @@ TEST_F(MiseAJourDessins, OnlyTheMovedObjectsAndTheTextsThatReadValuesGetNewDrawa
   Point("D", 0, 0, 4);
   Ligne("T polyèdre convexe de sommets ABCD");
   Ligne("Dessin de T: bleu foncé, opaque");
+  // A, I and J lie on the far side of T, which hides them: dotted, they keep a drawable.
+  f->cacheEnPointille = 1;
   REDESSINEBRUTAL(*f);
   MarqueDessins();
   TEnsemble sommet;
