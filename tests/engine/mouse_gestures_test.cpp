@@ -56,7 +56,9 @@ TEST_F(Gestes, ALeftPressTriesTheFreeObjectThenTheFrameTheSeparatorAndADisplay) 
       EXPECT_EQ(s->accepte, 1) << c.quoi;
     }
     EXPECT_EQ(vu, c.attendu) << c.quoi;
-    Souris(platform::WM_LBUTTONUP, c.x, c.y);
+    // A grabbed point is released where the pointer jumped, so that it stays in place.
+    const bool saisi = Etat() != nullptr && Etat()->objetSaisi != 0;
+    Souris(platform::WM_LBUTTONUP, saisi ? Etat()->xAppui : c.x, saisi ? Etat()->yAppui : c.y);
     EXPECT_FALSE(GesteSourisEnCours(*f)) << c.quoi;
   }
 }
