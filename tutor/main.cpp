@@ -1,10 +1,7 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "common/message_boxes.h"
-#include "common/random.h"
+#include "framework/application.h"
 #include "framework/icons.h"
-#include "framework/program_start.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "scribano/scribano.h"
@@ -17,23 +14,13 @@ int main(int argc, char** argv) {
   platform::qt::Install(app);
   platform::qt::InstallDrawing();
 
-  common::InitialiseUniteUtilitaires();
-
-  auto mismatch = velmaris::DesaccordDeVersion(
-      velmaris::VersionProgramme(), [] { return scribano::NUMERODEVERSION(); },
-      [] {
-        std::string v;
-        trigonel::NUMERODEVERSION(v);
-        return v;
-      });
-  if (mismatch) {
-    common::AfficheBoite(*mismatch, velmaris::kTitreErreurFatale);
+  velmaris::TTutorApplication application;
+  if (!application.Demarre([] { return scribano::NUMERODEVERSION(); },
+                           [] {
+                             std::string v;
+                             trigonel::NUMERODEVERSION(v);
+                             return v;
+                           }))
     return 0;
-  }
-
-  QMainWindow window;
-  window.setWindowTitle("VELMARIS");
-  window.resize(1024, 720);
-  window.show();
-  return app.exec();
+  return application.Execute();
 }

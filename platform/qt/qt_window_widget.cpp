@@ -142,8 +142,10 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   const PaintHook& hook = CurrentPaintHook();
   if (DispatchBlocked()) {
+    // What the window showed stands in meanwhile; its handler paints once dispatching may run
+    // again (a window first shown meanwhile has nothing to show before that).
     if (hook.whileBusy) hook.whileBusy(hwnd_, painter, area);
-    else if (QtBackend* b = Instance()) b->RepaintLater(this);
+    if (QtBackend* b = Instance()) b->RepaintLater(this);
     return;
   }
   NoteInvalid(hwnd_, area);

@@ -17,9 +17,8 @@
 #include "platform/metafile.h"
 #include "platform/printer.h"
 #include "scribano/scribano.h"
-#include "stand_in_main_window.h"
+#include "main_window_harness.h"
 #include "stand_in_module.h"
-#include "stand_in_work_window.h"
 
 namespace {
 
@@ -83,20 +82,17 @@ TEST(ReportPictures, AtAScrolledPlaceTheClipOffsetsMoveByTheShift) {
   platform::DeleteMetaFile(image);
 }
 
-class ReportWindow : public QtFramework {
+// The report window of the tutor's main window.
+class ReportWindow : public MainWindows {
  protected:
   void SetUp() override {
-    QtFramework::SetUp();
+    MainWindows::SetUp();
     ASSERT_EQ(scribano::HAUT(), L);
-    principale.emplace();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principale->frame));
-  }
-  void TearDown() override {
-    principale.reset();
-    QtFramework::TearDown();
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()->Cadre()));
   }
 
-  TReport& Rapport() { return *principale->client->CompteRendu; }
+  TReport& Rapport() { return *Principale()->CompteRendu; }
 
   // The layout's cases: a picture without text; a text under an empty title without picture;
   // a picture with a one-line title and a text; a two-line title and a text without picture;
@@ -110,8 +106,8 @@ class ReportWindow : public QtFramework {
   }
 
   TReportWindow* Ouvre(unsigned code) {
-    principale->OuvreCompteRendu(code);
-    TReportWindow* f = principale->client->FenetreCompteRendu;
+    Commande(kCommandeCompteRendu, static_cast<std::uint16_t>(code));
+    TReportWindow* f = Principale()->FenetreCompteRendu;
     EXPECT_TRUE(f);
     if (!f) return nullptr;
     EXPECT_TRUE(QTest::qWaitForWindowActive(f->QWidget::window()));
@@ -139,16 +135,15 @@ class ReportWindow : public QtFramework {
   }
 
   static QImage Vue(TReportWindow* f) { return f->grab().toImage(); }
-
-  std::optional<PrincipaleTravail> principale;
 };
 
 TEST_F(ReportWindow, EntriesAreLaidOutOneBelowTheOther) {
   EcritCas();
   TReportWindow* f = Ouvre(0);
   ASSERT_TRUE(f);
-  EXPECT_EQ(platform::GetWindowText(f->hwnd()), "Velmaris  : Compte-rendu");
-  EXPECT_EQ(f->QWidget::window()->windowTitle(), "Velmaris  : Compte-rendu");
+  // The main window's title, "VELMARIS", holds no ':' to cut it at.
+  EXPECT_EQ(platform::GetWindowText(f->hwnd()), "VELMARIS : Compte-rendu");
+  EXPECT_EQ(f->QWidget::window()->windowTitle(), "VELMARIS : Compte-rendu");
 
   // 1: picture 200, then a line: 215. 2: text area of 4 x 24 at its top, a line, a line: 341.
   // 3: picture 100, 1.5 lines (23) to the title, 1.5 lines (23) to the text area, 96, a
@@ -226,7 +221,7 @@ TEST_F(ReportWindow, TextTypedIsKeptWhenItsEditScrollsOutAndThroughCloseAndReope
   QTest::sendKeyEvent(QTest::Click, edition, Qt::Key_Eacute, QString::fromUtf8("é"), {});
   QTest::keyClick(edition, '.');
   Settle();
-  EXPECT_EQ(principale->client->Modifie, 1);
+  EXPECT_EQ(Principale()->Travail.Modifie, 1);
   const std::string attendu =
       "texte 2\r\n" + std::string(platform::Ansi<"Parce que (AB) coupe (SCD) en é.">());
 
@@ -253,7 +248,7 @@ TEST_F(ReportWindow, TextTypedIsKeptWhenItsEditScrollsOutAndThroughCloseAndReope
   QTest::keyClick(f->Edition[2], Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(f->Edition[2], " (bis)");
   Choisit(f, texte::kFermerCompteRendu);
-  EXPECT_FALSE(principale->client->FenetreCompteRendu);
+  EXPECT_FALSE(Principale()->FenetreCompteRendu);
   EXPECT_EQ(Rapport().Entrees[1].Texte, "texte 2 (bis)");
 
   // Reopened, the edit shows it; the window destroyed with its main window keeps it as well.
@@ -293,8 +288,8 @@ TEST_F(ReportWindow, TheClickThatBringsTheWindowBackOnlyActivatesIt) {
   EcritCas();
   TReportWindow* f = Ouvre(0);
   ASSERT_TRUE(f);
-  principale->frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(principale->frame));
+  Principale()->Cadre()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()->Cadre()));
   Settle();
   EXPECT_EQ(f->ClicAttendu, 0);
   f->QWidget::window()->activateWindow();

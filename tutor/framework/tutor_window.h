@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -92,6 +93,15 @@ class TutorFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
 };
+
+// Destroys the window now (its widgets go a moment later) and forgets it.
+template <typename W>
+void DetruitFenetre(QPointer<W>& fenetre) {
+  if (W* w = fenetre.data()) {
+    fenetre = nullptr;
+    platform::DestroyWindow(w->hwnd());
+  }
+}
 
 // The application's main window, the owner of the dialogs (nullptr until one is set).
 void FixeFenetrePrincipale(TutorWindow* fenetre);

@@ -28,6 +28,7 @@ constexpr unsigned WM_QUIT = 0x0012;
 constexpr unsigned WM_ERASEBKGND = 0x0014;
 constexpr unsigned WM_SHOWWINDOW = 0x0018;
 constexpr unsigned WM_SETCURSOR = 0x0020;
+constexpr unsigned WM_ACTIVATEAPP = 0x001C;
 constexpr unsigned WM_KEYFIRST = 0x0100;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
