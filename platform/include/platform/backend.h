@@ -56,9 +56,9 @@ class PLATFORM_API Backend {
   virtual int SystemMetric(int index);
   // MessageBeep.
   virtual void Beep(unsigned type);
-  // The mouse pointer in screen coordinates.
-  virtual Point CursorPosition() = 0;
-  virtual void MoveCursor(Point screen) = 0;
+  // The mouse pointer in screen coordinates; the default keeps a position of its own.
+  virtual Point CursorPosition() { return cursor_; }
+  virtual void MoveCursor(Point screen) { cursor_ = screen; }
   // The screen position of the window's client origin; the default adds up the window
   // rectangles of the platform's table, a top-level window's rectangle being in screen
   // coordinates.
@@ -78,6 +78,9 @@ class PLATFORM_API Backend {
   virtual void MenuChanged(Hmenu) {}
   virtual void MenuDestroyed(Hmenu) {}
   virtual void WindowMenuChanged(Hwnd) {}
+
+ private:
+  Point cursor_;
 };
 
 // Installs a backend (not owned); nullptr goes back to the headless one.
