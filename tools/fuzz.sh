@@ -23,7 +23,8 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
-targets_all=(figure_text figure_line metafile_player scribano_expression scribano_drawing saved_work)
+targets_all=(figure_text figure_line metafile_player scribano_expression scribano_drawing saved_work figure_text_file
+  phrase_file)
 
 # Inputs a target starts from besides its own corpus; its dictionary.
 seeds() {
@@ -33,7 +34,8 @@ seeds() {
 }
 dictionary() {
   case "$1" in
-    figure_text | figure_line) echo "$root/tests/fuzz/figure_text.dict" ;;
+    figure_text | figure_line | figure_text_file | phrase_file)
+      echo "$root/tests/fuzz/figure_text.dict" ;;
     scribano_expression) echo "$root/tests/fuzz/scribano_expression.dict" ;;
     scribano_drawing) echo "$root/tests/fuzz/scribano_drawing.dict" ;;
     metafile_player) echo "$root/tests/fuzz/metafile_player.dict" ;;
@@ -43,6 +45,7 @@ max_len() {
   case "$1" in
     figure_text) echo 8192 ;;
     metafile_player | saved_work) echo 16384 ;;
+    figure_text_file) echo 70000 ;;
     *) echo 600 ;;
   esac
 }

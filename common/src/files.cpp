@@ -217,16 +217,19 @@ EcritureSure EcritFichierSur(std::string_view nom, std::string_view contenu,
   return EcritSur(CibleReelle(nom), contenu, suffixeCopie);
 }
 
+std::optional<std::uint64_t> PlaceLibrePour(std::string_view nom) {
+  if (nom.empty()) return std::nullopt;
+  const auto place_libre = Systeme().place_libre ? Systeme().place_libre : PlaceLibreSysteme;
+  return place_libre(CibleReelle(nom).parent_path().string());
+}
+
 int EcritFichierFigure(std::string_view nom, std::string_view texte) {
   texte = texte.substr(0, texte.find('\0')).substr(0, kLongueurFigureMax);
   if (nom.empty()) return kErreurEcriture;
-  const auto place_libre = Systeme().place_libre ? Systeme().place_libre : PlaceLibreSysteme;
-
   // The old file stays until the new one is complete, so the whole text needs room.
   std::string contenu(texte);
   contenu.push_back('\0');
-  const std::optional<std::uint64_t> libre =
-      place_libre(CibleReelle(nom).parent_path().string());
+  const std::optional<std::uint64_t> libre = PlaceLibrePour(nom);
   if (libre && *libre < contenu.size()) return kPlaceInsuffisante;
 
   const EcritureSure ecriture = EcritFichierSur(nom, contenu);

@@ -15,6 +15,7 @@
 #include "record/construction_catalogue.h"
 #include "record/datum_messages.h"
 #include "language/definition_lists.h"
+#include "language/free_object_assignment.h"
 #include "language/geometric_data.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
@@ -209,27 +210,10 @@ void LitPositionMemorisee(Schema& s) {
   if (!s.Ok()) return;
   for (unsigned i = 1; i <= r.liste.nombre; ++i) {
     const TNumeroObjet n = r.liste[i];
-    struct Valeurs {
-      unsigned premiere, nombre;
-    } v{0, 0};
-    switch (f.EntreesObjets[n].construction) {
-      case kPointLibreEspace: v = {1, 3}; break;
-      case kPointLibreCoordonneesEntieres: v = {4, 3}; break;
-      case kPointLibreSurSegment:
-      case kPointLibreSurDemiDroite:
-      case kPointLibreSurDroite:
-      case kPointLibreSurCercle:
-      case kPointLibreSurArc:
-      case kEntierLibreIntervalle:
-      case kReelLibreIntervalle: v = {4, 1}; break;
-      case kPointLibreDansPlan:
-      case kPointLibreDansPolygone:
-      case kPointLibreSurSphere: v = {4, 2}; break;
-      case kReelLibre:
-      case kEntierLibre: v = {1, 1}; break;
-      default:
-        ParametreMessage1.affecte(CoupeNom(LitNomAffiche(n, f)));
-        return s.Signale(schema::kPasLibre, 1);
+    const TValeursMobiles v = ValeursMobiles(f.EntreesObjets[n].construction);
+    if (v.nombre == 0) {
+      ParametreMessage1.affecte(CoupeNom(LitNomAffiche(n, f)));
+      return s.Signale(schema::kPasLibre, 1);
     }
     for (unsigned k = v.premiere; k < v.premiere + v.nombre; ++k)
       if (r.entree.nbReels < kReelsRequete) r.reels[++r.entree.nbReels] = LitReelObjet(k, n, f);

@@ -12,6 +12,7 @@
 #include "draw/moved_objects_update.h"
 #include "record/message_parameters.h"
 #include "record/construction_catalogue.h"
+#include "language/command_execution.h"
 #include "language/definition_lists.h"
 #include "record/engine_state.h"
 #include "language/free_object_assignments.h"

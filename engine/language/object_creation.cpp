@@ -137,33 +137,7 @@ unsigned ConstantesStockees(const TCompiledExpression& e) {
   return e.nbConstantes - (creneau::kPremiereConstante - 1u);
 }
 
-// What an object's runs occupy in the shared tables, from its entry, or from an entry image
-// and the request about to be stored.
-struct TOccupation {
-  unsigned caracteresNom = 0, reels = 0, parents = 0, creneaux = 0, constantes = 0, references = 0,
-           octetsCode = 0, pointsLieu = 0, pointsPolygone = 0;
-};
-
-TOccupation OccupationObjet(const TFigure& f, TNumeroObjet n) {
-  const TObjectEntry& e = f.EntreesObjets[n];
-  TOccupation o;
-  o.caracteresNom = e.longueurNom;
-  o.reels = e.nbReels;
-  o.parents = e.nbParents;
-  o.creneaux = e.nbParametres;
-  for (unsigned p = 0; p < e.nbParametres; ++p) {
-    const unsigned k = e.indiceParametres + p;
-    if (k < 1 || k > kCreneauxMax) continue;
-    const TParameterSlot& s = f.CreneauxParametres[k];
-    o.constantes += s.nbConstantes;
-    o.references += s.longueurReference;
-    o.octetsCode += s.longueurCode;
-  }
-  o.pointsLieu = e.nbPointsLieu;
-  o.pointsPolygone = e.construction == kPointLibreDansPolygone ? 1 : 0;
-  return o;
-}
-
+// What an entry image and the request about to be stored will occupy in the shared tables.
 TOccupation OccupationDemande(const TCreationRequest& r, const TObjectEntry& image, std::size_t longueurNom) {
   TOccupation o;
   o.caracteresNom = static_cast<unsigned>(longueurNom);
@@ -482,6 +456,26 @@ void ModifieParametresPilotage(TFigure& f, TCreationRequest& r, TLignesDialogue*
 }
 
 }  // namespace
+
+TOccupation OccupationObjet(const TFigure& f, TNumeroObjet n) {
+  const TObjectEntry& e = f.EntreesObjets[n];
+  TOccupation o;
+  o.caracteresNom = e.longueurNom;
+  o.reels = e.nbReels;
+  o.parents = e.nbParents;
+  o.creneaux = e.nbParametres;
+  for (unsigned p = 0; p < e.nbParametres; ++p) {
+    const unsigned k = e.indiceParametres + p;
+    if (k < 1 || k > kCreneauxMax) continue;
+    const TParameterSlot& s = f.CreneauxParametres[k];
+    o.constantes += s.nbConstantes;
+    o.references += s.longueurReference;
+    o.octetsCode += s.longueurCode;
+  }
+  o.pointsLieu = e.nbPointsLieu;
+  o.pointsPolygone = e.construction == constructions::kPointLibreDansPolygone ? 1 : 0;
+  return o;
+}
 
 TEtatDemandes& EtatDemandes() { return etatDemandes; }
 

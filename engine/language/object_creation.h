@@ -34,6 +34,13 @@ inline constexpr std::uint16_t kRedefinitionIncompatible = 653;
 inline constexpr std::uint16_t kConfirmeCreation = 4752;
 }  // namespace creation
 
+// What an object's runs occupy in the shared tables.
+struct TOccupation {
+  unsigned caracteresNom = 0, reels = 0, parents = 0, creneaux = 0, constantes = 0, references = 0,
+           octetsCode = 0, pointsLieu = 0, pointsPolygone = 0;
+};
+TOccupation OccupationObjet(const TFigure& figure, TNumeroObjet n);
+
 // The engine bytes of the creation unit.
 struct TEtatDemandes {
   // The next two-solution intersection point stored is solution 1.

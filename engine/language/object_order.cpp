@@ -1,5 +1,8 @@
 #include "language/object_order.h"
 
+#include <utility>
+
+#include "language/repetition_state.h"
 #include "record/message_parameters.h"
 #include "compute/points_in_polygons.h"
 #include "solids/solid_table.h"
@@ -18,6 +21,9 @@ using namespace lecture;
 // A reordering moves each object at most a bounded number of times; past this the figure
 // is taken as not orderable rather than looping.
 constexpr unsigned kDeplacementsMax = kObjetsMax * kObjetsMax;
+
+// The innermost follower of object numbers.
+constinit TNumerosSuivis* suivis = nullptr;
 
 // The first built-in object that is drawn and may have a limiting convex.
 constexpr unsigned kPremierDessinableLimite = 7;
@@ -44,7 +50,16 @@ bool PeutPasserApres(const TFigure& figure, TNumeroObjet n, TNumeroObjet j) {
 
 }  // namespace
 
+TNumerosSuivis::TNumerosSuivis(const TFigure& figure, std::vector<TNumeroObjet> numeros)
+    : figure_(&figure), numeros_(std::move(numeros)), precedent_(std::exchange(suivis, this)) {}
+
+TNumerosSuivis::~TNumerosSuivis() { suivis = precedent_; }
+
 void RenumeroteReferences(TFigure& f, const TRenumerotation& nouveau) {
+  RenumeroteMinuteriesRepetitions(f, nouveau);
+  for (TNumerosSuivis* s = suivis; s != nullptr; s = s->precedent_)
+    if (s->figure_ == &f)
+      for (TNumeroObjet& x : s->numeros_) x = nouveau[x];
   auto renumerote = [&nouveau](TNumeroObjet& x) { x = nouveau[x]; };
   renumerote(f.objetPilote);
   renumerote(f.objetRedefini);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "language/creation_request.h"
 #include "record/figure_record.h"
@@ -17,9 +18,29 @@ using TRenumerotation = std::array<TNumeroObjet, kEntreesObjets>;
 // Renumbers every object reference the figure stores: the active free object, the object
 // being redefined, the default unit and frame, the face and isolated planes, the trace
 // selection, and in each user object its limiting convex, unit, parents, stick-to point and
-// the objects its parameters' code names. The entries themselves do not move. A stick-to
-// point whose target goes away is cleared.
+// the objects its parameters' code names; the timers of running repetitions and the
+// followed numbers follow. The entries themselves do not move. A stick-to point whose
+// target goes away is cleared.
 void RenumeroteReferences(TFigure& figure, const TRenumerotation& nouveau);
+
+// Object numbers of a figure held across work that may delete or move its objects (a command
+// that runs other commands): while the follower lives, every renumbering of that figure maps
+// its numbers too, 0 for an object that goes away. Followers nest.
+class TNumerosSuivis {
+ public:
+  TNumerosSuivis(const TFigure& figure, std::vector<TNumeroObjet> numeros);
+  ~TNumerosSuivis();
+  TNumerosSuivis(const TNumerosSuivis&) = delete;
+  TNumerosSuivis& operator=(const TNumerosSuivis&) = delete;
+  const std::vector<TNumeroObjet>& numeros() const { return numeros_; }
+  TNumeroObjet operator[](std::size_t i) const { return numeros_[i]; }
+
+ private:
+  friend void RenumeroteReferences(TFigure& figure, const TRenumerotation& nouveau);
+  const TFigure* figure_;
+  std::vector<TNumeroObjet> numeros_;
+  TNumerosSuivis* precedent_;
+};
 
 // Puts every object after its antecedents; true when that cannot be done (the result then
 // holds 562 for an object defined from itself, 536 for two objects defined from each other).

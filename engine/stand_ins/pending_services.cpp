@@ -19,7 +19,6 @@
 #include "language/figure_lifecycle.h"
 #include "language/line_support.h"
 #include "language/object_order.h"
-#include "platform/timer.h"
 #include "platform/window.h"
 #include "window/figure_window_messages.h"
 
@@ -144,36 +143,5 @@ void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle) {
 }
 
 void ExporteRotations(TFigure&) {}
-
-void ExecuteCommande(TFigure&, TNumeroObjet) {}
-
-bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t) {
-  figure.modifiee = 1;
-  return true;
-}
-
-bool TraiteTimerObjet(TFigure& figure, unsigned minuterie) {
-  return minuterie <= figure.nbObjets && figure.EntreesObjets[minuterie].construction == constructions::kRepetitionCommandes;
-}
-
-void ARRETETOUSLESTIMERS(TFigure* figure) {
-  if (figure == nullptr) return;
-  TFigure& f = *figure;
-  if (f.horlogeActive != 0 && f.fenetre) {
-    platform::KillTimer(f.fenetre, kTimerHorloge);
-    f.horlogeActive = 0;
-    EnvoieCommandeFigure(f, commande::kHorloge);
-  }
-  if (f.repetitionsEnCours == 0) return;
-  for (unsigned n = kPremierObjetUtilisateur; n <= f.nbObjets; ++n) {
-    TObjectEntry& e = f.EntreesObjets[n];
-    if (e.construction != constructions::kRepetitionCommandes || e.minuterie == 0) continue;
-    if (f.fenetre) platform::KillTimer(f.fenetre, e.minuterie);
-    e.minuterie = 0;
-  }
-  f.repetitionsEnCours = 0;
-  VideMessagesFenetre(f, platform::WM_TIMER);
-  EnvoieMessageFigure(f, WM_ETATREPETITIONS, kRepetitionsArretees, 0);
-}
 
 }  // namespace trigonel

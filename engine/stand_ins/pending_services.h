@@ -54,12 +54,6 @@ void TourneVue(TFigure& figure, Reel6 x, Reel6 y, Reel6 z, Reel6 angle);
 // gives them to none.
 void ExporteRotations(TFigure& figure);
 
-// Figure window: the command objects.
 inline constexpr unsigned kOptionRepereRxyz = 128;
-void ExecuteCommande(TFigure& figure, TNumeroObjet n);
-bool EXECUTECOMMANDESFIGURE(TFigure& figure, std::uint8_t touche);
-// One tick of a repetition: true when the timer is a repetition command's. The stand-in
-// runs none of its commands.
-bool TraiteTimerObjet(TFigure& figure, unsigned minuterie);
 
 }  // namespace trigonel

@@ -6,6 +6,7 @@
 #include "common/resource_texts.h"
 #include "draw/redraw_paths.h"
 #include "draw/trace_modes.h"
+#include "language/command_execution.h"
 #include "language/engine_startup.h"
 #include "language/figure_commands.h"
 #include "platform/window.h"

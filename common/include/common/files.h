@@ -63,6 +63,10 @@ EcritureSure EcritFichierSur(std::string_view nom, std::string_view contenu,
 // during it, which a box tells.
 int EcritFichierFigure(std::string_view nom, std::string_view texte);
 
+// Bytes free for the user on the file system that holds (or would hold) the file nom, through
+// the same system call as the writers; nullopt when unknown.
+std::optional<std::uint64_t> PlaceLibrePour(std::string_view nom);
+
 // What the writers ask of the system, so that tests can simulate a full disk or a failing
 // write. A null member means the system's own call.
 struct SystemeFichiers {

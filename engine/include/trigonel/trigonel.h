@@ -76,6 +76,9 @@ TRIGONEL_API void CHANGESTYLECLIQUE(TFigure* figure, TMessageFenetre& message);
 TRIGONEL_API std::uint16_t SELECTIONSELONSTYLE(TFigure* figure);
 // The objects that an input of the kind may name.
 TRIGONEL_API void CONSTRUITSELECTION(TFigure* figure, std::uint16_t genre, std::bitset<256>& ensemble);
+// Runs, in increasing object number, every command object bound to the key code; false when
+// there is none, else the figure is marked modified.
+TRIGONEL_API bool EXECUTECOMMANDESFIGURE(TFigure* figure, std::uint8_t touche);
 
 // The engine's version text, "3.00"; the program requires exact equality.
 TRIGONEL_API void NUMERODEVERSION(std::string& text);
