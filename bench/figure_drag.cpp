@@ -1,7 +1,8 @@
 // One drag frame of the heaviest exercise script: the moved free point and what depends on it
 // recomputed, their models and drawables rebuilt, and the figure painted through a memory
 // bitmap into a Qt raster image, against drawing the frame's final strokes straight with
-// QPainter. Both run in every iteration, so that the ratio comes from one run.
+// QPainter. Both run in every iteration, so that the ratio comes from one run. Beside it, one
+// step of a view rotation of the same figure.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "draw/moved_objects_update.h"
+#include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "figure_lines.h"
 #include "language/engine_startup.h"
 #include "record/construction_catalogue.h"
@@ -217,41 +220,64 @@ double Straight(QImage& image, const std::vector<Stroke>& strokes) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
-  EnsureApplication();
-  platform::headless::Reset();
-  InitialiseMoteur();
-  WindowImage().fill(Qt::white);
-  windowPainter = std::make_unique<QPainter>(&WindowImage());
-  platform::SetWindowDcBackend({[](platform::Hwnd, bool) { return platform::qt::CreatePainterDC(windowPainter.get()); },
-                                [](platform::Hwnd, platform::Hdc dc, bool) { platform::DeleteDC(dc); }});
-  platform::CreateParams params;
-  params.bounds = {0, 0, 800, 600};
-  const platform::Hwnd window = platform::CreateWindow(nullptr, params);
-  std::string name;
-  TFigure* figure = CREEFIGUREVU(window, name);
-  figure->fondBlanc = 1;
-  for (const std::string& line : bench::LignesScript(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
-  REDESSINEBRUTAL(figure);
-
-  // The first free point in space is dragged to and fro.
-  TNumeroObjet moved = 0;
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure->nbObjets && moved == 0; ++n)
-    if (figure->EntreesObjets[n].construction == constructions::kPointLibreEspace) moved = static_cast<TNumeroObjet>(n);
+// The heaviest script in a figure window painted into WindowImage(), with the first free point
+// in space of the script to drag.
+struct DraggedFigure {
+  TFigure* figure = nullptr;
   TEnsemble set;
-  set.set(moved);
-  Reel6& x = figure->ValeursObjets[figure->EntreesObjets[moved].indiceReels];
-  MetAJourApresDeplacement(*figure, set);
-  const std::vector<Stroke> strokes = FinalStrokes(figure);
+  Reel6* x = nullptr;
+
+  DraggedFigure() {
+    EnsureApplication();
+    platform::headless::Reset();
+    InitialiseMoteur();
+    WindowImage().fill(Qt::white);
+    windowPainter = std::make_unique<QPainter>(&WindowImage());
+    platform::SetWindowDcBackend(
+        {[](platform::Hwnd, bool) { return platform::qt::CreatePainterDC(windowPainter.get()); },
+         [](platform::Hwnd, platform::Hdc dc, bool) { platform::DeleteDC(dc); }});
+    platform::CreateParams params;
+    params.bounds = {0, 0, 800, 600};
+    const platform::Hwnd window = platform::CreateWindow(nullptr, params);
+    std::string name;
+    figure = CREEFIGUREVU(window, name);
+    figure->fondBlanc = 1;
+    for (const std::string& line : bench::LignesScript(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
+    REDESSINEBRUTAL(figure);
+    TNumeroObjet moved = 0;
+    for (unsigned n = kPremierObjetUtilisateur; n <= figure->nbObjets && moved == 0; ++n)
+      if (figure->EntreesObjets[n].construction == constructions::kPointLibreEspace)
+        moved = static_cast<TNumeroObjet>(n);
+    set.set(moved);
+    x = &figure->ValeursObjets[figure->EntreesObjets[moved].indiceReels];
+    MetAJourApresDeplacement(*figure, set);
+  }
+  ~DraggedFigure() {
+    DETRUITFIGUREVU(figure);
+    windowPainter.reset();
+    platform::SetWindowDcBackend({});
+  }
+  DraggedFigure(const DraggedFigure&) = delete;
+  DraggedFigure& operator=(const DraggedFigure&) = delete;
+
+  // One frame of the point dragged to and fro: its seconds.
+  double Frame(int step) {
+    *x += (step % 2 == 0) ? 0.05 : -0.05;
+    const auto t0 = std::chrono::steady_clock::now();
+    MetAJourApresDeplacement(*figure, set);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+};
+
+void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
+  DraggedFigure dragged;
+  const std::vector<Stroke> strokes = FinalStrokes(dragged.figure);
   QImage straight(800, 600, QImage::Format_RGB32);
 
   double ours = 0, raw = 0;
   int step = 0;
   for (auto _ : state) {
-    x += (step++ % 2 == 0) ? 0.05 : -0.05;
-    const auto t0 = std::chrono::steady_clock::now();
-    MetAJourApresDeplacement(*figure, set);
-    ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ours += dragged.Frame(step++);
     raw += Straight(straight, strokes);
   }
   const double n = static_cast<double>(state.iterations());
@@ -259,10 +285,29 @@ void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
   state.counters["qpainter_ms"] = 1000 * raw / n;
   state.counters["ratio"] = ours / raw;
   state.counters["strokes"] = static_cast<double>(strokes.size());
-  DETRUITFIGUREVU(figure);
-  windowPainter.reset();
-  platform::SetWindowDcBackend({});
 }
 BENCHMARK(BM_DragFrameOfTheHeaviestScriptAgainstQPainter)->Unit(benchmark::kMillisecond);
+
+// One step of a view rotation on the same figure (the turn, which keeps the models and rebuilds
+// occluders and drawables, then the double-buffered repaint) beside one drag frame, both in
+// every iteration, so that the ratio comes from one run.
+void BM_RotationStepOfTheHeaviestScriptBesideADragFrame(benchmark::State& state) {
+  DraggedFigure dragged;
+  double turn = 0, frame = 0;
+  int step = 0;
+  for (auto _ : state) {
+    const Reel6 angle = (step % 2 == 0) ? 0.05 : -0.05;
+    const auto t0 = std::chrono::steady_clock::now();
+    TourneVue(*dragged.figure, 0, 0, 1, angle);
+    PeintFigureDoubleTampon(*dragged.figure);
+    turn += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frame += dragged.Frame(step++);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rotation_ms"] = 1000 * turn / n;
+  state.counters["frame_ms"] = 1000 * frame / n;
+  state.counters["rotation_over_frame"] = turn / frame;
+}
+BENCHMARK(BM_RotationStepOfTheHeaviestScriptBesideADragFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

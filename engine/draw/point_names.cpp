@@ -67,26 +67,30 @@ void EcritNomPointImpression(platform::Hdc dc, std::int16_t x, std::int16_t y, s
   EcritNom(dc, ArronditBorne(x + dx), ArronditBorne(y + dy), texte, remplace, gros);
 }
 
-void PlaceNomPoint(const TFigure& figure, TDessinPoint& point) {
-  std::int32_t w = 0;
-  std::int32_t h = 0;
+void TailleNomPoint(const TFigure& figure, const TDessinPoint& point, std::int32_t& w, std::int32_t& h) {
   if (point.texteRemplace == 0) {
     std::int16_t largeur = 0, hauteur = 0;
     RectangleNomPoint(point.texte.texte(), largeur, hauteur);
     w = largeur;
     h = hauteur;
-  } else {
-    std::int16_t haut = 0, bas = 0, largeur = 0;
-    std::uint8_t ok = 0;
-    scribano::ENCOMBREMENTEXPG(point.texte.texte(), haut, bas, largeur, ok);
-    w = largeur;
-    h = bas;
-    if (figure.grosCaracteres != 0) {
-      const bool grand = EstNumerote(point.style);
-      w = Agrandit(w, grand ? 26 : 14, 8);
-      h = Agrandit(h, grand ? 45 : 18, 15);
-    }
+    return;
   }
+  std::int16_t haut = 0, bas = 0, largeur = 0;
+  std::uint8_t ok = 0;
+  scribano::ENCOMBREMENTEXPG(point.texte.texte(), haut, bas, largeur, ok);
+  w = largeur;
+  h = bas;
+  if (figure.grosCaracteres != 0) {
+    const bool grand = EstNumerote(point.style);
+    w = Agrandit(w, grand ? 26 : 14, 8);
+    h = Agrandit(h, grand ? 45 : 18, 15);
+  }
+}
+
+void PlaceNomPoint(const TFigure& figure, TDessinPoint& point) {
+  std::int32_t w = 0;
+  std::int32_t h = 0;
+  TailleNomPoint(figure, point, w, h);
 
   const std::int32_t x0 = point.x;
   const std::int32_t y0 = point.y;

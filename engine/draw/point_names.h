@@ -32,6 +32,10 @@ void EcritNomPoint(platform::Hdc dc, std::int16_t xNom, std::int16_t yNom, std::
 void EcritNomPointImpression(platform::Hdc dc, std::int16_t x, std::int16_t y, std::int16_t xNom, std::int16_t yNom,
                              std::string_view texte, bool remplace, bool gros);
 
+// The size of a point drawable's label: a plain name by RectangleNomPoint, a replacement text
+// by its formula size, enlarged by the big fonts' cells while the thick-lines option is on.
+void TailleNomPoint(const TFigure& figure, const TDessinPoint& point, std::int32_t& largeur, std::int32_t& hauteur);
+
 // Places the label of a point drawable by the name-place bits of its style, away from the
 // window's centre when none is set.
 void PlaceNomPoint(const TFigure& figure, TDessinPoint& point);

@@ -7,6 +7,7 @@
 
 #include "draw/moved_objects_update.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "common/numbers.h"
 #include "common/message_boxes.h"
 #include "common/resource_texts.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "common/text_editing.h"
 #include "draw/isolated_plane.h"
 #include "record/engine_messages.h"

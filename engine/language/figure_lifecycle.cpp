@@ -241,6 +241,7 @@ void VidePointeursFigure(TFigure& f) {
   LibereDessins(f.tableDessins);
   LibereModeles(f.tableModeles);
   LibereTraces(f.tableTraces);
+  f.historiqueVues.libere();
   f.commentaire.reset();
   f.paragrapheDiffere.reset();
 }

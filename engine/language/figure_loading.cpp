@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_models.h"
+#include "draw/view_changes.h"
 #include "record/engine_state.h"
 #include "language/figure_files.h"
 #include "language/figure_lifecycle.h"
@@ -41,7 +42,10 @@ std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
     DupliqueFigure(figure);
     return 0;
   }
-  if (nomFichier.empty()) return 0;
+  if (nomFichier.empty()) {
+    EmpileVue(figure);
+    return 0;
+  }
 
   std::unique_ptr<TBlocTexteFigure> texte = LitFichierFigure(nomFichier);
   if (texte == nullptr) {
@@ -67,6 +71,7 @@ std::uint16_t ChargeFigure(TFigure& figure, std::string& nomFichier) {
   }
   figure.vue.rotationsInitiales = {figure.vue.rotationVerticale, figure.vue.rotationHorizontale,
                                    figure.vue.rotationFrontale};
+  EmpileVue(figure);
   if (figure.paragrapheDiffere) moteur.figureParagrapheDiffere = &figure;
   return 0;
 }

@@ -51,6 +51,8 @@ void EmpileFigure(TFigure& figure) {
   // through the record copy.
   std::unique_ptr<TBlocTexteFigure> texteRefuse = figure.texteRefuse.prend();
   std::unique_ptr<TTablePointsLieux> points = figure.PointsLieux.prend();
+  // Nor the view history, which belongs to the figure and outlives its backups.
+  TPointeurBloc<TViewHistory> vues = figure.historiqueVues.prend();
   Sauvegarde s;
   if (!reserve.empty()) {
     s = std::move(reserve.back());
@@ -69,6 +71,7 @@ void EmpileFigure(TFigure& figure) {
   }
   figure.PointsLieux.adopte(std::move(points));
   figure.texteRefuse.adopte(std::move(texteRefuse));
+  figure.historiqueVues.adopte(std::move(vues));
   pileSauvegardes.push_back(std::move(s));
 }
 
@@ -81,6 +84,7 @@ void RestaureFigure(TFigure& figure) {
   std::unique_ptr<TPointInPolygonTable> pointsPolygone = figure.tablePointsPolygone.prend();
   std::unique_ptr<TSolidTable> solides = figure.tableSolides.prend();
   std::unique_ptr<TBlocTexteFigure> texteRefuse = figure.texteRefuse.prend();
+  TPointeurBloc<TViewHistory> vues = figure.historiqueVues.prend();
   std::unique_ptr<TPointInPolygonTable> pointsPolygoneSauves = sauvegarde.tablePointsPolygone.prend();
   std::unique_ptr<TSolidTable> solidesSauves = sauvegarde.tableSolides.prend();
 
@@ -99,6 +103,7 @@ void RestaureFigure(TFigure& figure) {
   RemetBloc(figure.tableSolides, std::move(solides), std::move(solidesSauves));
   // The kept text of a failed load belongs to the figure, not to the backup.
   figure.texteRefuse.adopte(std::move(texteRefuse));
+  figure.historiqueVues.adopte(std::move(vues));
 
   OublieFigure();
 }

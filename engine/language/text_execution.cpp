@@ -5,6 +5,7 @@
 
 #include "draw/trace_modes.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "common/text_editing.h"

@@ -8,6 +8,7 @@
 #include "draw/isolated_plane.h"
 #include "record/message_parameters.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "compute/recomputation.h"
 #include "draw/view_computation.h"
 #include "language/figure_commands.h"

@@ -40,6 +40,12 @@ TPointeurBloc<TTraceTable> CopieBloc(const TTraceTable& table);
 
 void LibereBloc(TCreationDialog* dialogue);
 
+// The rotations the user chose, walked back and forth (draw/view_changes.h); absent until the
+// first view is stored.
+struct TViewHistory;
+void LibereBloc(TViewHistory* historique);
+TPointeurBloc<TViewHistory> CopieBloc(const TViewHistory& historique);
+
 // The creation dialog a figure owns while its host shows it, else nil. The dialog belongs
 // to the figure the window shows, not to the figure's value: a copy of a figure (a backup,
 // a duplicate) has none, and assigning a figure keeps the dialog it had.
@@ -365,6 +371,7 @@ struct TFigure {
   std::uint8_t demarrerGrosCaracteres = 0;
   std::uint8_t exportationRotations = 0;
   std::uint8_t importationRotations = 0;
+  TBlocExterne<TViewHistory> historiqueVues;
 };
 
 }  // namespace trigonel

@@ -7,6 +7,7 @@
 #include "draw/model_building.h"
 #include "draw/redraw_paths.h"
 #include "draw/trace_modes.h"
+#include "draw/view_changes.h"
 #include "language/face_plane_view.h"
 #include "language/figure_commands.h"
 #include "language/object_order.h"

@@ -5,6 +5,7 @@
 
 #include "common/resource_texts.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "draw/trace_modes.h"
 #include "language/command_execution.h"
 #include "language/engine_startup.h"

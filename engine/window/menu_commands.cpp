@@ -6,6 +6,7 @@
 #include "compute/recomputation.h"
 #include "draw/moved_objects_update.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "draw/trace_modes.h"
 #include "language/face_plane_view.h"
 #include "language/figure_commands.h"

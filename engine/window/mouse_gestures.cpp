@@ -11,6 +11,7 @@
 #include "draw/drawable_table.h"
 #include "draw/drawables.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "language/engine_startup.h"
 #include "language/pilot_marks.h"
 #include "platform/cursor.h"

@@ -1,6 +1,7 @@
 #include "compute/construction_geometry.h"
 #include "draw/moved_objects_update.h"
 #include "draw/redraw_paths.h"
+#include "draw/view_changes.h"
 #include "language/figure_files.h"
 #include "language/object_order.h"
 #include "platform/clock.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "draw/view_changes.h"
 #include "figure_window_fixture.h"
 #include "language/command_execution.h"
 #include "language/object_order.h"

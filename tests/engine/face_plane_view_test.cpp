@@ -9,6 +9,7 @@
 #include "command_window.h"
 #include "computation_fixture.h"
 #include "language/creation_dialog.h"
+#include "draw/view_computation.h"
 #include "language/face_plane_view.h"
 #include "language/object_set_commands.h"
 #include "language/text_execution.h"
@@ -33,9 +34,12 @@ class TurningTowardsAPlane : public ::testing::Test {
   }
   void TearDown() override { platform::headless::Reset(); }
 
+  // Rotations whose depth direction (cos a2 cos a1, -cos a2 sin a1, sin a2) is the unit vector.
   void Vue(const Vecteur& profondeur) {
-    auto& v = f->vue.directionsVue;
-    v = {0, 0, 1, profondeur[0], profondeur[1], profondeur[2]};
+    f->vue.rotationVerticale = std::atan2(-profondeur[1], profondeur[0]);
+    f->vue.rotationHorizontale = std::asin(profondeur[2]);
+    f->vue.rotationFrontale = 0;
+    CalculeVue(*f);
   }
   Vecteur Profondeur() const {
     const auto& v = f->vue.directionsVue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mouse_fixture.h"
-#include "stand_ins/pending_services.h"
+#include "draw/view_changes.h"
 #include "window/keyboard_piloting.h"
 #include "window/mouse_gestures.h"
 #include "window/mouse_state.h"

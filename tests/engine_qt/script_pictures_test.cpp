@@ -20,6 +20,7 @@
 
 #include "../exercise_scripts.h"
 #include "../qt_test_application.h"
+#include "figure_image.h"
 #include "draw/redraw_paths.h"
 #include "language/engine_startup.h"
 #include "record/figure_record.h"
@@ -34,8 +35,7 @@
 namespace trigonel {
 namespace {
 
-// Dark blue, the colour of the scripts' solids and points.
-bool EstBleuFonce(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) > 90; }
+using test::EstBleuFonce;
 
 int Compte(const QImage& image, bool (*test)(QRgb)) {
   int n = 0;
@@ -64,16 +64,7 @@ class ImagesDeScripts : public ::testing::Test {
     PREPAREDESSIN(*figure);
   }
   bool SansDessins() const { return !ILYAQUELQUECHOSEADESSINER(figure); }
-  QImage Peint() {
-    QImage image(figure->largeurLogique, figure->hauteurLogique, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    const platform::Hdc dc = platform::qt::CreatePainterDC(&peintre);
-    REPEINTFIGUREVU(figure, dc);
-    platform::DeleteDC(dc);
-    peintre.end();
-    return image;
-  }
+  QImage Peint() { return test::ImageDeFigure(figure); }
 
   TFigure* figure = nullptr;
 };

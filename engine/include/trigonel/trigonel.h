@@ -203,6 +203,12 @@ TRIGONEL_API void REDESSINEBRUTAL(TFigure* figure);
 // Paints the figure into the host's context: a window's paint context, or the printer's once
 // the host has set the figure's printing flag.
 TRIGONEL_API void REPEINTFIGUREVU(TFigure* figure, platform::Hdc dc);
+// Takes the window's new client size and recomputes the view; nothing without a window, or
+// when the client area is empty or has kept its size.
+TRIGONEL_API void CALCULEAVECNOUVEAUCADRE(TFigure* figure);
+// Gives the figure window the rectangle's size at (0, 0), then rebuilds the picture for it
+// (no repaint).
+TRIGONEL_API void CHANGETAILLE(TFigure* figure, const platform::Rect& rectangle);
 // Some object 7..count has a drawable.
 TRIGONEL_API bool ILYAQUELQUECHOSEADESSINER(TFigure* figure);
 // Before printing: 0 fine, 1 two displays overlap, 2 a display does not fit in the display zone.

@@ -60,4 +60,14 @@ struct Rect {
   friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+// The common part of two rectangles; false, with an empty result, when they do not overlap
+// (rectangles that only touch do not).
+constexpr bool IntersectRect(Rect* out, const Rect* a, const Rect* b) {
+  const Rect r{a->left > b->left ? a->left : b->left, a->top > b->top ? a->top : b->top,
+               a->right < b->right ? a->right : b->right, a->bottom < b->bottom ? a->bottom : b->bottom};
+  const bool recouvre = r.left < r.right && r.top < r.bottom;
+  *out = recouvre ? r : Rect{};
+  return recouvre;
+}
+
 }  // namespace platform
