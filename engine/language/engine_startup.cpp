@@ -48,6 +48,9 @@ void InitialiseMoteur() {
 
   // Figure window: no key held, no character to swallow, the zoom factor 1.05.
   InitialiseUniteClavier();
+
+  // Mouse and picking: no display being moved, the picking distance 3 % of the desktop width.
+  InitialiseUniteSouris();
 }
 
 void TermineMoteur() { LibereModelesPhrases(); }

@@ -9,6 +9,8 @@ void InitialiseMoteur();
 
 // Defined by the window layer: the keyboard state of a freshly loaded library.
 void InitialiseUniteClavier();
+// Defined by the window layer: no display being moved, the picking distance from the desktop.
+void InitialiseUniteSouris();
 
 // The library's exit, when it is unloaded: frees the compiled phrase templates.
 void TermineMoteur();

@@ -70,6 +70,29 @@ class TDialogueFigure {
   TPointeurBloc<TCreationDialog> p_;
 };
 
+// The record of the mouse gesture that runs in the figure's window (window/mouse_gestures.h,
+// which frees it: its cursors and the capture go with it). Like the dialog, it belongs to the
+// figure the window shows: a copy of a figure has none, and assigning a figure keeps its own.
+struct TMouseState;
+void LibereBloc(TMouseState* etat);
+
+class TEtatSourisFigure {
+ public:
+  TEtatSourisFigure() = default;
+  TEtatSourisFigure(const TEtatSourisFigure&) noexcept {}
+  TEtatSourisFigure& operator=(const TEtatSourisFigure&) noexcept { return *this; }
+  ~TEtatSourisFigure() = default;
+
+  TMouseState* get() const { return p_.get(); }
+  TMouseState* operator->() const { return p_.get(); }
+  explicit operator bool() const { return p_ != nullptr; }
+  void adopte(TPointeurBloc<TMouseState> etat) { p_ = std::move(etat); }
+  TPointeurBloc<TMouseState> prend() { return std::move(p_); }
+
+ private:
+  TPointeurBloc<TMouseState> p_;
+};
+
 using Reel6 = common::Reel6;
 
 // A set of numbers 0..255: object numbers, figure-menu command ids or characters.
@@ -291,6 +314,7 @@ struct TFigure {
   std::uint16_t commandeEnAttente = 0;          // host: R, W
   std::uint16_t derniereCommandeDialogue = 0;   // host: R, W
   TDialogueFigure dialogue;  // host: R, W (the record's fields)
+  TEtatSourisFigure etatSouris;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W

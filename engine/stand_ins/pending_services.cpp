@@ -4,6 +4,7 @@
 
 #include "stand_ins/pending_services.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compute/recomputation.h"
@@ -23,11 +24,5 @@
 
 namespace trigonel {
 
-void TraiteAppuiGauche(TFigure&, TMessageFenetre&) {}
-void TraiteMouvementSouris(TFigure&, TMessageFenetre&) {}
-void TraiteRelacheGauche(TFigure&, TMessageFenetre&) {}
-void TraiteAppuiDroit(TFigure&, TMessageFenetre&) {}
-void LibereEtatSouris(TFigure&) {}
-bool GesteSourisEnCours(const TFigure&) { return false; }
 
 }  // namespace trigonel

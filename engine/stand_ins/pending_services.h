@@ -17,12 +17,5 @@
 
 namespace trigonel {
 
-// Figure window: the mouse. The stand-ins start no gesture.
-void TraiteAppuiGauche(TFigure& figure, TMessageFenetre& message);
-void TraiteMouvementSouris(TFigure& figure, TMessageFenetre& message);
-void TraiteRelacheGauche(TFigure& figure, TMessageFenetre& message);
-void TraiteAppuiDroit(TFigure& figure, TMessageFenetre& message);
-void LibereEtatSouris(TFigure& figure);
-bool GesteSourisEnCours(const TFigure& figure);
 
 }  // namespace trigonel

@@ -17,6 +17,7 @@
 #include "trigonel/trigonel.h"
 #include "window/figure_window_messages.h"
 #include "window/keyboard_piloting.h"
+#include "window/mouse_gestures.h"
 
 namespace trigonel {
 

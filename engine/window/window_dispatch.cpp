@@ -14,6 +14,7 @@
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"
 #include "window/menu_commands.h"
+#include "window/mouse_gestures.h"
 #include "window/repetition_timers.h"
 #include "window/window_dispatch.h"
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
+#include <QCursor>
 #include <QEventLoop>
 #include <QImage>
 #include <QMainWindow>
@@ -249,6 +250,20 @@ std::int16_t QtBackend::KeyState(int virtualKey) {
   return down ? static_cast<std::int16_t>(0x8000) : 0;
 }
 
+Point QtBackend::CursorPosition() {
+  const QPoint p = QCursor::pos();
+  return Point{p.x(), p.y()};
+}
+
+void QtBackend::MoveCursor(Point screen) { QCursor::setPos(screen.x, screen.y); }
+
+Point QtBackend::ClientOrigin(Hwnd window) {
+  WindowWidget* w = WidgetOf(window);
+  if (!w) return Backend::ClientOrigin(window);
+  const QPoint p = w->mapToGlobal(QPoint(0, 0));
+  return Point{p.x(), p.y()};
+}
+
 int QtBackend::ScreenWidth() {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->size().width() : 1024;
@@ -329,6 +344,8 @@ QCursor QtBackend::CursorFor(Hcursor cursor) const {
   if (cursor == LoadCursor(IDC_WAIT)) return Qt::WaitCursor;
   if (cursor == LoadCursor(IDC_CROSS)) return Qt::CrossCursor;
   if (cursor == LoadCursor(IDC_UPARROW)) return Qt::UpArrowCursor;
+  if (cursor == LoadCursor(IDC_SIZEWE)) return Qt::SizeHorCursor;
+  if (cursor == LoadCursor(IDC_SIZENS)) return Qt::SizeVerCursor;
   if (auto it = cursors_.find(cursor.value); it != cursors_.end()) return it->second;
   if (!cursor) return Qt::BlankCursor;
   return Qt::ArrowCursor;

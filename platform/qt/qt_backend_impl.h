@@ -44,6 +44,9 @@ class QtBackend final : public Backend {
   int ScreenHeight() override;
   int SystemMetric(int index) override;
   void Beep(unsigned type) override;
+  Point CursorPosition() override;
+  void MoveCursor(Point screen) override;
+  Point ClientOrigin(Hwnd window) override;
 
   void WindowMoved(Hwnd, const Rect&) override;
   void WindowShown(Hwnd, bool) override;

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "platform/cursor.h"
 #include "platform/qt_backend.h"
 #include "qt_backend_impl.h"
 
@@ -216,7 +217,8 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void WindowWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!hwnd_) return;
   Hwnd h = hwnd_;
-  if (!DispatchBlocked()) SendMessage(h, WM_SETCURSOR, HwndToWparam(h), MakeLong(HTCLIENT, WM_MOUSEMOVE));
+  // As in Windows, a window that holds the capture keeps the cursor it set.
+  if (!DispatchBlocked() && !GetCapture()) SendMessage(h, WM_SETCURSOR, HwndToWparam(h), MakeLong(HTCLIENT, WM_MOUSEMOVE));
   if (IsWindow(h)) PostMouseMove(h, MouseFlags(e->buttons(), e->modifiers()), MousePoint(e));
 }
 

@@ -6,12 +6,13 @@
 
 #include "core_state.h"
 #include "platform/backend.h"
+#include "platform/window.h"
 
 namespace platform {
 namespace {
 
-constexpr unsigned kStockIds[] = {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW};
-// Stock cursors have handles 1..5 in the order above; created ones follow.
+constexpr unsigned kStockIds[] = {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZEWE, IDC_SIZENS};
+// Stock cursors have handles 1..7 in the order above; created ones follow.
 constexpr std::uint32_t kFirstCreated = 0x100;
 
 struct CursorTable {
@@ -87,5 +88,43 @@ bool ReleaseCapture() {
 }
 
 Hwnd GetCapture() { return detail::Core().capture; }
+
+bool GetCursorPos(Point* point) {
+  if (!point) return false;
+  *point = CurrentBackend().CursorPosition();
+  return true;
+}
+
+bool SetCursorPos(int x, int y) {
+  CurrentBackend().MoveCursor(Point{x, y});
+  return true;
+}
+
+Point Backend::ClientOrigin(Hwnd window) {
+  Point origin;
+  for (Hwnd w = window; w; w = GetParent(w)) {
+    Rect r;
+    if (!GetWindowRect(w, &r)) break;
+    origin.x += r.left;
+    origin.y += r.top;
+  }
+  return origin;
+}
+
+bool ClientToScreen(Hwnd window, Point* point) {
+  if (!point || !IsWindow(window)) return false;
+  const Point o = CurrentBackend().ClientOrigin(window);
+  point->x += o.x;
+  point->y += o.y;
+  return true;
+}
+
+bool ScreenToClient(Hwnd window, Point* point) {
+  if (!point || !IsWindow(window)) return false;
+  const Point o = CurrentBackend().ClientOrigin(window);
+  point->x -= o.x;
+  point->y -= o.y;
+  return true;
+}
 
 }  // namespace platform

@@ -71,6 +71,7 @@ void HeadlessBackend::Reset() {
   beeps.clear();
   width = 1024;
   height = 768;
+  cursor = Point();
 }
 
 }  // namespace detail

@@ -21,6 +21,8 @@ class HeadlessBackend final : public Backend {
   int ScreenWidth() override { return width; }
   int ScreenHeight() override { return height; }
   void Beep(unsigned type) override { beeps.push_back(type); }
+  Point CursorPosition() override { return cursor; }
+  void MoveCursor(Point screen) override { cursor = screen; }
 
   void Reset();
 
@@ -33,6 +35,7 @@ class HeadlessBackend final : public Backend {
   std::vector<unsigned> beeps;
   int width = 1024;
   int height = 768;
+  Point cursor;
 };
 
 }  // namespace platform::detail

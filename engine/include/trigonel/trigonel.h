@@ -68,6 +68,14 @@ TRIGONEL_API void INTERDITTOUCHES(TFigure* figure, const char* texte);
 TRIGONEL_API void EXPORTEMOUVEMENT(TFigure* figure, std::uint8_t origine);
 // Stops the figure's clock and every running repetition.
 TRIGONEL_API void ARRETETOUSLESTIMERS(TFigure* figure);
+// The object under the mouse of the message (x and y in lParam); false and 0 for none.
+TRIGONEL_API bool OBJETCLIQUE(TFigure* figure, TMessageFenetre& message, std::uint8_t& objet);
+// The figure's current style command applied to the object under the mouse of the message.
+TRIGONEL_API void CHANGESTYLECLIQUE(TFigure* figure, TMessageFenetre& message);
+// The input kind that the figure's current style command applies to.
+TRIGONEL_API std::uint16_t SELECTIONSELONSTYLE(TFigure* figure);
+// The objects that an input of the kind may name.
+TRIGONEL_API void CONSTRUITSELECTION(TFigure* figure, std::uint16_t genre, std::bitset<256>& ensemble);
 // Runs, in increasing object number, every command object bound to the key code; false when
 // there is none, else the figure is marked modified.
 TRIGONEL_API bool EXECUTECOMMANDESFIGURE(TFigure* figure, std::uint8_t touche);

@@ -56,6 +56,13 @@ class PLATFORM_API Backend {
   virtual int SystemMetric(int index);
   // MessageBeep.
   virtual void Beep(unsigned type);
+  // The mouse pointer in screen coordinates; the default keeps a position of its own.
+  virtual Point CursorPosition() { return cursor_; }
+  virtual void MoveCursor(Point screen) { cursor_ = screen; }
+  // The screen position of the window's client origin; the default adds up the window
+  // rectangles of the platform's table, a top-level window's rectangle being in screen
+  // coordinates.
+  virtual Point ClientOrigin(Hwnd window);
 
   // Notifications of changes the platform made, for the backend to show.
   virtual void WindowMoved(Hwnd, const Rect&) {}
@@ -71,6 +78,9 @@ class PLATFORM_API Backend {
   virtual void MenuChanged(Hmenu) {}
   virtual void MenuDestroyed(Hmenu) {}
   virtual void WindowMenuChanged(Hwnd) {}
+
+ private:
+  Point cursor_;
 };
 
 // Installs a backend (not owned); nullptr goes back to the headless one.

@@ -13,6 +13,8 @@ constexpr unsigned IDC_IBEAM = 32513;
 constexpr unsigned IDC_WAIT = 32514;
 constexpr unsigned IDC_CROSS = 32515;
 constexpr unsigned IDC_UPARROW = 32516;
+constexpr unsigned IDC_SIZEWE = 32644;
+constexpr unsigned IDC_SIZENS = 32645;
 
 // A stock cursor; the null handle for an unknown id.
 PLATFORM_API Hcursor LoadCursor(unsigned id);
@@ -32,5 +34,12 @@ PLATFORM_API Hcursor GetCursor();
 PLATFORM_API Hwnd SetCapture(Hwnd window);
 PLATFORM_API bool ReleaseCapture();
 PLATFORM_API Hwnd GetCapture();
+
+// The mouse pointer in screen coordinates (headless: where the test or SetCursorPos put it).
+PLATFORM_API bool GetCursorPos(Point* point);
+PLATFORM_API bool SetCursorPos(int x, int y);
+// Client coordinates of the window to screen coordinates and back; false for an unknown window.
+PLATFORM_API bool ClientToScreen(Hwnd window, Point* point);
+PLATFORM_API bool ScreenToClient(Hwnd window, Point* point);
 
 }  // namespace platform
