@@ -33,12 +33,6 @@ constexpr unsigned kCommandeAide = 272;
 // Left button with Ctrl and nothing else.
 constexpr Wparam kCtrlClic = platform::MK_LBUTTON | platform::MK_CONTROL;
 
-bool PasDObjet(trigonel::TFigure*, trigonel::TMessageFenetre&, std::uint8_t& objet) {
-  objet = 0;
-  return false;
-}
-void SansStyle(trigonel::TFigure*, trigonel::TMessageFenetre&) {}
-
 // Views, zoom, separated point names and the initial view: the engine runs them itself.
 bool CommandeDeVue(unsigned id) {
   constexpr std::array<unsigned, 9> kIds{56, 107, 132, 133, 134, 135, 143, 169, 189};
@@ -68,7 +62,7 @@ std::string NomSansRepertoireNiExtension(std::string_view chemin) {
 }  // namespace
 
 TPicking& Picking() {
-  static TPicking picking{PasDObjet, SansStyle};
+  static TPicking picking{trigonel::OBJETCLIQUE, trigonel::CHANGESTYLECLIQUE};
   return picking;
 }
 

@@ -12,8 +12,8 @@ namespace velmaris {
 
 class TInputBox;
 
-// The engine's picking, which a click in the figure asks for: the object under the mouse of the
-// message, and the current style applied to it.
+// The engine's picking, which a click in the figure asks for (tests may replace it): the
+// object under the mouse of the message, and the current style applied to it.
 struct TPicking {
   bool (*objetClique)(trigonel::TFigure*, trigonel::TMessageFenetre&, std::uint8_t&);
   void (*changeStyleClique)(trigonel::TFigure*, trigonel::TMessageFenetre&);
