@@ -57,6 +57,9 @@ class TImprimante {
   // meanwhile. A failure other than the user's cancel is told in a box.
   Resultat Imprime(TutorWindow* parent, TPrintout& impression);
 
+  // A context of the printer, which the caller deletes; 0 when there is no printer.
+  platform::Hdc CreeContexte() { return pilote_->CreeContexte(); }
+
   // Set while a print runs: cancels it before its next page (what the abort window's button
   // does).
   void Abandonne() { abandon_ = true; }
