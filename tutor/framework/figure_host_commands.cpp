@@ -406,7 +406,8 @@ void TFigureHostWindow::AfficheRappelsFigure() {
     liste->MakeWindow();
     RemplitListeObjets(figure, *liste, 77, true);
     // The predefined objects are scrolled past.
-    if (liste->listeBoite->count() > 13) liste->listeBoite->scrollToItem(liste->listeBoite->item(13), QAbstractItemView::PositionAtTop);
+    if (liste->listeBoite->count() > 14)
+      liste->listeBoite->scrollToItem(liste->listeBoite->item(14), QAbstractItemView::PositionAtTop);
     fenetreRappel = liste;
     platform::SendMessage(hwnd(), WM_MENUFIGURE, kMenuFigureGrise, 0);
   }
@@ -461,7 +462,7 @@ void TFigureHostWindow::TraiteCommandeStyle(Lparam lParam) {
       f.styleCourant = 23;
       EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
     } else {
-      Boite("Pb ouverture de la fenêtre Style", "", platform::MB_TASKMODAL);
+      Boite(platform::Ansi<"Pb ouverture de la fenêtre Style">(), "", platform::MB_TASKMODAL);
     }
   } else if (code >= 1 && code <= 99) {
     f.styleCourant = static_cast<std::uint8_t>(code - 1);
@@ -586,7 +587,7 @@ void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
         if (fenetreHistorique)
           EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, Poignee(menuFigure));
         else
-          Boite("Pb ouverture de la fenêtre Historique", "", platform::MB_TASKMODAL);
+          Boite(platform::Ansi<"Pb ouverture de la fenêtre Historique">(), "", platform::MB_TASKMODAL);
       } else {
         trigonel::AVANCEHISTORIQUE(figure, phrase, derniere);
         ActualiseFenetreHistorique(phrase, derniere);
@@ -772,7 +773,7 @@ void TFigureHostWindow::PrepareImpressionFigure() {
   if (!imprimante) imprimante = std::make_unique<TImprimante>();
   const platform::Hdc dc = imprimante->CreeContexte();
   if (!dc) {
-    Boite("Problème de Printer", "Erreur d'impression", platform::MB_TASKMODAL);
+    Boite(platform::Ansi<"Problème de Printer">(), "Erreur d'impression", platform::MB_TASKMODAL);
     return;
   }
   f.largeurPageMm = static_cast<std::uint16_t>(std::lround(platform::GetDeviceCaps(dc, platform::HORZSIZE) * 0.9));
@@ -788,7 +789,7 @@ void TFigureHostWindow::ImprimeFigure() {
   const std::string nom = NomSansRepertoireNiExtension(platform::GetWindowText(hwnd()));
   const platform::Hdc dc = imprimante->CreeContexte();
   if (!dc) {
-    Boite("Problème de Printer", "Erreur d'impression", platform::MB_TASKMODAL);
+    Boite(platform::Ansi<"Problème de Printer">(), "Erreur d'impression", platform::MB_TASKMODAL);
     return;
   }
   const std::uint8_t r = trigonel::PBAVECAFFICHAGES(figure, dc);

@@ -1,6 +1,7 @@
 #include "framework/formula_list.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -70,7 +71,7 @@ std::string Coupe(std::string_view texte, std::size_t n) {
 // window's own (the rows are never Qt-selected).
 class Delegue : public QStyledItemDelegate {
  public:
-  explicit Delegue(TFormulaListWindow& fenetre) : QStyledItemDelegate(nullptr), fenetre_(fenetre) {}
+  Delegue(TFormulaListWindow& fenetre, QObject* parent) : QStyledItemDelegate(parent), fenetre_(fenetre) {}
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const auto i = static_cast<std::size_t>(index.row());
@@ -129,7 +130,11 @@ TFormulaListWindow::TFormulaListWindow(TutorWindow* owner, std::string_view titr
   largeurLimite = platform::GetSystemMetrics(platform::SM_CXSCREEN) - x;
 }
 
-TFormulaListWindow::~TFormulaListWindow() = default;
+TFormulaListWindow::~TFormulaListWindow() {
+  // The rows are drawn from the lines: the list box goes before them.
+  delete listeBoite;
+  listeBoite = nullptr;
+}
 
 void TFormulaListWindow::Construit(TutorWindow* owner, std::string_view titre, int x, int y) {
   proprietaire_ = owner ? owner->hwnd() : platform::Hwnd{};
@@ -144,12 +149,10 @@ void TFormulaListWindow::Construit(TutorWindow* owner, std::string_view titre, i
   listeBoite->setUniformItemSizes(false);
   listeBoite->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   listeBoite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  listeBoite->setItemDelegate(new Delegue(*this));
+  listeBoite->setItemDelegate(new Delegue(*this, listeBoite));
   listeBoite->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1px solid black; }"));
-  QObject::connect(listeBoite, &QListWidget::clicked,
-                   [this](const QModelIndex& i) { ChangeSelection(i.row()); });
-  QObject::connect(listeBoite, &QListWidget::doubleClicked,
-                   [this](const QModelIndex& i) { DoubleClic(i.row()); });
+  // The list box marks on the button's press, as the system's does.
+  listeBoite->viewport()->installEventFilter(this);
   PlaceFenetreAvecLegende(this, x_, y_, largeur_, hauteur_);
 }
 
@@ -358,6 +361,21 @@ Lresult TFormulaListWindow::WindowProc(unsigned message, Wparam wParam, Lparam l
       return DefaultProc(message, wParam, lParam);
     default: return DefaultProc(message, wParam, lParam);
   }
+}
+
+bool TFormulaListWindow::eventFilter(QObject* objet, QEvent* e) {
+  if (listeBoite && objet == listeBoite->viewport() &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+    auto* souris = static_cast<QMouseEvent*>(e);
+    if (souris->button() != Qt::LeftButton) return true;
+    const int index = listeBoite->indexAt(souris->position().toPoint()).row();
+    if (e->type() == QEvent::MouseButtonPress)
+      ChangeSelection(index);
+    else
+      DoubleClic(index);
+    return true;
+  }
+  return TutorWindow::eventFilter(objet, e);
 }
 
 void TFormulaListWindow::keyPressEvent(QKeyEvent* e) {

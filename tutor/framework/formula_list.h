@@ -107,6 +107,7 @@ class TFormulaListWindow : public TutorWindow {
   platform::Lresult WindowProc(unsigned message, platform::Wparam wParam,
                                platform::Lparam lParam) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   void PlaceListe();
 
  private:

@@ -1,0 +1,92 @@
+// Filling the object list of a figure of 250 objects (the recall of F2: headings, one formula
+// line per object, measured by the text library), and what one line costs when added alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "framework/formula_list.h"
+#include "framework/tutor_window.h"
+#include "platform/cp1252.h"
+#include "platform/qt_backend.h"
+#include "platform/qt_drawing.h"
+#include "record/figure_record.h"
+#include "trigonel/trigonel.h"
+
+namespace {
+
+QApplication& Application() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "bench_formula_list";
+  static char* argv[] = {name, nullptr};
+  static auto* app = new QApplication(argc, argv);
+  platform::qt::Install(*app);
+  platform::qt::InstallDrawing();
+  return *app;
+}
+
+// 13 predefined objects and 237 points.
+trigonel::TFigure* Figure250() {
+  std::string nom;
+  trigonel::TFigure* f = trigonel::CREEFIGUREVUSANSFENETRE(nom);
+  for (int i = 1; f->nbObjets < 250; ++i) {
+    const std::string ligne = "P" + std::to_string(i) + " point de coordonn\xE9" "es (" + std::to_string(i % 17) +
+                              "," + std::to_string(i % 5) + ",1) dans le rep\xE8re Rxyz";
+    if (trigonel::EXECUTELIGNEFIGURE(f, ligne, 1) != 0) break;
+  }
+  return f;
+}
+
+void BM_FillObjectList250(benchmark::State& state) {
+  Application();
+  trigonel::TFigure* figure = Figure250();
+  auto* owner = new velmaris::TutorWindow(nullptr, velmaris::GenreFenetre::Popup);
+  owner->resize(640, 480);
+  owner->MakeWindow();
+  auto* liste = new velmaris::TRecallWindow(owner, "Rappel des objets");
+  liste->mode = velmaris::kListeAffichage;
+  liste->MakeWindow();
+  int redimensionnements = 0;
+  for (auto _ : state) {
+    liste->VideListe();
+    const int avant = liste->redimensionnements;
+    velmaris::RemplitListeObjets(figure, *liste, 77, true);
+    redimensionnements = liste->redimensionnements - avant;
+    benchmark::DoNotOptimize(liste->lignes.data());
+  }
+  state.counters["objects"] = figure->nbObjets;
+  state.counters["lines"] = static_cast<double>(liste->lignes.size());
+  state.counters["resizes_per_fill"] = redimensionnements;
+  delete owner;
+  trigonel::DETRUITFIGUREVU(figure);
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_FillObjectList250)->Unit(benchmark::kMillisecond);
+
+// The same lines added one by one, the window resized after each, as a list filled line by
+// line would be.
+void BM_AddLinesOneByOne250(benchmark::State& state) {
+  Application();
+  trigonel::TFigure* figure = Figure250();
+  auto* owner = new velmaris::TutorWindow(nullptr, velmaris::GenreFenetre::Popup);
+  owner->resize(640, 480);
+  owner->MakeWindow();
+  auto* liste = new velmaris::TRecallWindow(owner, "Rappel des objets");
+  liste->MakeWindow();
+  for (auto _ : state) {
+    liste->VideListe();
+    for (int n = 1; n <= figure->nbObjets; ++n)
+      liste->AjouteLigne(" " + trigonel::PHRASEOBJET(figure, static_cast<std::uint8_t>(n)));
+    benchmark::DoNotOptimize(liste->lignes.data());
+  }
+  delete owner;
+  trigonel::DETRUITFIGUREVU(figure);
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_AddLinesOneByOne250)->Unit(benchmark::kMillisecond);
+
+}  // namespace
