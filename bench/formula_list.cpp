@@ -41,15 +41,34 @@ trigonel::TFigure* Figure250() {
   return f;
 }
 
+// The figure and an empty recall list in its owner window, freed at the end.
+struct Liste250 {
+  Liste250() {
+    Application();
+    figure = Figure250();
+    owner = new velmaris::TutorWindow(nullptr, velmaris::GenreFenetre::Popup);
+    owner->resize(640, 480);
+    owner->MakeWindow();
+    liste = new velmaris::TRecallWindow(owner, "Rappel des objets");
+    liste->MakeWindow();
+  }
+  ~Liste250() {
+    delete owner;
+    trigonel::DETRUITFIGUREVU(figure);
+    QCoreApplication::processEvents();
+  }
+  Liste250(const Liste250&) = delete;
+  Liste250& operator=(const Liste250&) = delete;
+  trigonel::TFigure* figure = nullptr;
+  velmaris::TutorWindow* owner = nullptr;
+  velmaris::TRecallWindow* liste = nullptr;
+};
+
 void BM_FillObjectList250(benchmark::State& state) {
-  Application();
-  trigonel::TFigure* figure = Figure250();
-  auto* owner = new velmaris::TutorWindow(nullptr, velmaris::GenreFenetre::Popup);
-  owner->resize(640, 480);
-  owner->MakeWindow();
-  auto* liste = new velmaris::TRecallWindow(owner, "Rappel des objets");
+  Liste250 l;
+  trigonel::TFigure* figure = l.figure;
+  velmaris::TRecallWindow* liste = l.liste;
   liste->mode = velmaris::kListeAffichage;
-  liste->MakeWindow();
   int redimensionnements = 0;
   for (auto _ : state) {
     liste->VideListe();
@@ -61,31 +80,21 @@ void BM_FillObjectList250(benchmark::State& state) {
   state.counters["objects"] = figure->nbObjets;
   state.counters["lines"] = static_cast<double>(liste->lignes.size());
   state.counters["resizes_per_fill"] = redimensionnements;
-  delete owner;
-  trigonel::DETRUITFIGUREVU(figure);
-  QCoreApplication::processEvents();
 }
 BENCHMARK(BM_FillObjectList250)->Unit(benchmark::kMillisecond);
 
 // The same lines added one by one, the window resized after each, as a list filled line by
 // line would be.
 void BM_AddLinesOneByOne250(benchmark::State& state) {
-  Application();
-  trigonel::TFigure* figure = Figure250();
-  auto* owner = new velmaris::TutorWindow(nullptr, velmaris::GenreFenetre::Popup);
-  owner->resize(640, 480);
-  owner->MakeWindow();
-  auto* liste = new velmaris::TRecallWindow(owner, "Rappel des objets");
-  liste->MakeWindow();
+  Liste250 l;
+  trigonel::TFigure* figure = l.figure;
+  velmaris::TRecallWindow* liste = l.liste;
   for (auto _ : state) {
     liste->VideListe();
     for (int n = 1; n <= figure->nbObjets; ++n)
       liste->AjouteLigne(" " + trigonel::PHRASEOBJET(figure, static_cast<std::uint8_t>(n)));
     benchmark::DoNotOptimize(liste->lignes.data());
   }
-  delete owner;
-  trigonel::DETRUITFIGUREVU(figure);
-  QCoreApplication::processEvents();
 }
 BENCHMARK(BM_AddLinesOneByOne250)->Unit(benchmark::kMillisecond);
 

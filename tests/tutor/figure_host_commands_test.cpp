@@ -2,6 +2,7 @@
 // the options it switches itself, the object lists and their answers, the trace modes, the
 // recall and comment lists, saving, printing and the windows around the figure.
 #include <QAbstractButton>
+#include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "framework/input_box.h"
 #include "framework/private_messages.h"
 #include "framework/tutor_figure_window.h"
+#include "modules/situation_scripts.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/device.h"
@@ -161,6 +163,13 @@ class BoitesMoteur {
   QTimer timer_;
 };
 
+// A click on the list's line.
+void Clique(TFormulaListWindow& l, int index) {
+  QListWidget* b = l.listeBoite;
+  b->scrollToItem(b->item(index));
+  QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->visualItemRect(b->item(index)).center());
+}
+
 class HostCommands : public tutor_test::QtFramework {
  protected:
   void SetUp() override {
@@ -232,11 +241,6 @@ class HostCommands : public tutor_test::QtFramework {
       if (l.lignes[i].donnee == donnee) return static_cast<int>(i);
     return -1;
   }
-  static void Clique(TFormulaListWindow& l, int index) {
-    QListWidget* b = l.listeBoite;
-    b->scrollToItem(b->item(index));
-    QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->visualItemRect(b->item(index)).center());
-  }
   static QPushButton* Bouton(TFormulaListWindow& l, std::string_view texte) {
     for (QPushButton* b : l.boutons)
       if (b->text() == QString::fromUtf8(texte.data(), static_cast<int>(texte.size()))) return b;
@@ -284,7 +288,9 @@ TEST_F(HostCommands, StateMirrorsFollowTheEngineAndTogglesAreTheHosts) {
       // The engine switched the state; the mark says it.
       EXPECT_NE(c.champ(*figure_), avant) << c.id;
       EXPECT_EQ(Coche(c.id), c.champ(*figure_)) << c.id;
-      if (c.id == 175) EXPECT_EQ(Grise(174), figure_->filDeFer != 0);
+      if (c.id == 175) {
+        EXPECT_EQ(Grise(174), figure_->filDeFer != 0);
+      }
     }
   }
   // A notification only marks: the state stays as the engine left it.
@@ -626,7 +632,7 @@ TEST_F(HostCommands, SaveAndSaveAsRefuseWhatTheyMust) {
   const std::string erreur = "Erreur d'enregistrement|";
 
   // Default names and temporary figures go through save-as, which offers "*.OFG".
-  for (const std::string chemin : {d + "SANSNOM.OFG", d + "defaut.ofg", d + "fig.pfg"}) {
+  for (const std::string& chemin : {d + "SANSNOM.OFG", d + "defaut.ofg", d + "fig.pfg"}) {
     offerts.clear();
     fenetre_->cheminFigure = chemin;
     figure_->nomCourt.affecte("FIG");
@@ -835,6 +841,73 @@ TEST_F(HostCommands, CommandsThatRefuseOrGoOn) {
   Commande(127);
   ASSERT_NE(fenetre_->boiteSaisie, nullptr);
   EXPECT_EQ(platform::GetWindowText(fenetre_->boiteSaisie->hwnd()), "Milieu");
+}
+
+}  // namespace
+
+namespace {
+
+void Garde(const QImage& image, const char* nom) {
+  if (const char* dossier = std::getenv("VELMARIS_HOST_PICTURES"))
+    image.save(QString::fromUtf8(dossier) + "/" + nom);
+}
+
+// Dark pixels of a picture.
+int Sombres(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) ++n;
+  return n;
+}
+
+class HostPictures : public tutor_test::QtFramework {};
+
+// The recall and options lists of an exercise figure, and its printout to a PDF file (written
+// where VELMARIS_PRINT_PDF names one).
+TEST_F(HostPictures, ListsOfAnExerciseFigureAndItsPrintout) {
+  std::vector<tutor_test::Offre> offres;
+  tutor_test::FenetrePrincipaleTemoin principale(offres);
+  auto* exercice = new velmaris::TExerciseWindow(principale.client, "Autres constructions");
+  exercice->MakeWindow();
+  std::string nom = "FIG";
+  trigonel::TFigure* figure = trigonel::CREEFIGUREVUSANSFENETRE(nom);
+  exercice->OuvreFenetreFigure(figure, "Situation 1", 0, platform::Rect{10, 10, 510, 390});
+  velmaris::TTutorFigureWindow* fenetre = exercice->FenetreFigure;
+  ASSERT_NE(fenetre, nullptr);
+  for (const std::string& ligne : velmaris::ScriptSituation(velmaris::TModuleExercices::AutresConstructions, 1))
+    ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, ligne, 1), 0) << ligne;
+  trigonel::PREPAREDESSIN(figure);
+  Settle();
+
+  fenetre->Send(platform::WM_COMMAND, 124, 0);
+  TFormulaListWindow* rappel = fenetre->fenetreRappel;
+  ASSERT_NE(rappel, nullptr);
+  rappel->resize(rappel->width(), 320);
+  Settle();
+  const QImage liste = rappel->grab().toImage();
+  Garde(liste, "recall_list.png");
+  // The lines are drawn: black formulas and text on white.
+  EXPECT_GT(Sombres(liste), 500);
+  fenetre->Send(platform::WM_COMMAND, 124, 0);
+
+  fenetre->ConstruitMenuFigure();
+  fenetre->Send(platform::WM_COMMAND, 162, 0);
+  velmaris::TOptionsListWindow* options = fenetre->listeOptions;
+  ASSERT_NE(options, nullptr);
+  options->resize(options->width(), 320);
+  Clique(*options, 3);
+  Settle();
+  const QImage image = options->grab().toImage();
+  Garde(image, "options_list.png");
+  EXPECT_GT(Sombres(image), 500);
+  fenetre->Send(platform::WM_COMMAND, 162, platform::MakeLong(0, velmaris::kReponseAnnuler));
+
+  if (std::getenv("VELMARIS_PRINT_PDF")) {
+    fenetre->imprimante = std::make_unique<velmaris::TImprimante>();
+    fenetre->ImprimeFigure();
+    EXPECT_GT(std::filesystem::file_size(std::getenv("VELMARIS_PRINT_PDF")), 1000u);
+  }
 }
 
 }  // namespace

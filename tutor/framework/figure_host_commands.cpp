@@ -126,13 +126,6 @@ std::string Majuscules(std::string_view texte) {
   return s;
 }
 
-std::string NomSansRepertoireNiExtension(std::string_view chemin) {
-  std::string nom = DonneNomFichier(chemin);
-  const std::size_t point = nom.rfind('.');
-  if (point != std::string::npos) nom.resize(point);
-  return nom;
-}
-
 std::string Coupe(std::string texte, std::size_t n) {
   if (texte.size() > n) texte.resize(n);
   return texte;

@@ -54,14 +54,14 @@ bool CommandeDeCreation(unsigned id) {
   return false;
 }
 
+}  // namespace
+
 std::string NomSansRepertoireNiExtension(std::string_view chemin) {
   std::string nom = DonneNomFichier(chemin);
   const std::size_t point = nom.rfind('.');
   if (point != std::string::npos) nom.resize(point);
   return nom;
 }
-
-}  // namespace
 
 TPicking& Picking() {
   static TPicking picking{trigonel::OBJETCLIQUE, trigonel::CHANGESTYLECLIQUE};

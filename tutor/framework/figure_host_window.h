@@ -34,6 +34,9 @@ struct TDialoguesFigure {
 };
 TDialoguesFigure& DialoguesFigure();
 
+// The file name of a path without its directories and its extension.
+std::string NomSansRepertoireNiExtension(std::string_view chemin);
+
 // The engine's picking, which a click in the figure asks for (tests may replace it): the
 // object under the mouse of the message, and the current style applied to it.
 struct TPicking {

@@ -132,8 +132,10 @@ TFormulaListWindow::TFormulaListWindow(TutorWindow* owner, std::string_view titr
 
 TFormulaListWindow::~TFormulaListWindow() {
   // The rows are drawn from the lines: the list box goes before them.
-  delete listeBoite;
+  QListWidget* liste = listeBoite;
   listeBoite = nullptr;
+  liste->viewport()->removeEventFilter(this);
+  delete liste;
 }
 
 void TFormulaListWindow::Construit(TutorWindow* owner, std::string_view titre, int x, int y) {
