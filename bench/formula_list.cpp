@@ -9,7 +9,6 @@
 
 #include "framework/formula_list.h"
 #include "framework/tutor_window.h"
-#include "platform/cp1252.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "record/figure_record.h"
@@ -29,14 +28,17 @@ QApplication& Application() {
   return *app;
 }
 
-// 13 predefined objects and 237 points.
+// 13 predefined objects, then free points each joined to the one before by a segment, up to
+// 250 objects.
 trigonel::TFigure* Figure250() {
   std::string nom;
   trigonel::TFigure* f = trigonel::CREEFIGUREVUSANSFENETRE(nom);
-  for (int i = 1; f->nbObjets < 250; ++i) {
-    const std::string ligne = "P" + std::to_string(i) + " point de coordonn\xE9" "es (" + std::to_string(i % 17) +
-                              "," + std::to_string(i % 5) + ",1) dans le rep\xE8re Rxyz";
-    if (trigonel::EXECUTELIGNEFIGURE(f, ligne, 1) != 0) break;
+  for (int i = 0; f->nbObjets < 250; ++i) {
+    const std::string p = "P" + std::to_string(i);
+    if (trigonel::EXECUTELIGNEFIGURE(f, p + " point libre dans l'espace", 1) != 0) break;
+    if (i > 0 && f->nbObjets < 250 &&
+        trigonel::EXECUTELIGNEFIGURE(f, "Segment [P" + std::to_string(i - 1) + p + "]", 1) != 0)
+      break;
   }
   return f;
 }

@@ -426,7 +426,10 @@ TEST_F(HostCommands, ListsMarkWhatTheFigureAlreadyHas) {
     velmaris::TRecallWindow l(fenetre_, "essai");
     l.mode = c.mode;
     l.MakeWindow();
+    // However many lines, the window is sized once.
+    const int tailles = l.redimensionnements;
     velmaris::RemplitListeObjets(figure_, l, 77, false);
+    EXPECT_EQ(l.redimensionnements, tailles + 1);
     Clique(l, Ligne(l, Numero("B")));
     Clique(l, Ligne(l, Numero("C")));
     const std::size_t attendu = c.mode == velmaris::kListeAffichage ? 0 : (c.deuxMarquees ? 2 : 1);
@@ -904,8 +907,14 @@ TEST_F(HostPictures, ListsOfAnExerciseFigureAndItsPrintout) {
   fenetre->Send(platform::WM_COMMAND, 162, platform::MakeLong(0, velmaris::kReponseAnnuler));
 
   if (std::getenv("VELMARIS_PRINT_PDF")) {
+    // The image 150 mm wide, asked in the print's box.
     fenetre->imprimante = std::make_unique<velmaris::TImprimante>();
-    fenetre->ImprimeFigure();
+    fenetre->Send(platform::WM_COMMAND, 258, 0);
+    velmaris::TInputBox* boite = fenetre->boiteSaisie;
+    ASSERT_NE(boite, nullptr);
+    boite->champs[0]->setText("150");
+    QTest::mouseClick(boite->boutons[4], Qt::LeftButton);
+    Settle();
     EXPECT_GT(std::filesystem::file_size(std::getenv("VELMARIS_PRINT_PDF")), 1000u);
   }
 }
