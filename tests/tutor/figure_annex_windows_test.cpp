@@ -130,7 +130,7 @@ TEST_F(FigureAnnexes, InformationKindsShowTheirMessageUnderThePhrase) {
     EXPECT_EQ(platform::GetWindowText(info->hwnd()), "Informations sur un objet");
     EXPECT_EQ(info->message, U(c.message));
     const int hauteur = c.genre == 0 ? hauteurPhrase : c.genre == 1 ? 18 : hauteurPhrase + 5 + 18;
-    const int largeur = std::max({216, c.genre == 1 ? 0 : e.largeur + 10, 8 * static_cast<int>(info->message.size())});
+    const int largeur = std::max({216, c.genre == 1 ? 0 : e.largeur + 10, 8 * static_cast<int>(info->message.size()) + 5});
     EXPECT_FALSE(info->defile);
     EXPECT_EQ(info->size(), QSize(largeur, hauteur));
     EXPECT_EQ(info->pos(), QPoint(700 - largeur - 10, 85));

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/resource_texts.h"
+#include "common/text_editing.h"
 #include "framework/private_messages.h"
 #include "framework/program_strings.h"
 #include "platform/desktop.h"
@@ -25,11 +26,6 @@ using platform::Wparam;
 
 constexpr int kPasDefilement = 15;
 constexpr int kLargeurVisible = 300;
-
-std::string Coupe(std::string texte, std::size_t n) {
-  if (texte.size() > n) texte.resize(n);
-  return texte;
-}
 
 int Metrique(int index) { return platform::GetSystemMetrics(index); }
 
@@ -147,10 +143,11 @@ TObjectInfoWindow::TObjectInfoWindow(TutorWindow* figure, int y, int x, std::str
   hauteurContenu = hauteurPhrase;
   int yMessage = 0;
   if (genre >= 1 && genre <= 6) {
-    message = Coupe(common::ChaineRessource(kObjetAccesInterdit + static_cast<unsigned>(genre - 1)), 80);
+    message = common::ChaineRessource(kObjetAccesInterdit + static_cast<unsigned>(genre - 1)).substr(0, 80);
     yMessage = genre == 1 ? 0 : hauteurPhrase + 5;
     hauteurContenu = yMessage + 18;
-    largeurContenu = std::max(largeurContenu, 8 * static_cast<int>(message.size()));
+    // Aligned with the phrase, 5 pixels in.
+    largeurContenu = std::max(largeurContenu, 8 * static_cast<int>(message.size()) + 5);
   }
 
   {
@@ -162,7 +159,7 @@ TObjectInfoWindow::TObjectInfoWindow(TutorWindow* figure, int y, int x, std::str
         scribano::DESSINESEGMENT(dc, 0, hauteurPhrase + 2, largeurContenu, hauteurPhrase + 2, 1, 11);
       scribano::SELECTFONTTAILLEETTYPE(dc, 0, 0);
       scribano::SETTEXTECOUL(dc, 4);
-      scribano::EMESSG(dc, message, 2, yMessage + 1);
+      scribano::EMESSG(dc, message, 5, yMessage + 1);
     }
     scribano::SETTEXTECOUL(dc, etat.Couleur());
     image = platform::CloseMetaFile(dc);
@@ -209,7 +206,7 @@ void TObjectInfoWindow::DemandeFermeture() {
 TPilotWindow::TPilotWindow(TutorWindow* figure, int x, int y, double pas, int genre)
     : TutorWindow(figure, GenreFenetre::Enfant),
       genrePas(genre),
-      texte(Coupe(common::ChaineDeReel(pas), 255)),
+      texte(common::LimiteTexte(common::ChaineDeReel(pas))),
       fenetreFigure_(figure ? figure->hwnd() : platform::Hwnd()) {
   move(x, y);
   Dimensionne();
@@ -229,7 +226,7 @@ void TPilotWindow::Dimensionne() {
 }
 
 void TPilotWindow::ActualisePas(double pas) {
-  std::string nouveau = Coupe(common::ChaineDeReel(pas), 255);
+  std::string nouveau = common::LimiteTexte(common::ChaineDeReel(pas));
   if (nouveau == texte) return;
   const bool autreLongueur = nouveau.size() != texte.size();
   texte = std::move(nouveau);
@@ -296,13 +293,13 @@ Lresult TPilotWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam)
 // ---- History ----------------------------------------------------------------------------------
 
 THistoryWindow::THistoryWindow(TutorWindow* figure, std::string p, bool d)
-    : TPictureWindow(figure), phrase(Coupe(std::move(p), 255)), derniere(d) {
+    : TPictureWindow(figure), phrase(common::LimiteTexte(p)), derniere(d) {
   platform::SetWindowText(hwnd(), common::ChaineRessource(kTitreHistorique));
   DessinePhrase();
   const int legende = Metrique(platform::SM_CYCAPTION);
   const QPoint coin = figure ? figure->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   PlaceFenetreAvecLegende(this, coin.x() + 2, 2, 250, HauteurClient() + legende);
-  boutonOk = new QPushButton(platform::ToQString(Coupe(common::ChaineRessource(kBoutonOk), 2)), this);
+  boutonOk = new QPushButton(platform::ToQString(common::ChaineRessource(kBoutonOk).substr(0, 2)), this);
   boutonOk->setGeometry(4, hautBoutons, 30, hauteurBoutons);
   boutonOk->setDefault(true);
   QObject::connect(boutonOk, &QPushButton::clicked, boutonOk, [this] {
@@ -346,7 +343,7 @@ void THistoryWindow::DessinePhrase() {
 }
 
 void THistoryWindow::AfficheEtape(std::string p, bool d) {
-  phrase = Coupe(std::move(p), 255);
+  phrase = common::LimiteTexte(p);
   derniere = d;
   DessinePhrase();
   MetAJourPlage();

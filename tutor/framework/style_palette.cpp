@@ -249,11 +249,6 @@ void DessineCellule(Hdc dc, int cellule, const Rect& r) {
   }
 }
 
-std::string Coupe(std::string texte, std::size_t n) {
-  if (texte.size() > n) texte.resize(n);
-  return texte;
-}
-
 }  // namespace
 
 std::uint8_t CodeCellule(int cellule) {
@@ -279,7 +274,7 @@ TStyleWindow::TStyleWindow(TutorWindow* figure, std::uint8_t codeParDefaut)
     : TutorWindow(figure, GenreFenetre::Popup),
       codeDefaut(codeParDefaut),
       fenetreFigure_(figure ? figure->hwnd() : platform::Hwnd()) {
-  platform::SetWindowText(hwnd(), Coupe(common::ChaineRessource(kTitreStyles), 15));
+  platform::SetWindowText(hwnd(), common::ChaineRessource(kTitreStyles).substr(0, 15));
   bas_ = kHauteurClient - 27;
   cadreApercu = {19, bas_ - 33, 79, bas_ - 8};
   zoneApercu = {2, bas_ - 28, 93, bas_ - 3};
@@ -296,7 +291,7 @@ TStyleWindow::TStyleWindow(TutorWindow* figure, std::uint8_t codeParDefaut)
     cellules[static_cast<std::size_t>(27 + k)] = Boite(1 + 45 * k, 182, 44, 23);
     cellules[static_cast<std::size_t>(37 + k)] = Boite(1 + 46 * k, 265, 44, 23);
   }
-  auto rubrique = [](unsigned id) { return Coupe(common::ChaineRessource(id), 15); };
+  auto rubrique = [](unsigned id) { return common::ChaineRessource(id).substr(0, 15); };
   entetes_ = {{Entete{78, rubrique(kRubriquePoint)},  Entete{133, rubrique(kRubriqueLigne)},
               Entete{169, rubrique(kRubriqueRepere)}, Entete{210, rubrique(kRubriqueMotif)},
               Entete{266, {}},                        Entete{293, rubrique(kRubriqueSelection)},
@@ -309,7 +304,7 @@ TStyleWindow::TStyleWindow(TutorWindow* figure, std::uint8_t codeParDefaut)
   };
   const Def defs[] = {{kIdStyleR, 2, 16, "R"},
                       {kIdStyleAide, 20, 16, "?"},
-                      {kIdStyleFermer, 38, 55, Coupe(common::ChaineRessource(kFermerStyles), 8)}};
+                      {kIdStyleFermer, 38, 55, common::ChaineRessource(kFermerStyles).substr(0, 8)}};
   for (const Def& d : defs) {
     auto* b = new QPushButton(platform::ToQString(d.texte), this);
     // The palette keeps the keyboard: Tab moves the default look, not the focus.
