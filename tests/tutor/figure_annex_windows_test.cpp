@@ -218,8 +218,13 @@ TEST_F(FigureAnnexes, PilotingKeysStayOrGoBackToTheFigure) {
     };
     for (const Cas& c : cas) {
       QTest::keyClick(pas, c.touche, c.mod);
-      EXPECT_EQ(Recus(), c.recus);
+      const std::vector<Recu> recus = Recus();
+      EXPECT_EQ(recus, c.recus);
       EXPECT_TRUE(pas->hasFocus());
+      // What the figure gets for them: both codes of a key stand for one character.
+      const bool plus = c.touche == Qt::Key_Plus;
+      for (const Recu& r : recus)
+        EXPECT_EQ(velmaris::CaractereDePilotage(r.wParam, genre == 1), genre == 1 ? (plus ? 246u : 247u) : plus ? Wparam{'+'} : Wparam{'-'});
     }
     QTest::keyRelease(pas, Qt::Key_Left);
     EXPECT_EQ(Recus(), (std::vector<Recu>{{P, platform::VK_LEFT, MakeLong(1016, platform::WM_KEYUP)}}));
@@ -233,6 +238,11 @@ TEST_F(FigureAnnexes, PilotingKeysStayOrGoBackToTheFigure) {
     platform::DestroyWindow(pas->hwnd());
     Settle();
   }
+}
+
+TEST(PilotingCharacters, OtherCodesStay) {
+  for (Wparam code : {Wparam{'a'}, Wparam{'5'}, Wparam{platform::VK_LEFT}, Wparam{246}, Wparam{0}})
+    for (bool rotation : {false, true}) EXPECT_EQ(velmaris::CaractereDePilotage(code, rotation), code);
 }
 
 TEST_F(FigureAnnexes, PilotingStepSizeFollowsItsText) {

@@ -64,6 +64,18 @@ void DessinePhraseEn(Hdc dc, const std::string& phrase, const Encombrement& e, i
 
 }  // namespace
 
+platform::Wparam CaractereDePilotage(Wparam touche, bool rotation) {
+  switch (touche) {
+    case '+':
+    case platform::VK_ADD:
+    case platform::VK_OEM_PLUS: return rotation ? 246 : '+';
+    case '-':
+    case '6':
+    case platform::VK_SUBTRACT: return rotation ? 247 : '-';
+    default: return touche;
+  }
+}
+
 // ---- Picture windows ------------------------------------------------------------------------
 
 TPictureWindow::TPictureWindow(TutorWindow* figure)

@@ -19,6 +19,10 @@ namespace velmaris {
 inline constexpr std::uint16_t kPilotageFermer = 1013;
 inline constexpr std::uint16_t kPilotagePlusMoins = 1015;
 inline constexpr std::uint16_t kPilotageTransmet = 1016;
+// The character a key code of a kPilotagePlusMoins message stands for in the figure: '+' or
+// '-', or Ctrl '+' (246) and Ctrl '-' (247) while the step shown is the rotation step; other
+// codes stay as they are.
+platform::Wparam CaractereDePilotage(platform::Wparam touche, bool rotation);
 // WM_HISTORIQUE lParam: close (wParam kHistoriqueAbandon to abandon the history) or advance.
 inline constexpr platform::Lparam kHistoriqueFermer = 1013;
 inline constexpr platform::Lparam kHistoriqueAvance = 1014;
