@@ -271,23 +271,18 @@ Lresult TPilotWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam)
       return 0;
     }
     case platform::WM_KEYDOWN:
-      if (plusMoins) {
+    case platform::WM_CHAR: {
+      const bool garde = message == platform::WM_KEYDOWN ? plusMoins : wParam == '+' || wParam == '-';
+      if (garde) {
         platform::SendMessage(fenetreFigure_, WM_FENETREPILOTAGE, wParam, kPilotagePlusMoins);
       } else {
-        Transmet(platform::WM_KEYDOWN, wParam);
+        Transmet(message, wParam);
         platform::SetFocus(fenetreFigure_);
       }
       return 0;
+    }
     case platform::WM_KEYUP:
       if (!plusMoins) Transmet(platform::WM_KEYUP, wParam);
-      return 0;
-    case platform::WM_CHAR:
-      if (wParam == '+' || wParam == '-') {
-        platform::SendMessage(fenetreFigure_, WM_FENETREPILOTAGE, wParam, kPilotagePlusMoins);
-      } else {
-        Transmet(platform::WM_CHAR, wParam);
-        platform::SetFocus(fenetreFigure_);
-      }
       return 0;
     case platform::WM_KILLFOCUS:
       platform::PostMessage(fenetreFigure_, WM_FENETREPILOTAGE, 0, kPilotageFermer);
