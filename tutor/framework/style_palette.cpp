@@ -211,8 +211,9 @@ void DessineCellule(Hdc dc, int cellule, const Rect& r) {
       platform::Arc(dc, cx - rx, cy - ry, cx + rx + 1, cy + ry + 1, cx + rx, cy - ry, cx + rx, cy);
       platform::SelectObject(dc, avant);
       platform::DeleteObject(stylo);
-      Trait(dc, cx + rx, cy, cx + rx - 3, cy - 4, 1, navy);
-      Trait(dc, cx + rx, cy, cx + rx + 3, cy - 4, 1, navy);
+      // The arc runs counter-clockwise: it ends going up the right side.
+      Trait(dc, cx + rx, cy, cx + rx - 3, cy + 4, 1, navy);
+      Trait(dc, cx + rx, cy, cx + rx + 3, cy + 4, 1, navy);
       return;
     }
     case 23:
