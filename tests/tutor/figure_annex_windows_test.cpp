@@ -209,22 +209,31 @@ TEST_F(FigureAnnexes, PilotingKeysStayOrGoBackToTheFigure) {
       Qt::KeyboardModifiers mod;
       std::vector<Recu> recus;
     };
+    // One message a press, by its key code; the character it types is not sent again.
     const Cas cas[] = {
-        {Qt::Key_Plus, Qt::KeypadModifier, {{P, 107, 1015}, {P, '+', 1015}}},
-        {Qt::Key_Minus, Qt::KeypadModifier, {{P, 109, 1015}, {P, '-', 1015}}},
+        {Qt::Key_Plus, Qt::KeypadModifier, {{P, 107, 1015}}},
+        {Qt::Key_Minus, Qt::KeypadModifier, {{P, 109, 1015}}},
         // A French keyboard types '-' with its '6' key and '+' with the key of code 187.
-        {Qt::Key_Minus, Qt::NoModifier, {{P, '6', 1015}, {P, '-', 1015}}},
-        {Qt::Key_Plus, Qt::NoModifier, {{P, 187, 1015}, {P, '+', 1015}}},
+        {Qt::Key_Minus, Qt::NoModifier, {{P, '6', 1015}}},
+        {Qt::Key_Plus, Qt::NoModifier, {{P, 187, 1015}}},
+        // A '+' or '-' typed by a key without a code of its own comes as the character.
+        {Qt::Key_unknown, Qt::NoModifier, {{P, '+', 1015}}},
     };
     for (const Cas& c : cas) {
-      QTest::keyClick(pas, c.touche, c.mod);
-      const std::vector<Recu> recus = Recus();
-      EXPECT_EQ(recus, c.recus);
-      EXPECT_TRUE(pas->hasFocus());
-      // What the figure gets for them: both codes of a key stand for one character.
-      const bool plus = c.touche == Qt::Key_Plus;
-      for (const Recu& r : recus)
-        EXPECT_EQ(velmaris::CaractereDePilotage(r.wParam, genre == 1), genre == 1 ? (plus ? 246u : 247u) : plus ? Wparam{'+'} : Wparam{'-'});
+      for (int fois = 0; fois < 2; ++fois) {
+        if (c.touche == Qt::Key_unknown)
+          QTest::sendKeyEvent(QTest::Click, pas, Qt::Key_unknown, QStringLiteral("+"), Qt::NoModifier);
+        else
+          QTest::keyClick(pas, c.touche, c.mod);
+        const std::vector<Recu> recus = Recus();
+        EXPECT_EQ(recus, c.recus);
+        EXPECT_TRUE(pas->hasFocus());
+        // What the figure makes of it: '+' or '-', Ctrl '+' or Ctrl '-' on the rotation step.
+        const bool plus = c.touche != Qt::Key_Minus;
+        for (const Recu& r : recus)
+          EXPECT_EQ(velmaris::CaractereDePilotage(r.wParam, genre == 1),
+                    genre == 1 ? (plus ? 246u : 247u) : plus ? Wparam{'+'} : Wparam{'-'});
+      }
     }
     QTest::keyRelease(pas, Qt::Key_Left);
     EXPECT_EQ(Recus(), (std::vector<Recu>{{P, platform::VK_LEFT, MakeLong(1016, platform::WM_KEYUP)}}));

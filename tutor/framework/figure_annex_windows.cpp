@@ -1,6 +1,7 @@
 #include "framework/figure_annex_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/resource_texts.h"
@@ -273,6 +274,11 @@ Lresult TPilotWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam)
     case platform::WM_KEYDOWN:
     case platform::WM_CHAR: {
       const bool garde = message == platform::WM_KEYDOWN ? plusMoins : wParam == '+' || wParam == '-';
+      // The character typed by a key already sent is the same press: the figure would change
+      // its step twice.
+      const bool dejaEnvoye = message == platform::WM_CHAR && std::exchange(caractereAttendu_, false) && garde;
+      if (message == platform::WM_KEYDOWN) caractereAttendu_ = plusMoins;
+      if (dejaEnvoye) return 0;
       if (garde) {
         platform::SendMessage(fenetreFigure_, WM_FENETREPILOTAGE, wParam, kPilotagePlusMoins);
       } else {

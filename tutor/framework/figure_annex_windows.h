@@ -95,6 +95,8 @@ class TPilotWindow : public TutorWindow {
   void Dimensionne();
   void Transmet(unsigned message, platform::Wparam touche);
   platform::Hwnd fenetreFigure_;
+  // A key that changes the step was sent: its character is not sent again.
+  bool caractereAttendu_ = false;
 };
 
 // One step of the construction history: "Ok" goes on, "Annuler" abandons.
