@@ -112,14 +112,7 @@ class GuidedExampleWalk : public tutor_test::ModuleHarness {
   void Tourne() {
     QWidget* w = FenetreFigure();
     const QPoint centre = w->rect().center();
-    QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, centre);
-    Settle();
-    for (int k = 1; k <= 6; ++k) {
-      QTest::mouseMove(w, centre + QPoint(-15 * k, 4 * k));
-      Settle();
-    }
-    QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, centre + QPoint(-90, 24));
-    Settle();
+    Glisse(w, Qt::RightButton, centre, QPoint(-15, 4), centre + QPoint(-90, 24));
   }
 };
 
