@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
 #include "recording_printer.h"
 
@@ -42,7 +43,11 @@ std::vector<Ligne> Imprime(TTextPrintout& impression, unsigned options = 0) {
 
 class TextPrintout : public ::testing::Test {
  protected:
-  void SetUp() override { platform::headless::Reset(); }
+  // Headless, whatever ran before: the boxes are recorded.
+  void SetUp() override {
+    platform::InstallBackend(nullptr);
+    platform::headless::Reset();
+  }
   void TearDown() override { platform::headless::Reset(); }
 };
 
@@ -76,10 +81,11 @@ TEST_F(TextPrintout, LinesAndWrapsAreLaidOutFromTheThirdLine) {
       // 25th word (100 characters, 600 wide); the rest, 114 wide, goes whole, indented.
       {"cut after a blank", mots,
        {titre, {1, 34, 79, mots.substr(0, 100)}, {1, 64, 94, mots.substr(100)}}},
-      // No blank: pieces of 87 - 4 = 83 characters (498 wide), then the rest of 51.
-      {"no blank", std::string(300, 'x'),
+      // No blank: pieces of 87 - 4 = 83 characters (498 wide) while the rest is wider than
+      // 612 - 30, then the rest of 84 (504).
+      {"no blank", std::string(250, 'x'),
        {titre, {1, 34, 79, std::string(83, 'x')}, {1, 64, 94, std::string(83, 'x')},
-        {1, 64, 109, std::string(83, 'x')}, {1, 64, 124, std::string(51, 'x')}}},
+        {1, 64, 109, std::string(84, 'x')}}},
       // Capitals, 9 wide: a piece of 83 is too wide and shrinks to 68 (612); the rest of 32
       // (288) goes indented.
       {"wide capitals", std::string(100, 'W'),
@@ -129,14 +135,14 @@ TEST_F(TextPrintout, PagesHoldFortyFiveThenFortySevenLinesUpToThirtyPagesAndMore
 }
 
 TEST_F(TextPrintout, ALineTheWrapEstimateMovesIsPrintedOnTheNextPage) {
-  // After 44 lines the next one is line 47: one line left, a 300-character line is estimated
-  // at 300 / 87 = 3.
-  TTextPrintout impression("Essai", Lignes(44) + "\r\n" + std::string(300, 'x'), "");
+  // After 44 lines the next one is line 47: one line left, a 250-character line is estimated
+  // at 250 / 87 = 2.
+  TTextPrintout impression("Essai", Lignes(44) + "\r\n" + std::string(250, 'x'), "");
   const std::vector<Ligne> lignes = Imprime(impression);
   EXPECT_EQ(impression.NbPagesTexte, 2);
-  ASSERT_EQ(lignes.size(), 1u + 44u + 4u);
+  ASSERT_EQ(lignes.size(), 1u + 44u + 3u);
   EXPECT_EQ(lignes[45], (Ligne{2, 34, 49, std::string(83, 'x')}));
-  EXPECT_EQ(lignes[48], (Ligne{2, 64, 94, std::string(51, 'x')}));
+  EXPECT_EQ(lignes[47], (Ligne{2, 64, 79, std::string(84, 'x')}));
 }
 
 TEST_F(TextPrintout, TheSelectionChosenIsPrintedAloneUnderTheTitle) {

@@ -167,6 +167,7 @@ void TFigureTextWindow::MontrePage() {
   ActualiseArticlesPages();
   FixeTexteEditeur(Texte.TextePage);
   FixeEditeurModifie(false);
+  SelectionneTexte(0, 0);
 }
 
 void TFigureTextWindow::ActualiseArticlesPages() {

@@ -286,6 +286,10 @@ Lresult TSearchEditWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
       return 0;
     case platform::WM_CLOSE:
       return Send(platform::WM_SYSCOMMAND, platform::SC_CLOSE, 0);
+    case platform::WM_DESTROY:
+      // The frame goes with its client.
+      if (cadre_) cadre_->hide();
+      return DefaultProc(message, wParam, lParam);
     default:
       return DefaultProc(message, wParam, lParam);
   }
