@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -30,6 +32,7 @@
 #include "framework/program_strings.h"
 #include "platform/cp1252.h"
 #include "platform/menu.h"
+#include "platform/printer.h"
 #include "platform/qt_text.h"
 #include "stand_in_main_window.h"
 
@@ -165,6 +168,8 @@ class Editors : public tutor_test::QtFramework {
     ASSERT_TRUE(dossier_.isValid());
   }
   void TearDown() override {
+    // The file chooser enters the folders it shows.
+    std::filesystem::current_path(courant_);
     common::FixeSystemeFichiers({});
     delete figure_->texte.data();
     delete figure_->commentaire.data();
@@ -248,6 +253,7 @@ class Editors : public tutor_test::QtFramework {
 
   QPointer<TutorFrame> frame_;
   FigureTemoin* figure_ = nullptr;
+  const std::filesystem::path courant_ = std::filesystem::current_path();
   QTemporaryDir dossier_;
 };
 
@@ -601,6 +607,24 @@ TEST_F(Editors, TheCommentEditorAsksOnlyWhenClosingAChangedText) {
   pilote.Ajoute({"Oui"});
   Ferme(e);
   EXPECT_EQ(figure_->recus, (std::vector<std::string>{"commentaire", "272 168", "168"}));
+}
+
+TEST_F(Editors, PrintingALongTextGivesItsPages) {
+  std::string texte;
+  for (int i = 1; i <= 150; ++i)
+    texte += "P" + std::to_string(i) + U(" point libre sur le segment [AB], à la place où l'élève le met, "
+                                         "puis la droite (P") + std::to_string(i) +
+             (i % 3 ? "C)\r\n" : U("C) qui coupe le plan (SBC) en un point dont la trace sur la face est celle "
+                                    "qu'on attend, et le plan médiateur de [BC]\r\n"));
+  TFigureTextWindow* e = OuvreTexte(texte);
+  const QByteArray pdf = dossier_.filePath("texte.pdf").toLocal8Bit();
+  setenv(platform::kPrintToPdfVariable, pdf.constData(), 1);
+  Choisit(e, texte::kImprimerTexte);
+  unsetenv(platform::kPrintToPdfVariable);
+  EXPECT_GT(QFile(pdf).size(), 2000);
+  if (const char* copie = std::getenv("VELMARIS_EDITOR_PDF")) QFile::copy(pdf, copie);
+  EXPECT_TRUE(IsWindowEnabled(e));
+  EXPECT_EQ(e->DonneTexteComplet(), texte);
 }
 
 TEST_F(Editors, EditorsAreSizedFromTheirLines) {
