@@ -627,6 +627,25 @@ TEST_F(Editors, PrintingALongTextGivesItsPages) {
   EXPECT_EQ(e->DonneTexteComplet(), texte);
 }
 
+TEST_F(Editors, EditCommandsActOnTheEditControlAndShowTheirKeys) {
+  TCommentWindow* e = OuvreCommentaire("un deux trois");
+  auto* cadre = qobject_cast<QMainWindow*>(e->Cadre());
+  ASSERT_TRUE(cadre);
+  QStringList legendes;
+  for (QAction* popup : cadre->menuBar()->actions())
+    if (popup->menu() && popup->text() == QStringLiteral("&Editer"))
+      for (QAction* a : popup->menu()->actions()) legendes << a->text();
+  EXPECT_EQ(legendes, (QStringList{"&Annuler\tAlt+BkSp", "", "&Couper\tShift+Del", "C&opier\tCtrl+Ins",
+                                   "Co&ller\tShift+Ins", "&Supprimer\tDel", "&Tout supprimer\tCtrl+Del"}));
+  e->SelectionneTexte(3, 8);
+  Choisit(e, kCommandeSupprimer);
+  EXPECT_EQ(Affiche(e), "un trois");
+  Choisit(e, kCommandeToutSupprimer);
+  EXPECT_EQ(Affiche(e), "");
+  Choisit(e, kCommandeAnnuler);
+  EXPECT_EQ(Affiche(e), "un trois");
+}
+
 TEST_F(Editors, EditorsAreSizedFromTheirLines) {
   // A 20-line comment: min(16, 20) * 16 + 96 = 352 high; lines shorter than 40 give 40 * 7.
   std::string vingt;

@@ -34,8 +34,8 @@ inline constexpr unsigned kCommandeAideFigure = 272;
 inline constexpr std::uint16_t kDialogueChercher = 32528;
 inline constexpr std::uint16_t kDialogueRemplacer = 32529;
 
-// The edit control keeps lines apart by CR LF, as the program's texts do; the control itself
-// shows them by '\n'. A lone CR or LF becomes a line break too.
+// The edit controls keep lines apart by CR LF, as the program's texts do; the controls themselves
+// show them by '\n'. A lone CR or LF becomes a line break too.
 QString VersEditeur(std::string_view texte);
 std::string DepuisEditeur(const QString& texte);
 
