@@ -100,7 +100,9 @@ class Pilote {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Repond(); });
     timer_.start(10);
   }
-  void Ajoute(Pas p) { pas.push_back(std::move(p)); }
+  void Bouton(std::string bouton) { pas.push_back({std::move(bouton), {}, {}}); }
+  void Nom(std::string nom) { pas.push_back({{}, std::move(nom), {}}); }
+  void Recherche(std::function<void(TSearchBox&)> f) { pas.push_back({{}, {}, std::move(f)}); }
   std::deque<Pas> pas;
   std::vector<std::string> vues;
 
@@ -321,6 +323,32 @@ TEST_F(Editors, EditsOnEachPageReachTheFigureAtTheirPlaces) {
   EXPECT_FALSE(figure_->texte);
 }
 
+TEST_F(Editors, APageTooLongToPutBackIsRefusedWithNothingLost) {
+  const std::string texte = Texte8192() + "i";
+  TFigureTextWindow* e = OuvreTexte(texte);
+  e->Editeur->moveCursor(QTextCursor::Start);
+  // 12000 characters on an 8182-character page: 20182, over the 19999 a page may hold.
+  e->Editeur->insertPlainText(QString(12000, QChar('w')));
+  const std::string page = Affiche(e);
+  {
+    Pilote pilote;
+    pilote.Bouton("OK");
+    pilote.Bouton("OK");
+    Choisit(e, texte::kPageSuivante);
+    Choisit(e, texte::kExecuterTexte);
+    ASSERT_EQ(pilote.vues.size(), 2u);
+    EXPECT_EQ(pilote.vues[0].substr(0, 16), "Texte trop long|");
+    EXPECT_EQ(pilote.vues[1], pilote.vues[0]);
+  }
+  EXPECT_TRUE(figure_->recus.empty());
+  EXPECT_EQ(Affiche(e), page);
+  // Shortened, the page goes back and the text runs.
+  e->SelectionneTexte(0, 2000);
+  QTest::keyClick(e->Editeur, Qt::Key_Delete);
+  Choisit(e, texte::kExecuterTexte);
+  EXPECT_EQ(figure_->texteRecu, std::string(10000, 'w') + texte);
+}
+
 TEST_F(Editors, AFailedLineIsShownAndSelectedOnItsPage) {
   const std::string texte = Texte8192() + "i";
   TFigureTextWindow* e = OuvreTexte(texte);
@@ -389,22 +417,22 @@ TEST_F(Editors, ClosingOrRenewingAChangedTextAsksFirst) {
                                  "       Enregistrer ?");
   {
     Pilote pilote;
-    pilote.Ajoute({"Annuler"});
+    pilote.Bouton("Annuler");
     Ferme(e);
     EXPECT_EQ(pilote.vues, std::vector<std::string>{question});
     ASSERT_TRUE(figure_->texte);
     // "Nouveau": Annuler leaves the text, Non empties it and drops the name.
-    pilote.Ajoute({"Annuler"});
+    pilote.Bouton("Annuler");
     Choisit(e, kCommandeNouveau);
     EXPECT_EQ(Affiche(e), "xA\r\nB");
-    pilote.Ajoute({"Non"});
+    pilote.Bouton("Non");
     Choisit(e, kCommandeNouveau);
     EXPECT_EQ(Affiche(e), "");
     EXPECT_EQ(platform::GetWindowText(e->hwnd()), "(sans nom)");
     EXPECT_EQ(pilote.vues, (std::vector<std::string>{question, question, question}));
     // Without a name the question is short.
     QTest::keyClicks(e->Editeur, "y");
-    pilote.Ajoute({"Non"});
+    pilote.Bouton("Non");
     Ferme(e);
     EXPECT_EQ(pilote.vues.back(), U("Texte modifié|Enregistrer ?"));
   }
@@ -421,14 +449,14 @@ TEST_F(Editors, SaveAsComesBackAfterEachRefusalAndWritesTheTextExactly) {
   const std::string erreur = U("Erreur d'enregistrement|");
   {
     Pilote pilote;
-    pilote.Ajoute({"", Chemin("1abc.ofg")});
-    pilote.Ajoute({"OK"});
-    pilote.Ajoute({"", protege});
-    pilote.Ajoute({"OK"});
-    pilote.Ajoute({"", ancien});
-    pilote.Ajoute({"Non"});
-    pilote.Ajoute({"", ancien});
-    pilote.Ajoute({"Oui"});
+    pilote.Nom(Chemin("1abc.ofg"));
+    pilote.Bouton("OK");
+    pilote.Nom(protege);
+    pilote.Bouton("OK");
+    pilote.Nom(ancien);
+    pilote.Bouton("Non");
+    pilote.Nom(ancien);
+    pilote.Bouton("Oui");
     Choisit(e, kCommandeEnregistrerSous);
     const std::string choix = "choix|Enregistrer sous";
     EXPECT_EQ(pilote.vues, (std::vector<std::string>{
@@ -456,10 +484,10 @@ TEST_F(Editors, SaveAsComesBackAfterEachRefusalAndWritesTheTextExactly) {
     QTest::keyClicks(e->Editeur, "z");
     common::FixeSystemeFichiers(p.systeme);
     Pilote pilote;
-    pilote.Ajoute({"", ancien});
-    pilote.Ajoute({"Oui"});
-    pilote.Ajoute({"OK"});
-    pilote.Ajoute({"Annuler"});
+    pilote.Nom(ancien);
+    pilote.Bouton("Oui");
+    pilote.Bouton("OK");
+    pilote.Bouton("Annuler");
     Choisit(e, kCommandeEnregistrerSous);
     common::FixeSystemeFichiers({});
     ASSERT_EQ(pilote.vues.size(), 4u);
@@ -469,7 +497,7 @@ TEST_F(Editors, SaveAsComesBackAfterEachRefusalAndWritesTheTextExactly) {
   }
   // Still changed: closing asks.
   Pilote pilote;
-  pilote.Ajoute({"Annuler"});
+  pilote.Bouton("Annuler");
   Ferme(e);
   EXPECT_EQ(pilote.vues.size(), 1u);
 }
@@ -485,11 +513,11 @@ TEST_F(Editors, OpeningAndInsertingFilesTellWhatGoesWrong) {
   Ecrit(phrase, "P\r\n");
   {
     Pilote pilote;
-    pilote.Ajoute({"", grand});
-    pilote.Ajoute({"OK"});
+    pilote.Nom(grand);
+    pilote.Bouton("OK");
     Choisit(e, kCommandeOuvrir);
-    pilote.Ajoute({"", Chemin("absent.ofg")});
-    pilote.Ajoute({"OK"});
+    pilote.Nom(Chemin("absent.ofg"));
+    pilote.Bouton("OK");
     Choisit(e, kCommandeOuvrir);
     EXPECT_EQ(pilote.vues, (std::vector<std::string>{"choix|Charger", "Chargement impossible|Fichier trop grand.",
                                                      "choix|Charger",
@@ -501,8 +529,8 @@ TEST_F(Editors, OpeningAndInsertingFilesTellWhatGoesWrong) {
     // Over a selection: Non keeps it and inserts at its start.
     e->SelectionneTexte(3, 4);
     pilote.vues.clear();
-    pilote.Ajoute({"", phrase});
-    pilote.Ajoute({"Non"});
+    pilote.Nom(phrase);
+    pilote.Bouton("Non");
     Choisit(e, texte::kInsererFichier);
     EXPECT_EQ(pilote.vues, (std::vector<std::string>{"choix|Charger", U("Insertion|Remplacer le texte sélectionné ?")}));
     EXPECT_EQ(Affiche(e), "A\r\nP\r\nB");
@@ -510,8 +538,8 @@ TEST_F(Editors, OpeningAndInsertingFilesTellWhatGoesWrong) {
 
     // A read-only file opens, and a text over a page brings the paging items.
     pilote.vues.clear();
-    pilote.Ajoute({"Non"});
-    pilote.Ajoute({"", long9000});
+    pilote.Bouton("Non");
+    pilote.Nom(long9000);
     Choisit(e, kCommandeOuvrir);
     EXPECT_EQ(pilote.vues.size(), 2u);
   }
@@ -524,10 +552,10 @@ TEST_F(Editors, OpeningAndInsertingFilesTellWhatGoesWrong) {
   e->SelectionneTexte(0, 5);
   {
     Pilote pilote;
-    pilote.Ajoute({"", Chemin("sel.pr3")});
+    pilote.Nom(Chemin("sel.pr3"));
     Choisit(e, texte::kEnregistrerSelection);
     e->SelectionneTexte(0, 0);
-    pilote.Ajoute({"OK"});
+    pilote.Bouton("OK");
     Choisit(e, texte::kEnregistrerSelection);
     EXPECT_EQ(pilote.vues, (std::vector<std::string>{"choix|Enregistrer sous",
                                                      U("Erreur|Il faut sélectionner une partie du texte.")}));
@@ -541,15 +569,15 @@ TEST_F(Editors, ReplaceOnAPagedTextStartsAtTheFirstPageAndFindTellsWhatIsMissing
   TFigureTextWindow* e = OuvreTexte(texte);
   Choisit(e, texte::kDernierePage);
   Pilote pilote;
-  pilote.Ajoute({"", "", [](TSearchBox& b) {
-                   Tape(b.Cherche, "LIGNE");
-                   Tape(b.Remplace, "L");
-                   Coche(b.Casse, false);
-                   Coche(b.Tout, true);
-                   Coche(b.Acquiescement, false);
-                   b.grab().save("/tmp/velmaris_replace_box.png");
-                   CliqueOk(b);
-                 }});
+  pilote.Recherche([](TSearchBox& b) {
+    Tape(b.Cherche, "LIGNE");
+    Tape(b.Remplace, "L");
+    Coche(b.Casse, false);
+    Coche(b.Tout, true);
+    Coche(b.Acquiescement, false);
+    b.grab().save("/tmp/velmaris_replace_box.png");
+    CliqueOk(b);
+  });
   Choisit(e, kCommandeRemplacer);
   std::string attendu = texte;
   for (std::size_t p = attendu.find("ligne"); p != std::string::npos; p = attendu.find("ligne", p))
@@ -561,14 +589,14 @@ TEST_F(Editors, ReplaceOnAPagedTextStartsAtTheFirstPageAndFindTellsWhatIsMissing
   // the caret; "Suivant" goes on and tells the end.
   EXPECT_FALSE(Actif(e, texte::kPremierePage));
   QTest::keyClick(e->Editeur, Qt::Key_Home, Qt::ControlModifier);
-  pilote.Ajoute({"", "", [](TSearchBox& b) {
-                   Tape(b.Cherche, "0681");
-                   b.grab().save("/tmp/velmaris_find_box.png");
-                   CliqueOk(b);
-                 }});
+  pilote.Recherche([](TSearchBox& b) {
+    Tape(b.Cherche, "0681");
+    b.grab().save("/tmp/velmaris_find_box.png");
+    CliqueOk(b);
+  });
   Choisit(e, kCommandeTrouver);
   EXPECT_EQ(Selection(e), "0681");
-  pilote.Ajoute({"OK"});
+  pilote.Bouton("OK");
   Choisit(e, kCommandeSuivant);
   EXPECT_EQ(pilote.vues.back(), U("Chercher/Remplacer|\"0681\" pas trouvé."));
 }
@@ -584,7 +612,7 @@ TEST_F(Editors, TheCommentEditorAsksOnlyWhenClosingAChangedText) {
   QTest::keyClicks(e->Editeur, "Mon ");
   {
     Pilote pilote;
-    pilote.Ajoute({"Non"});
+    pilote.Bouton("Non");
     Ferme(e);
     EXPECT_EQ(pilote.vues, std::vector<std::string>{
                                U("Fermer l'éditeur de commentaire|Si vous fermez sans 'Actualiser',\nles "
@@ -604,7 +632,7 @@ TEST_F(Editors, TheCommentEditorAsksOnlyWhenClosingAChangedText) {
   Choisit(e, texte::kAideEditeur);
   QTest::keyClicks(e->Editeur, "x");
   Pilote pilote;
-  pilote.Ajoute({"Oui"});
+  pilote.Bouton("Oui");
   Ferme(e);
   EXPECT_EQ(figure_->recus, (std::vector<std::string>{"commentaire", "272 168", "168"}));
 }

@@ -63,6 +63,13 @@ void Exclamation(const std::string& texte, unsigned idTitre) {
   common::AfficheBoiteStyle(texte, common::ChaineRessource(idTitre), platform::MB_ICONEXCLAMATION);
 }
 
+void SignaleTropLong() {
+  common::AfficheBoiteStyle(
+      platform::Ansi<"Le texte est trop long : une page tient au plus 19999 caractères\net le "
+                     "texte entier au plus 60000.\nRaccourcissez-le.">(),
+      platform::Ansi<"Texte trop long">(), platform::MB_ICONEXCLAMATION);
+}
+
 // A text with every line break as CR LF, as the edit control gives it back.
 std::string FinsDeLigneEdition(std::string_view texte) {
   if (texte.find_first_of("\r\n") == std::string_view::npos) return std::string(texte);
@@ -111,7 +118,13 @@ Lresult TPhraseListWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
 
 TFigureTextWindow::TFigureTextWindow(TutorWindow* parent, std::string_view titre, std::string_view texte)
     : TSearchEditWindow(parent, titre), titre_(titre) {
-  Texte.Charge(FinsDeLigneEdition(texte.substr(0, kTexteCompletMax)));
+  std::string complet = FinsDeLigneEdition(texte);
+  if (complet.size() > kTexteCompletMax) {
+    // The figure's writer never gives that much; should it, the cut is told.
+    complet.resize(kTexteCompletMax);
+    SignaleTropLong();
+  }
+  Texte.Charge(complet);
 
   using platform::AppendMenu;
   using platform::MF_STRING;
@@ -152,10 +165,7 @@ void TFigureTextWindow::AjusteTailleEditeur() { AjusteTaille(70, 48, 18, 48); }
 bool TFigureTextWindow::RemetPage() {
   const std::string page = TexteEditeur();
   if (!Texte.RemetPage(page)) {
-    common::AfficheBoiteStyle(
-        platform::Ansi<"Le texte est trop long : une page tient au plus 19999 caractères\net le "
-                       "texte entier au plus 60000.\nRaccourcissez-le.">(),
-        platform::Ansi<"Texte trop long">(), platform::MB_ICONEXCLAMATION);
+    SignaleTropLong();
     return false;
   }
   Modifie = Modifie || EditeurModifie();
@@ -499,7 +509,10 @@ Lresult TFigureTextWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
 
 std::optional<Lresult> TFigureTextWindow::Commande(unsigned id, Lparam lParam) {
   switch (id) {
-    case texte::kExecuterTexte: EnvoieAuParent(WM_REMPLACEFIGURE, 0, 0); return 0;
+    case texte::kExecuterTexte:
+      // A text too long to be put back together is not run in its old state.
+      if (RemetPage()) EnvoieAuParent(WM_REMPLACEFIGURE, 0, 0);
+      return 0;
     case texte::kPageSuivante: ChangePage(&TTextePagine::ChargePageSuivante); return 0;
     case texte::kPagePrecedente: ChangePage(&TTextePagine::ChargePagePrecedente); return 0;
     case texte::kPremierePage: ChangePage(&TTextePagine::ChargePremierePage); return 0;
