@@ -655,6 +655,26 @@ TEST_F(Editors, PrintingALongTextGivesItsPages) {
   EXPECT_EQ(e->DonneTexteComplet(), texte);
 }
 
+TEST_F(Editors, ReplaceWithTheQuestionSkipsOnNonAndStopsOnAnnuler) {
+  TCommentWindow* e = OuvreCommentaire("a b\r\na b a");
+  Pilote pilote;
+  pilote.Recherche([](TSearchBox& b) {
+    Tape(b.Cherche, "A");
+    Tape(b.Remplace, "xy");
+    Coche(b.Tout, true);
+    Coche(b.Acquiescement, true);
+    CliqueOk(b);
+  });
+  for (const char* reponse : {"Oui", "Non", "Annuler"}) pilote.Bouton(reponse);
+  Choisit(e, kCommandeRemplacer);
+  const std::string question = U("Chercher/Remplacer|Remplacer cette occurrence ?");
+  EXPECT_EQ(pilote.vues, (std::vector<std::string>{"recherche|Remplacer", question, question, question}));
+  EXPECT_EQ(Affiche(e), "xy b\r\na b a");
+  // x y _ b CR LF a _ b _ a: the third "a" at offset 10.
+  EXPECT_EQ(e->DebutSelection(), 10u);
+  EXPECT_EQ(Selection(e), "a");
+}
+
 TEST_F(Editors, EditCommandsActOnTheEditControlAndShowTheirKeys) {
   TCommentWindow* e = OuvreCommentaire("un deux trois");
   auto* cadre = qobject_cast<QMainWindow*>(e->Cadre());

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <optional>
 
 #include "common/files.h"
 #include "common/menus.h"
@@ -16,6 +17,7 @@
 #include "framework/file_chooser.h"
 #include "framework/find_replace.h"
 #include "framework/private_messages.h"
+#include "framework/routines.h"
 #include "framework/program_strings.h"
 #include "framework/styled_dialogs.h"
 #include "framework/text_printout.h"
@@ -494,8 +496,11 @@ void TFigureTextWindow::ExecuteRecherche() {
     TSearchEditWindow::ExecuteRecherche();
     return;
   }
+  std::optional<Sablier> sablier;
+  if (RemplaceToutSansQuestion(Recherche)) sablier.emplace();
   ZonePagesEditeur zone(*this);
   velmaris::ExecuteRecherche(Recherche, zone);
+  Editeur->ensureCursorVisible();
 }
 
 Lresult TFigureTextWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {

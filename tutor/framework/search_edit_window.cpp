@@ -7,9 +7,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <optional>
 
 #include "common/resource_texts.h"
 #include "framework/dialog_units.h"
+#include "framework/routines.h"
 #include "framework/styled_dialogs.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -183,11 +185,15 @@ std::size_t TSearchEditWindow::FinSelection() const {
 
 void TSearchEditWindow::SelectionneTexte(std::size_t debut, std::size_t fin) {
   const QString texte = Editeur->toPlainText();
+  SelectionnePositions(VersPosition(texte, debut), VersPosition(texte, fin));
+}
+
+void TSearchEditWindow::SelectionnePositions(int debut, int fin, bool montre) {
   QTextCursor curseur = Editeur->textCursor();
-  curseur.setPosition(VersPosition(texte, debut));
-  curseur.setPosition(VersPosition(texte, fin), QTextCursor::KeepAnchor);
+  curseur.setPosition(debut);
+  curseur.setPosition(fin, QTextCursor::KeepAnchor);
   Editeur->setTextCursor(curseur);
-  Editeur->ensureCursorVisible();
+  if (montre) Editeur->ensureCursorVisible();
 }
 
 void TSearchEditWindow::RemplaceSelection(std::string_view texte) {
@@ -220,8 +226,11 @@ void TSearchEditWindow::OuvreRemplacement() {
 void TSearchEditWindow::RechercheSuivante() { ExecuteRecherche(); }
 
 void TSearchEditWindow::ExecuteRecherche() {
+  std::optional<Sablier> sablier;
+  if (RemplaceToutSansQuestion(Recherche)) sablier.emplace();
   TZoneEditeur zone(*this);
   velmaris::ExecuteRecherche(Recherche, zone);
+  Editeur->ensureCursorVisible();
 }
 
 void TSearchEditWindow::EnvoieAuParent(unsigned message, Wparam wParam, Lparam lParam) {
@@ -321,20 +330,54 @@ const std::string& TZoneEditeur::Texte() {
   if (!lu_) {
     texte_ = fenetre_.TexteEditeur();
     lu_ = true;
+    repereDecalage_ = 0;
+    reperePosition_ = 0;
   }
   return texte_;
 }
 
 std::size_t TZoneEditeur::FinSelection() { return fenetre_.FinSelection(); }
 
-void TZoneEditeur::Selectionne(std::size_t debut, std::size_t fin) { fenetre_.SelectionneTexte(debut, fin); }
+int TZoneEditeur::Position(std::size_t decalage) {
+  Texte();
+  decalage = std::min(decalage, texte_.size());
+  if (decalage < repereDecalage_) {
+    repereDecalage_ = 0;
+    reperePosition_ = 0;
+  }
+  // Each line break is CR LF here and one character in the control.
+  for (std::size_t i = repereDecalage_; i < decalage; ++i)
+    if (texte_[i] != '\n') ++reperePosition_;
+  repereDecalage_ = decalage;
+  // Between CR and LF: the line's end.
+  const bool entreCrLf = decalage > 0 && decalage < texte_.size() && texte_[decalage - 1] == '\r' &&
+                         texte_[decalage] == '\n';
+  return reperePosition_ - (entreCrLf ? 1 : 0);
+}
+
+void TZoneEditeur::Selectionne(std::size_t debut, std::size_t fin) {
+  debut_ = debut;
+  fin_ = fin;
+  positionDebut_ = Position(debut);
+  // Scrolled into view once the search ends.
+  fenetre_.SelectionnePositions(positionDebut_, Position(fin), false);
+}
 
 void TZoneEditeur::RemplaceSelection(std::string_view texte) {
   fenetre_.RemplaceSelection(texte);
-  lu_ = false;
+  if (lu_ && debut_ <= fin_ && fin_ <= texte_.size() && texte.find_first_of("\r\n") == std::string_view::npos) {
+    texte_.replace(debut_, fin_ - debut_, texte);
+    // The text before the replacement is as it was: the count goes on from its start.
+    repereDecalage_ = debut_;
+    reperePosition_ = positionDebut_;
+    fin_ = debut_ + texte.size();
+  } else {
+    lu_ = false;
+  }
 }
 
 int TZoneEditeur::DemandeRemplacement() {
+  fenetre_.Editeur->ensureCursorVisible();
   return platform::MessageBox(fenetre_.hwnd(), common::ChaineRessource(kQuestionRemplacement),
                               common::ChaineRessource(kLegendeRecherche),
                               platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);

@@ -60,6 +60,11 @@ class TSearchBox : public QDialog {
   TSearchSettings& reglages_;
 };
 
+// A replace-all that asks nothing runs on its own: the hourglass shows meanwhile.
+inline bool RemplaceToutSansQuestion(const TSearchSettings& r) {
+  return r.EstRemplacement && r.RemplaceTout && !r.AvecAcquiescement;
+}
+
 class TSearchEditWindow : public TutorWindow {
  public:
   // parent: the figure window that owns the editor (it may be nullptr in tests).
@@ -75,6 +80,9 @@ class TSearchEditWindow : public TutorWindow {
   std::size_t DebutSelection() const;
   std::size_t FinSelection() const;
   void SelectionneTexte(std::size_t debut, std::size_t fin);
+  // The same by positions in the control's own text (line breaks counting one); montre
+  // scrolls the selection into view.
+  void SelectionnePositions(int debut, int fin, bool montre = true);
   void RemplaceSelection(std::string_view texte);
   bool EditeurModifie() const;
   void FixeEditeurModifie(bool modifie);
@@ -129,8 +137,16 @@ class TZoneEditeur : public TZoneRecherche {
   TSearchEditWindow& fenetre_;
 
  private:
-  std::string texte_;
+  // The control's position of an offset, counted on from the last one asked while the search
+  // moves forward: a replace-all stays linear in the text's length.
+  int Position(std::size_t decalage);
+
+  std::string texte_;  // the control's text with CR LF, kept level with each replacement
   bool lu_ = false;
+  std::size_t debut_ = 0, fin_ = 0;
+  int positionDebut_ = 0;
+  std::size_t repereDecalage_ = 0;
+  int reperePosition_ = 0;
 };
 
 }  // namespace velmaris
