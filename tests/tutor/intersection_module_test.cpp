@@ -12,6 +12,8 @@
 #include "common/numbers.h"
 #include "framework/private_messages.h"
 #include "framework/program_start.h"
+#include "framework/report.h"
+#include "framework/styled_dialogs.h"
 #include "framework/tutor_figure_window.h"
 #include "main_window_harness.h"
 #include "module_pictures.h"
@@ -243,6 +245,126 @@ TEST_F(ModuleIntersections, AnAnswerIsNotJudgedWithoutTheCheck) {
   Settle();
   EXPECT_EQ(E()->Etape, 3);
   EXPECT_FALSE(EstDansEnsemble(Progression()->FaitesIntersections, 1) && E()->Situation != 1);
+}
+
+// The recording and what follows an exact answer, with a stand-in check that accepts every
+// answer (the machinery is tested here, not the judgement).
+TVerdict Accepte(const TReponseAVerifier&) { return {kVerdictExact, "  Exact.", {}, false}; }
+
+class ModuleIntersectionsAccepte : public ModuleIntersections {
+ protected:
+  void SetUp() override {
+    ModuleIntersections::SetUp();
+    FixeVerificationIntersections(Accepte);
+  }
+  void TearDown() override {
+    FixeVerificationIntersections(nullptr);
+    ModuleIntersections::TearDown();
+  }
+  void Choisit(int situation) {
+    Clique(Milieu(6 + (situation - 1) / 6 + 1).x(), Milieu(6 + (situation - 1) / 6 + 1).y());
+    Clique(Milieu((situation - 1) % 6 + 1).x(), Milieu((situation - 1) % 6 + 1).y());
+    ASSERT_EQ(E()->Situation, situation);
+  }
+  // The free point is blocked in the situation's figure.
+  bool Bloque(const char* nom) const {
+    trigonel::TFigure* f = module_->FenetreFigure->figure;
+    const trigonel::TNumeroObjet n = trigonel::TrouveObjetDeGenre(nom, trigonel::genres::kPoint, *f);
+    return n != 0 && trigonel::EstLibreBloque(f->EntreesObjets[n]);
+  }
+};
+
+TEST_F(ModuleIntersectionsAccepte, RetouchThenRecordThenMoveThePointsThenBackToTheList) {
+  AjouteAEnsemble(Progression()->FaitesIntersections, 2);
+  Ouvre();
+  Choisit(1);
+  EXPECT_TRUE(Bloque("I") && Bloque("J"));
+  {
+    // The verdict box, then Oui to the retouch question: back to answering.
+    tutor_test::Repondeur r("\ro");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+    Settle();
+    EXPECT_EQ(r.inattendus, 0);
+    EXPECT_EQ(E()->Etape, 3);
+    EXPECT_EQ(E()->Retouche, 1);
+    EXPECT_TRUE(Montre(4));
+    EXPECT_FALSE(Montre(3));
+    EXPECT_FALSE(E()->Zone(1)->Image);
+    EXPECT_TRUE(EstDansEnsemble(Progression()->FaitesIntersections, 1));
+  }
+  {
+    // Retouched: no verdict box, only the question, answered Non; the report records entry 1
+    // and opens on it.
+    tutor_test::Repondeur r("n");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 1 && !DialogueStyleOuvert(); }));
+    Settle();
+    EXPECT_EQ(r.inattendus, 0);
+  }
+  const TReportEntry* entree = EntreeCompteRendu(*Principale()->CompteRendu, 1);
+  ASSERT_TRUE(entree);
+  EXPECT_TRUE(entree->Image);
+  EXPECT_EQ(entree->Largeur, 505);
+  EXPECT_EQ(entree->Titre, Ansi<"Justifiez et rédigez votre construction">());
+  EXPECT_TRUE(Principale()->FenetreCompteRendu);
+  DetruitFenetre(Principale()->FenetreCompteRendu);
+  Settle();
+  // The points are free to move now, the memorised views are gone, SUITE ends.
+  EXPECT_EQ(E()->Etape, 6);
+  EXPECT_TRUE(Montre(6));
+  EXPECT_FALSE(Bloque("I") || Bloque("J"));
+  EXPECT_EQ(trigonel::TrouveObjetDeGenre("Cm0", trigonel::genres::kCommande, *module_->FenetreFigure->figure), 0);
+  EXPECT_EQ(Menus(), "ggag");
+  EXPECT_EQ(Caches(), "101 104");
+  Suite();
+  EXPECT_FALSE(module_->FenetreFigure);
+  EXPECT_TRUE(Montre(1));
+  EXPECT_EQ(Numero(1), Ansi<"N°1 déjà traitée">());
+}
+
+TEST_F(ModuleIntersectionsAccepte, ASituationWithNoFreePointEndsAtOnceAfterItsRecording) {
+  AjouteAEnsemble(Progression()->FaitesIntersections, 2);
+  Ouvre();
+  Choisit(34);
+  tutor_test::Repondeur r("\rn");
+  Suite();
+  EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+  Settle();
+  EXPECT_TRUE(EntreeCompteRendu(*Principale()->CompteRendu, 34)->Image);
+  DetruitFenetre(Principale()->FenetreCompteRendu);
+  Settle();
+  EXPECT_FALSE(module_->FenetreFigure);
+  EXPECT_TRUE(Montre(1));
+  EXPECT_TRUE(EstDansEnsemble(Progression()->FaitesIntersections, 34));
+}
+
+// An exact answer, Oui to the retouch question, then an abandon: the success does not count,
+// unless the situation was solved before this visit. Solved before, Non to the replacement
+// question keeps the old entry.
+TEST_F(ModuleIntersectionsAccepte, AbandonAfterARetouchCountsOnlyWhatWasSolvedBefore) {
+  AjouteAEnsemble(Progression()->FaitesIntersections, 2);
+  for (int s : {1, 2}) {
+    Ouvre();
+    Choisit(s);
+    tutor_test::Repondeur r("\ro");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+    Settle();
+    module_->RouteCommande(604, 0);
+    Settle();
+    EXPECT_EQ(EstDansEnsemble(Progression()->FaitesIntersections, s), s == 2) << s;
+    delete module_.data();
+    Settle();
+  }
+  Ouvre();
+  Choisit(2);
+  tutor_test::Repondeur r("\rnn");
+  Suite();
+  EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 3 && !DialogueStyleOuvert(); }));
+  Settle();
+  EXPECT_FALSE(EntreeCompteRendu(*Principale()->CompteRendu, 2)->Image);
+  EXPECT_FALSE(Principale()->FenetreCompteRendu);
 }
 
 // The list's boxes: this module's are closed, so that a click on a border shared by two boxes

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -114,7 +115,8 @@ class Repondeur {
 
   std::string touches_;
   std::size_t suivante_ = 0;
-  velmaris::TStyledMessageDialog* dernier_ = nullptr;
+  // Cleared when the dialog goes, so that a next one at the same address is answered too.
+  QPointer<velmaris::TStyledMessageDialog> dernier_;
   QTimer minuterie_;
 };
 
