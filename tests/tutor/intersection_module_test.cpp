@@ -15,7 +15,7 @@
 #include "framework/report.h"
 #include "framework/styled_dialogs.h"
 #include "framework/tutor_figure_window.h"
-#include "main_window_harness.h"
+#include "situation_module_fixture.h"
 #include "module_pictures.h"
 #include "modules/intersection_module.h"
 #include "modules/intersection_situations.h"
@@ -33,75 +33,9 @@ using namespace velmaris;
 using platform::Ansi;
 using tutor_test::TexteDessine;
 
-class ModuleIntersections : public tutor_test::MainWindows {
+class ModuleIntersections : public tutor_test::ModuleSituations {
  protected:
-  void SetUp() override {
-    MainWindows::SetUp();
-    ASSERT_TRUE(Demarre());
-    *Progression() = TProgress{};
-  }
-  void TearDown() override {
-    delete module_.data();
-    MainWindows::TearDown();
-  }
-
-  TIntersectionWindow* Ouvre() {
-    module_ = new TIntersectionWindow(Principale(), "Exercices classiques d'intersections");
-    module_->RedimensionneFenetreExercice(80 * scribano::LARG(), 28 * scribano::HAUT());
-    module_->MakeWindow();
-    module_->Send(WM_DEMARREMODULE, 0, 0);
-    Settle();
-    return module_;
-  }
-  TSituationExercise* E() const { return module_ ? module_->Situation() : nullptr; }
-  void Suite() {
-    module_->RouteCommande(600, 0);
-    Settle();
-  }
-  void Clique(int x, int y) {
-    QTest::mouseClick(module_.data(), Qt::LeftButton, {}, QPoint(x, y));
-    Settle();
-  }
-  // The four items of the situations, "g" greyed or "a" enabled: 655 658 659 661.
-  std::string Menus() const {
-    std::string s;
-    for (unsigned id : {655u, 658u, 659u, 661u})
-      s += platform::GetMenuState(Principale()->MenuPrincipal, id, platform::MF_BYCOMMAND) & platform::MF_GRAYED
-               ? "g"
-               : "a";
-    return s;
-  }
-  // The hidden buttons among 100..104.
-  std::string Caches() const {
-    std::string s;
-    for (unsigned b = 100; b <= 104; ++b)
-      if (Principale()->BoutonsCaches.test(b)) s += (s.empty() ? "" : " ") + std::to_string(b);
-    return s;
-  }
-  bool Montre(int panneau) const { return E() && E()->Panneau(panneau)->Image; }
-  std::vector<TexteDessine> Textes(int panneau) const {
-    const platform::Hmetafile image = E()->Panneau(panneau)->Image;
-    return tutor_test::TextesDe([&](platform::Hdc dc) { platform::PlayMetaFile(dc, image); });
-  }
-  // The number drawn under cell k of the list page shown.
-  std::string Numero(int k) const {
-    const platform::Point coin = CoinCellule(k);
-    for (const TexteDessine& t : Textes(1))
-      if (t.x == coin.x + 5 && t.y == coin.y + 145) return t.texte;
-    return "?";
-  }
-  // The middle of list box i as the page's geometry places it.
-  static QPoint Milieu(int i) {
-    const int l = scribano::LARG(), h = scribano::HAUT();
-    if (i >= 1 && i <= 6) {
-      const platform::Point c = CoinCellule(i);
-      return {c.x + 100, c.y + 80};
-    }
-    if (i == 0) return {4 * l, 360 + h};
-    return {(13 + 3 * (i - 6)) * l + 3 + l, 360 + h};
-  }
-
-  QPointer<TIntersectionWindow> module_;
+  TIntersectionWindow* Ouvre() { return OuvreModule<TIntersectionWindow>("Exercices classiques d'intersections"); }
 };
 
 TEST_F(ModuleIntersections, FirstVisitListPagesACellAndAnAbandonWithNothingSolved) {
@@ -260,17 +194,6 @@ class ModuleIntersectionsAccepte : public ModuleIntersections {
   void TearDown() override {
     FixeVerificationIntersections(nullptr);
     ModuleIntersections::TearDown();
-  }
-  void Choisit(int situation) {
-    Clique(Milieu(6 + (situation - 1) / 6 + 1).x(), Milieu(6 + (situation - 1) / 6 + 1).y());
-    Clique(Milieu((situation - 1) % 6 + 1).x(), Milieu((situation - 1) % 6 + 1).y());
-    ASSERT_EQ(E()->Situation, situation);
-  }
-  // The free point is blocked in the situation's figure.
-  bool Bloque(const char* nom) const {
-    trigonel::TFigure* f = module_->FenetreFigure->figure;
-    const trigonel::TNumeroObjet n = trigonel::TrouveObjetDeGenre(nom, trigonel::genres::kPoint, *f);
-    return n != 0 && trigonel::EstLibreBloque(f->EntreesObjets[n]);
   }
 };
 

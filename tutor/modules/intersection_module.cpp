@@ -11,12 +11,8 @@ namespace {
 
 using platform::Ansi;
 
-TVerdict NonVerifiee(const TReponseAVerifier&) {
-  return {kVerdictNonVerifie, std::string(Ansi<" La vérification de la réponse n'est pas encore disponible.">()), {}, false};
-}
-
 VerificationReponse& Verification() {
-  static VerificationReponse verification = NonVerifiee;
+  static VerificationReponse verification = ReponseNonVerifiee;
   return verification;
 }
 
@@ -40,7 +36,7 @@ const TValeursModule& ValeursIntersections() {
 }
 
 void FixeVerificationIntersections(VerificationReponse verification) {
-  Verification() = verification ? verification : NonVerifiee;
+  Verification() = verification ? verification : ReponseNonVerifiee;
 }
 
 TIntersectionExercise::TIntersectionExercise(TExerciseWindow* fenetre, std::string* texteFenetre)

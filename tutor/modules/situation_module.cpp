@@ -58,6 +58,10 @@ common::EnsembleOctets EnsembleFaites(const std::array<std::uint8_t, 32>* faites
 
 }  // namespace
 
+TVerdict ReponseNonVerifiee(const TReponseAVerifier&) {
+  return {kVerdictNonVerifie, std::string(Ansi<" La vérification de la réponse n'est pas encore disponible.">()), {}, false};
+}
+
 // ---- The exercise --------------------------------------------------------------------------
 
 TSituationExercise::TSituationExercise(TExerciseWindow* fenetre, std::string* texteFenetre,
@@ -313,6 +317,7 @@ void TSituationExercise::ApresSucces() {
     return;
   }
   AffichePanneau(6);
+  if (valeurs_.rappelApresSucces) AffichePanneau(4);
   Caches({kBoutonAuxiliaire, kBoutonAbandon});
   Grise({kArticleAideExercice, kArticleTheoremes, kArticleRegle});
   RedessineMenus();

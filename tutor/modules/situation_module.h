@@ -48,6 +48,9 @@ struct TVerdict {
 
 using VerificationReponse = TVerdict (*)(const TReponseAVerifier& reponse);
 
+// The check of a module until its own is installed: every answer is left unjudged.
+TVerdict ReponseNonVerifiee(const TReponseAVerifier& reponse);
+
 // Which of the four menu items of the situations a module greys or enables.
 inline constexpr unsigned kArticleRegle = 655;
 inline constexpr unsigned kArticleAideExercice = 658;
@@ -70,6 +73,8 @@ struct TValeursModule {
   bool erreurEffaceRetouche = false;
   // Each object phrase of the report entry is broken into lines of about 60 columns.
   bool coupePhrases = true;
+  // The reminder to press SUITE comes back with the pane shown after an exact answer.
+  bool rappelApresSucces = false;
 };
 
 // The exercise object of a situation module.
