@@ -1,4 +1,5 @@
-// Panes of the intersections module as the module records them, against recordings kept in
+// Panes of the intersections module as the module records them, and pages of the other
+// constructions, against recordings kept in
 // tests/tutor/recordings (looked at once, line by line, against the statement texts): each
 // run of text with its place and colour, and every call that is not a character. Setting
 // VELMARIS_WRITE_RECORDINGS writes the recordings anew instead of comparing.
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "module_pictures.h"
+#include "framework/page_sets.h"
+#include "modules/construction_panes.h"
 #include "modules/intersection_module.h"
 #include "platform/cp1252.h"
 
@@ -32,6 +35,20 @@ std::string Enregistrement(platform::Hmetafile image) {
   return out.str();
 }
 
+// Compares with the recording of that name, or writes it.
+void Compare(const std::string& texte, const std::string& nom) {
+  const std::string chemin = std::string(TEST_SOURCE_DIR) + "/tests/tutor/recordings/" + nom + ".txt";
+  if (std::getenv("VELMARIS_WRITE_RECORDINGS")) {
+    std::ofstream(chemin, std::ios::binary) << texte;
+    return;
+  }
+  std::ifstream in(chemin, std::ios::binary);
+  ASSERT_TRUE(in) << chemin;
+  std::stringstream attendu;
+  attendu << in.rdbuf();
+  EXPECT_EQ(texte, attendu.str()) << nom;
+}
+
 class Exercice : public TIntersectionExercise {
  public:
   Exercice() : TIntersectionExercise(nullptr, nullptr) {}
@@ -50,7 +67,6 @@ TEST(EnregistrementsIntersections, StatementDescriptionAndAfterSuccessPanes) {
       {1, 6, false, "intersection_01_apres_succes"}, {4, 6, false, "intersection_04_apres_succes"},
       {13, 6, false, "intersection_13_apres_succes"}, {13, 6, true, "intersection_13_variante"},
   };
-  const bool ecrit = std::getenv("VELMARIS_WRITE_RECORDINGS") != nullptr;
   for (const Cas& c : cas) {
     Exercice e;
     e.Situation = static_cast<std::uint8_t>(c.situation);
@@ -62,16 +78,21 @@ TEST(EnregistrementsIntersections, StatementDescriptionAndAfterSuccessPanes) {
     texte << "cadre " << p->Cadre.left << "," << p->Cadre.top << "," << p->Cadre.right << "," << p->Cadre.bottom
           << "\n"
           << Enregistrement(p->Image);
-    const std::string chemin = std::string(TEST_SOURCE_DIR) + "/tests/tutor/recordings/" + c.nom + ".txt";
-    if (ecrit) {
-      std::ofstream(chemin, std::ios::binary) << texte.str();
-      continue;
-    }
-    std::ifstream in(chemin, std::ios::binary);
-    ASSERT_TRUE(in) << chemin;
-    std::stringstream attendu;
-    attendu << in.rdbuf();
-    EXPECT_EQ(texte.str(), attendu.str()) << c.nom;
+    Compare(texte.str(), c.nom);
+  }
+}
+
+// The rules and help pages of two other-construction situations, as their windows record them.
+TEST(EnregistrementsAutresConstructions, RulesAndHelpPages) {
+  for (int s : {1, 16}) {
+    TPageSet regle, aide;
+    autres_constructions::RemplitJeuPagesRegle(regle, s);
+    autres_constructions::RemplitJeuPagesAide(aide, s);
+    const std::string n = (s < 10 ? "0" : "") + std::to_string(s);
+    Compare(Enregistrement(regle.Images[0]), "construction_" + n + "_regle");
+    Compare(Enregistrement(aide.Images[0]), "construction_" + n + "_aide");
+    VideJeuPages(regle);
+    VideJeuPages(aide);
   }
 }
 
