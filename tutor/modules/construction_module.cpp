@@ -10,10 +10,8 @@ namespace {
 
 using platform::Ansi;
 
-VerificationReponse& Verification() {
-  static VerificationReponse verification = ReponseNonVerifiee;
-  return verification;
-}
+// Nothing until the check is installed.
+VerificationReponse gVerification = nullptr;
 
 std::string Nom(std::string_view nom) { return std::string(nom.substr(0, 80)); }
 
@@ -33,28 +31,22 @@ const TValeursModule& ValeursAutresConstructions() {
       .erreurEffaceRetouche = true,
       .coupePhrases = false,
       .rappelApresSucces = true,
+      .anglesVue = autres_constructions::AnglesVue,
+      .genreAttendu = autres_constructions::GenreAttendu,
+      .lignesApresSucces = autres_constructions::LignesApresSucces,
+      .remplitAide = autres_constructions::RemplitJeuPagesAide,
+      .remplitRegle = autres_constructions::RemplitJeuPagesRegle,
+      .verification = &gVerification,
   };
   return valeurs;
 }
 
 void FixeVerificationAutresConstructions(VerificationReponse verification) {
-  Verification() = verification ? verification : ReponseNonVerifiee;
+  gVerification = verification;
 }
 
 TOtherConstructionExercise::TOtherConstructionExercise(TExerciseWindow* fenetre, std::string* texteFenetre)
     : TSituationExercise(fenetre, texteFenetre, ValeursAutresConstructions()) {}
-
-TAnglesVue TOtherConstructionExercise::AnglesVueSituation(int situation) const {
-  return autres_constructions::AnglesVue(situation);
-}
-
-std::uint8_t TOtherConstructionExercise::GenreAttenduSituation(int situation) const {
-  return autres_constructions::GenreAttendu(situation);
-}
-
-std::vector<std::string_view> TOtherConstructionExercise::LignesApresSuccesSituation(int situation) const {
-  return autres_constructions::LignesApresSucces(situation);
-}
 
 int TOtherConstructionExercise::ZoneSituation() const { return autres_constructions::ZoneSituation(Situation); }
 
@@ -92,23 +84,11 @@ bool TOtherConstructionExercise::DessineZone(platform::Hdc dc, int n, platform::
   return true;
 }
 
-TVerdict TOtherConstructionExercise::Verifie(const TReponseAVerifier& reponse) const {
-  return Verification()(reponse);
-}
-
 TOtherConstructionWindow::TOtherConstructionWindow(TutorWindow* principale, std::string_view titre)
     : TSituationModuleWindow(principale, titre, ValeursAutresConstructions()) {}
 
 TSituationExercise* TOtherConstructionWindow::NouvelExercice() {
   return new TOtherConstructionExercise(this, &TexteExercice);
-}
-
-void TOtherConstructionWindow::RemplitAide(TPageSet& jeu, int situation) {
-  autres_constructions::RemplitJeuPagesAide(jeu, situation);
-}
-
-void TOtherConstructionWindow::RemplitRegle(TPageSet& jeu, int situation) {
-  autres_constructions::RemplitJeuPagesRegle(jeu, situation);
 }
 
 void TOtherConstructionWindow::EcritLignesCompteRendu(platform::Hdc dc, int situation, double x, double y) {

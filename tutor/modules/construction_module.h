@@ -18,13 +18,9 @@ class TOtherConstructionExercise : public TSituationExercise {
   TOtherConstructionExercise(TExerciseWindow* fenetre, std::string* texteFenetre);
 
  protected:
-  TAnglesVue AnglesVueSituation(int situation) const override;
-  std::uint8_t GenreAttenduSituation(int situation) const override;
-  std::vector<std::string_view> LignesApresSuccesSituation(int situation) const override;
   platform::Rect DessinePanneau(platform::Hdc dc, int n) override;
   bool DessineZone(platform::Hdc dc, int n, platform::Rect& sensible, platform::Rect& surgissante) override;
   int ZoneSituation() const override;
-  TVerdict Verifie(const TReponseAVerifier& reponse) const override;
 };
 
 class TOtherConstructionWindow : public TSituationModuleWindow {
@@ -33,8 +29,6 @@ class TOtherConstructionWindow : public TSituationModuleWindow {
 
  protected:
   TSituationExercise* NouvelExercice() override;
-  void RemplitAide(TPageSet& jeu, int situation) override;
-  void RemplitRegle(TPageSet& jeu, int situation) override;
   void EcritLignesCompteRendu(platform::Hdc dc, int situation, double x, double y) override;
 };
 

@@ -11,10 +11,8 @@ namespace {
 
 using platform::Ansi;
 
-VerificationReponse& Verification() {
-  static VerificationReponse verification = ReponseNonVerifiee;
-  return verification;
-}
+// Nothing until the check is installed.
+VerificationReponse gVerification = nullptr;
 
 }  // namespace
 
@@ -31,28 +29,23 @@ const TValeursModule& ValeursIntersections() {
       .listeFermee = true,
       .erreurEffaceRetouche = false,
       .coupePhrases = true,
+      .rappelApresSucces = false,
+      .anglesVue = intersections::AnglesVue,
+      .genreAttendu = intersections::GenreAttendu,
+      .lignesApresSucces = intersections::LignesApresSucces,
+      .remplitAide = intersections::RemplitJeuPagesAide,
+      .remplitRegle = intersections::RemplitJeuPagesRegle,
+      .verification = &gVerification,
   };
   return valeurs;
 }
 
 void FixeVerificationIntersections(VerificationReponse verification) {
-  Verification() = verification ? verification : ReponseNonVerifiee;
+  gVerification = verification;
 }
 
 TIntersectionExercise::TIntersectionExercise(TExerciseWindow* fenetre, std::string* texteFenetre)
     : TSituationExercise(fenetre, texteFenetre, ValeursIntersections()) {}
-
-TAnglesVue TIntersectionExercise::AnglesVueSituation(int situation) const {
-  return intersections::AnglesVue(situation);
-}
-
-std::uint8_t TIntersectionExercise::GenreAttenduSituation(int situation) const {
-  return intersections::GenreAttendu(situation);
-}
-
-std::vector<std::string_view> TIntersectionExercise::LignesApresSuccesSituation(int situation) const {
-  return intersections::LignesApresSucces(situation);
-}
 
 platform::Rect TIntersectionExercise::DessinePanneau(platform::Hdc dc, int n) {
   switch (n) {
@@ -86,23 +79,11 @@ bool TIntersectionExercise::DessineZone(platform::Hdc dc, int n, platform::Rect&
   return true;
 }
 
-TVerdict TIntersectionExercise::Verifie(const TReponseAVerifier& reponse) const {
-  return Verification()(reponse);
-}
-
 TIntersectionWindow::TIntersectionWindow(TutorWindow* principale, std::string_view titre)
     : TSituationModuleWindow(principale, titre, ValeursIntersections()) {}
 
 TSituationExercise* TIntersectionWindow::NouvelExercice() {
   return new TIntersectionExercise(this, &TexteExercice);
-}
-
-void TIntersectionWindow::RemplitAide(TPageSet& jeu, int situation) {
-  intersections::RemplitJeuPagesAide(jeu, situation);
-}
-
-void TIntersectionWindow::RemplitRegle(TPageSet& jeu, int situation) {
-  intersections::RemplitJeuPagesRegle(jeu, situation);
 }
 
 void TIntersectionWindow::EcritLignesCompteRendu(platform::Hdc dc, int situation, double x, double y) {

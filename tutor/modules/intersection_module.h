@@ -20,12 +20,8 @@ class TIntersectionExercise : public TSituationExercise {
   TIntersectionExercise(TExerciseWindow* fenetre, std::string* texteFenetre);
 
  protected:
-  TAnglesVue AnglesVueSituation(int situation) const override;
-  std::uint8_t GenreAttenduSituation(int situation) const override;
-  std::vector<std::string_view> LignesApresSuccesSituation(int situation) const override;
   platform::Rect DessinePanneau(platform::Hdc dc, int n) override;
   bool DessineZone(platform::Hdc dc, int n, platform::Rect& sensible, platform::Rect& surgissante) override;
-  TVerdict Verifie(const TReponseAVerifier& reponse) const override;
 };
 
 class TIntersectionWindow : public TSituationModuleWindow {
@@ -34,8 +30,6 @@ class TIntersectionWindow : public TSituationModuleWindow {
 
  protected:
   TSituationExercise* NouvelExercice() override;
-  void RemplitAide(TPageSet& jeu, int situation) override;
-  void RemplitRegle(TPageSet& jeu, int situation) override;
   void EcritLignesCompteRendu(platform::Hdc dc, int situation, double x, double y) override;
 };
 

@@ -231,7 +231,7 @@ trigonel::TFigure* TSituationExercise::CreeFigureSituation() const {
   const std::vector<std::string> lignes = ScriptSituation(valeurs_.module, Situation);
   std::size_t i = 0;
   for (; i < lignes.size() && EstLigneDeVue(lignes[i]); ++i) trigonel::EXECUTELIGNEFIGURE(figure, lignes[i], 1);
-  const TAnglesVue angles = AnglesVueSituation(Situation);
+  const TAnglesVue angles = valeurs_.anglesVue(Situation);
   constexpr double kDegre = 3.14159265358979323846 / 180;
   figure->vue.rotationsInitiales = {angles.verticale * kDegre, angles.horizontale * kDegre,
                                     angles.frontale * kDegre};
@@ -242,7 +242,7 @@ trigonel::TFigure* TSituationExercise::CreeFigureSituation() const {
 void TSituationExercise::OuvreFigureSituation() {
   Figure = CreeFigureSituation();
   NombreObjetsInitial = Figure ? static_cast<std::uint8_t>(Figure->nbObjets) : 0;
-  GenreReponse = GenreAttenduSituation(Situation);
+  GenreReponse = valeurs_.genreAttendu(Situation);
   if (!Fenetre) return;
   const int l = scribano::LARG(), h = scribano::HAUT();
   platform::Rect client;
@@ -261,7 +261,8 @@ void TSituationExercise::VerifieFigure() {
   reponse.genre = GenreReponse;
   reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
-  TVerdict verdict = Verifie(reponse);
+  TVerdict verdict = valeurs_.verification && *valeurs_.verification ? (*valeurs_.verification)(reponse)
+                                                                       : ReponseNonVerifiee(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;
   if (verdict.code != kVerdictExact && verdict.code != kVerdictNonVerifie)
     verdict.texte += Ansi<"\r Corrigez votre travail.">();
@@ -322,7 +323,7 @@ void TSituationExercise::ApresSucces() {
   Grise({kArticleAideExercice, kArticleTheoremes, kArticleRegle});
   RedessineMenus();
   trigonel::TFigure* figure = FigureDeExercice(*this);
-  for (std::string_view ligne : LignesApresSuccesSituation(Situation))
+  for (std::string_view ligne : valeurs_.lignesApresSucces(Situation))
     if (figure) trigonel::EXECUTELIGNEFIGURE(figure, std::string(ligne), 1);
   if (figure) trigonel::REDESSINEBRUTAL(figure);
   Caches({kBoutonAuxiliaire, kBoutonAbandon});
@@ -409,14 +410,14 @@ void TSituationModuleWindow::FermeFenetresPages(platform::Wparam code) {
 void TSituationModuleWindow::AfficheAideExercice() {
   if (FenetreAide || !Situation()) return;
   CreeJeuPages(PagesAide);
-  RemplitAide(*PagesAide, Situation()->Situation);
+  valeurs_.remplitAide(*PagesAide, Situation()->Situation);
   FenetreAide = OuvreFenetrePages(this, "Aide", 1, *PagesAide);
 }
 
 void TSituationModuleWindow::AfficheRegleDuJeu() {
   if (FenetreRegle || !Situation()) return;
   CreeJeuPages(PagesRegle);
-  RemplitRegle(*PagesRegle, Situation()->Situation);
+  valeurs_.remplitRegle(*PagesRegle, Situation()->Situation);
   FenetreRegle = OuvreFenetrePages(this, Ansi<"Règle du jeu">(), 2, *PagesRegle);
 }
 

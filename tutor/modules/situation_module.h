@@ -75,6 +75,14 @@ struct TValeursModule {
   bool coupePhrases = true;
   // The reminder to press SUITE comes back with the pane shown after an exact answer.
   bool rappelApresSucces = false;
+  // The module's tables, by situation.
+  TAnglesVue (*anglesVue)(int situation) = nullptr;
+  std::uint8_t (*genreAttendu)(int situation) = nullptr;
+  std::vector<std::string_view> (*lignesApresSucces)(int situation) = nullptr;
+  void (*remplitAide)(TPageSet& jeu, int situation) = nullptr;
+  void (*remplitRegle)(TPageSet& jeu, int situation) = nullptr;
+  // The module's answer check, which its setter fills.
+  VerificationReponse* verification = nullptr;
 };
 
 // The exercise object of a situation module.
@@ -119,10 +127,6 @@ class TSituationExercise : public TExercise {
   std::uint8_t GenreReponse = 0;
 
  protected:
-  // The module's tables.
-  virtual TAnglesVue AnglesVueSituation(int situation) const = 0;
-  virtual std::uint8_t GenreAttenduSituation(int situation) const = 0;
-  virtual std::vector<std::string_view> LignesApresSuccesSituation(int situation) const = 0;
   // Draws pane n (2 and above) and returns its rectangle; also sets the statement fields.
   virtual platform::Rect DessinePanneau(platform::Hdc dc, int n) = 0;
   // Zone n: false when the module has none of that number in this situation.
@@ -130,9 +134,7 @@ class TSituationExercise : public TExercise {
   // The zone the situation's exact answer erases.
   virtual int ZoneSituation() const { return 1; }
   // An exact answer ends the situation at once, with no pane 6 and no line run.
-  virtual bool FinitAussitot() const { return LignesApresSuccesSituation(Situation).empty(); }
-  // The check of step 3.
-  virtual TVerdict Verifie(const TReponseAVerifier& reponse) const = 0;
+  virtual bool FinitAussitot() const { return valeurs_.lignesApresSucces(Situation).empty(); }
 
   void Grise(std::initializer_list<unsigned> articles);
   void Active(std::initializer_list<unsigned> articles);
@@ -171,9 +173,7 @@ class TSituationModuleWindow : public TExerciseWindow {
 
  protected:
   virtual TSituationExercise* NouvelExercice() = 0;
-  virtual void RemplitAide(TPageSet& jeu, int situation) = 0;
-  virtual void RemplitRegle(TPageSet& jeu, int situation) = 0;
-  // The situation's report lines, drawn from column x, row y (colour 0); returns the rows used.
+  // The situation's report lines, drawn from column x, row y (colour 0).
   virtual void EcritLignesCompteRendu(platform::Hdc dc, int situation, double x, double y) = 0;
 
   platform::Lresult WindowProc(unsigned message, platform::Wparam wParam,
