@@ -3,12 +3,14 @@
 // scripts build; the list page's byte of the progress record.
 
 #include <QDir>
+#include <algorithm>
 #include <QImage>
 #include <QTest>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/colours.h"
 #include "common/numbers.h"
 #include "framework/private_messages.h"
 #include "framework/program_start.h"
@@ -288,6 +290,44 @@ TEST_F(ModuleIntersectionsAccepte, AbandonAfterARetouchCountsOnlyWhatWasSolvedBe
   Settle();
   EXPECT_FALSE(EntreeCompteRendu(*Principale()->CompteRendu, 2)->Image);
   EXPECT_FALSE(Principale()->FenetreCompteRendu);
+}
+
+// Displays leave the pupil's figure for good when the entry is recorded, and a note says so.
+TEST_F(ModuleIntersectionsAccepte, DisplaysAreDeletedFromTheRecordedFigureWithANote) {
+  AjouteAEnsemble(Progression()->FaitesIntersections, 3);
+  struct Cas {
+    int situation;
+    int affichages;
+    const char* note;
+  };
+  for (const Cas& c : {Cas{1, 1, "dessin, l'affichage a été supprimé)."}, Cas{2, 2, "dessin, les affichages ont été supprimés)."}}) {
+    Ouvre();
+    Choisit(c.situation);
+    trigonel::TFigure* f = module_->FenetreFigure->figure;
+    for (int i = 1; i <= c.affichages; ++i)
+      ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(f, "T" + std::to_string(i) + " affichage du texte: essai", 1), 0);
+    tutor_test::Repondeur r("\rn");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+    Settle();
+    DetruitFenetre(Principale()->FenetreCompteRendu);
+    Settle();
+    ASSERT_TRUE(module_->FenetreFigure);
+    f = module_->FenetreFigure->figure;
+    EXPECT_EQ(trigonel::TrouveObjetDeGenre("T1", trigonel::genres::kAffichage, *f), 0);
+    EXPECT_EQ(trigonel::TrouveObjetDeGenre("T2", trigonel::genres::kAffichage, *f), 0);
+    const TReportEntry* e = EntreeCompteRendu(*Principale()->CompteRendu, c.situation);
+    ASSERT_TRUE(e && e->Image);
+    const auto textes = tutor_test::TextesDe([&](platform::Hdc dc) { platform::PlayMetaFile(dc, e->Image); });
+    const auto note = std::find_if(textes.begin(), textes.end(), [&](const TexteDessine& t) {
+      return t.texte == platform::Utf8ToCp1252(c.note);
+    });
+    ASSERT_NE(note, textes.end()) << c.situation;
+    EXPECT_EQ(note->couleur, common::CouleurRVB(12));
+    EXPECT_EQ(note->x, scribano::LARG());
+    delete module_.data();
+    Settle();
+  }
 }
 
 // The list's boxes: this module's are closed, so that a click on a border shared by two boxes
