@@ -35,7 +35,7 @@ class ModuleAutresConstructions : public tutor_test::ModuleSituations {
     FixeVerificationAutresConstructions(nullptr);
     ModuleSituations::TearDown();
   }
-  TOtherConstructionWindow* Ouvre() { return OuvreModule<TOtherConstructionWindow>("Autres constructions"); }
+  void Ouvre() { OuvreModule(652); }
   // SUITE on an open situation: the verdict box, Non to the retouch question.
   void RepondExact() {
     tutor_test::Repondeur r("\rn");
@@ -66,12 +66,10 @@ TEST_F(ModuleAutresConstructions, ThreeListPagesAndTheSolvedSetOfThisModule) {
   EXPECT_EQ(Menus(), "aaaa");
   EXPECT_EQ(Caches(), "101");
   // The byte of the intersections' six pages shows this module's last page.
-  module_->RouteCommande(604, 0);
-  Settle();
+  Abandonne();
   AjouteAEnsemble(Progression()->FaitesAutres, 1);
   Progression()->PageListe = 5;
-  delete module_.data();
-  Settle();
+  FermeModule();
   Ouvre();
   EXPECT_EQ(Numero(1), Ansi<"N°13 ">());
   EXPECT_EQ(Progression()->PageListe, 5);
@@ -89,8 +87,7 @@ TEST_F(ModuleAutresConstructions, SituationsWithNothingToMoveEndAtOnce) {
     EXPECT_FALSE(module_->FenetreFigure) << s;
     EXPECT_TRUE(Montre(1)) << s;
     EXPECT_TRUE(EstDansEnsemble(Progression()->FaitesAutres, s)) << s;
-    delete module_.data();
-    Settle();
+    FermeModule();
   }
 }
 
@@ -204,8 +201,7 @@ TEST_F(ModuleAutresConstructions, PicturesOfTheListPagesAndOfThreeSituations) {
     module_->FenetreFigure->repaint();
     Settle();
     EXPECT_TRUE(module_->grab().toImage().save(dossier + QString("/situation_%1.png").arg(s)));
-    module_->RouteCommande(604, 0);
-    Settle();
+    Abandonne();
   }
 }
 

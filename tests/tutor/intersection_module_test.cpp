@@ -37,7 +37,7 @@ using tutor_test::TexteDessine;
 
 class ModuleIntersections : public tutor_test::ModuleSituations {
  protected:
-  TIntersectionWindow* Ouvre() { return OuvreModule<TIntersectionWindow>("Exercices classiques d'intersections"); }
+  void Ouvre() { OuvreModule(653); }
 };
 
 TEST_F(ModuleIntersections, FirstVisitListPagesACellAndAnAbandonWithNothingSolved) {
@@ -87,8 +87,7 @@ TEST_F(ModuleIntersections, FirstVisitListPagesACellAndAnAbandonWithNothingSolve
   Clique(Milieu(4).x(), Milieu(4).y());
   EXPECT_EQ(E()->Situation, 32);
 
-  module_->RouteCommande(604, 0);
-  Settle();
+  Abandonne();
   // Nothing solved: the description again, and the list back to its first page.
   ASSERT_TRUE(E());
   EXPECT_FALSE(module_->FenetreFigure);
@@ -118,8 +117,7 @@ TEST_F(ModuleIntersections, WithASolvedSituationTheListComesAtOnceAtItsPage) {
   EXPECT_EQ(E()->Situation, 8);
   EXPECT_EQ(E()->DejaTraitee, 1);
   // Abandoning a situation solved before keeps it solved.
-  module_->RouteCommande(604, 0);
-  Settle();
+  Abandonne();
   EXPECT_TRUE(EstDansEnsemble(Progression()->FaitesIntersections, 8));
   EXPECT_TRUE(Montre(1));
   EXPECT_EQ(Numero(1), Ansi<"N°7 ">());
@@ -138,8 +136,7 @@ TEST_F(ModuleIntersections, AListPageByteBeyondTheModulesPagesIsHeldWithinThemWh
     Clique(Milieu(3).x(), Milieu(3).y());
     EXPECT_EQ(E()->Situation, (page - 1) * 6 + 3) << int(octet);
     EXPECT_EQ(Progression()->PageListe, octet);
-    delete module_.data();
-    Settle();
+    FermeModule();
   }
 }
 
@@ -272,15 +269,15 @@ TEST_F(ModuleIntersectionsAccepte, AbandonAfterARetouchCountsOnlyWhatWasSolvedBe
   for (int s : {1, 2}) {
     Ouvre();
     Choisit(s);
-    tutor_test::Repondeur r("\ro");
-    Suite();
-    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
-    Settle();
-    module_->RouteCommande(604, 0);
-    Settle();
+    {
+      tutor_test::Repondeur r("\ro");
+      Suite();
+      EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+      Settle();
+    }
+    Abandonne();
     EXPECT_EQ(EstDansEnsemble(Progression()->FaitesIntersections, s), s == 2) << s;
-    delete module_.data();
-    Settle();
+    FermeModule();
   }
   Ouvre();
   Choisit(2);
@@ -325,8 +322,7 @@ TEST_F(ModuleIntersectionsAccepte, DisplaysAreDeletedFromTheRecordedFigureWithAN
     ASSERT_NE(note, textes.end()) << c.situation;
     EXPECT_EQ(note->couleur, common::CouleurRVB(12));
     EXPECT_EQ(note->x, scribano::LARG());
-    delete module_.data();
-    Settle();
+    FermeModule();
   }
 }
 
@@ -494,8 +490,7 @@ TEST_F(ModuleIntersections, PicturesOfTheListPagesAndOfThreeSituations) {
     Settle();
     EXPECT_TRUE(module_->grab().toImage().save(dossier + QString("/situation_%1_module.png").arg(s)));
     EXPECT_TRUE(module_->FenetreFigure->grab().toImage().save(dossier + QString("/situation_%1_figure.png").arg(s)));
-    module_->RouteCommande(604, 0);
-    Settle();
+    Abandonne();
   }
 }
 

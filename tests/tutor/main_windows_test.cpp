@@ -16,7 +16,7 @@
 #include "framework/title_picture.h"
 #include "framework/toolbar.h"
 #include "main_window_harness.h"
-#include "modules/module_stand_ins.h"
+#include "module_stand_ins.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/headless.h"

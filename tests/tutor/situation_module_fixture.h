@@ -31,24 +31,29 @@ class ModuleSituations : public MainWindows {
     *velmaris::Progression() = velmaris::TProgress{};
   }
   void TearDown() override {
-    delete module_.data();
+    if (module_) FermeModule();
     MainWindows::TearDown();
   }
 
-  template <class Fenetre>
-  Fenetre* OuvreModule(std::string_view titre) {
-    auto* fenetre = new Fenetre(Principale(), titre);
-    module_ = fenetre;
-    module_->RedimensionneFenetreExercice(80 * scribano::LARG(), 28 * scribano::HAUT());
-    module_->MakeWindow();
-    module_->Send(velmaris::WM_DEMARREMODULE, 0, 0);
+  // The module opened by its menu command, as the main window opens it.
+  void OuvreModule(unsigned commande) {
+    Commande(commande);
+    module_ = dynamic_cast<velmaris::TSituationModuleWindow*>(Principale()->FenetreModule.data());
+    ASSERT_TRUE(module_);
+  }
+  // The module closed by the main window.
+  void FermeModule() {
+    platform::SendMessage(Principale()->hwnd(), velmaris::WM_FERMEMODULE, 0, 0);
     Settle();
-    return fenetre;
   }
   velmaris::TSituationExercise* E() const { return module_ ? module_->Situation() : nullptr; }
-  void Suite() {
-    module_->RouteCommande(600, 0);
-    Settle();
+  // SUITE as the toolbar's button sends it.
+  void Suite() { Commande(600, 100); }
+  // The abandon as the toolbar's button asks it, answered Oui.
+  void Abandonne() {
+    Repondeur r("o");
+    Commande(604, 104);
+    EXPECT_EQ(r.titres.size(), 1u);
   }
   void Clique(int x, int y) {
     QTest::mouseClick(module_.data(), Qt::LeftButton, {}, QPoint(x, y));

@@ -30,8 +30,6 @@ using platform::Ansi;
 constexpr unsigned kBoutonSuite = 100;
 constexpr unsigned kBoutonAuxiliaire = 101;
 constexpr unsigned kBoutonAbandon = 104;
-// A border that can be dragged to resize (WS_BORDER | WS_THICKFRAME).
-constexpr std::uint32_t kStyleFigure = 0x00800000u | 0x00040000u;
 
 // The view lines at the head of a script: its scale, its rotations and its position.
 bool EstLigneDeVue(std::string_view ligne) {
@@ -250,7 +248,7 @@ void TSituationExercise::OuvreFigureSituation() {
   const platform::Rect r{40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
                          client.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
   Fenetre->OuvreFenetreFigure(Figure, std::string(valeurs_.titreFigure) + common::ChaineDeReel(Situation),
-                              kStyleFigure, r);
+                              kStyleBordure | kStyleCadreEpais, r);
 }
 
 void TSituationExercise::VerifieFigure() {
