@@ -120,7 +120,7 @@ TEST_F(ModuleAutresConstructions, AWrongAnswerClearsTheRetouch) {
     Settle();
   }
   EXPECT_EQ(E()->Retouche, 1);
-  FixeVerificationAutresConstructions([](const TReponseAVerifier&) { return TVerdict{4, " Faux.", {}, false}; });
+  FixeVerificationAutresConstructions([](const TReponseAVerifier&) { return TVerdict{4, " Faux.\r Corrigez votre travail.", {}, false}; });
   tutor_test::Repondeur r("\r");
   Suite();
   EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 1 && !DialogueStyleOuvert(); }));

@@ -257,13 +257,12 @@ void TSituationExercise::VerifieFigure() {
   reponse.figure = Figure;
   reponse.situation = Situation;
   reponse.genre = GenreReponse;
+  reponse.nombreObjetsInitial = NombreObjetsInitial;
   reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
-  TVerdict verdict = valeurs_.verification && *valeurs_.verification ? (*valeurs_.verification)(reponse)
+  const TVerdict verdict = valeurs_.verification && *valeurs_.verification ? (*valeurs_.verification)(reponse)
                                                                        : ReponseNonVerifiee(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;
-  if (verdict.code != kVerdictExact && verdict.code != kVerdictNonVerifie)
-    verdict.texte += Ansi<"\r Corrigez votre travail.">();
   platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW));
   if (Retouche && verdict.code == kVerdictExact) {
     Etape = 4;

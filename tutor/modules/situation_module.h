@@ -29,6 +29,8 @@ struct TReponseAVerifier {
   trigonel::TFigure* figure = nullptr;
   int situation = 0;
   std::uint8_t genre = 0;  // the expected kind of answer
+  // The figure's object count right after its script ran: the pupil's objects come after.
+  unsigned nombreObjetsInitial = 0;
   // The names of the given line, planes, point and spheres that verdicts quote.
   std::array<std::string, 6> noms;
 };
@@ -37,8 +39,9 @@ inline constexpr std::uint8_t kVerdictExact = 0;
 // No check is installed: the answer is neither accepted nor refused.
 inline constexpr std::uint8_t kVerdictNonVerifie = 255;
 
-// What the answer check says: its code (0 exact), the text of the box "Analyse de votre
-// figure" (Windows-1252) and a figure line run after the box (a change of view), if any.
+// What the answer check says: its code (0 exact), the whole text of the box "Analyse de
+// votre figure" (Windows-1252, the advice to correct included) and a figure line run after
+// the box (a change of view), if any.
 struct TVerdict {
   std::uint8_t code = kVerdictNonVerifie;
   std::string texte;
