@@ -99,7 +99,7 @@ class Repondeur {
  private:
   void Tick() {
     velmaris::TStyledMessageDialog* d = velmaris::DialogueStyleOuvert();
-    if (!d || d == dernier_ || !d->isActiveWindow() || d->Fini() ||
+    if (!d || static_cast<QObject*>(d) == dernier_.data() || !d->isActiveWindow() || d->Fini() ||
         platform::QueuedMessageCount() != 0)
       return;
     dernier_ = d;
@@ -116,7 +116,8 @@ class Repondeur {
   std::string touches_;
   std::size_t suivante_ = 0;
   // Cleared when the dialog goes, so that a next one at the same address is answered too.
-  QPointer<velmaris::TStyledMessageDialog> dernier_;
+  // A QObject pointer: read while the dialog is being destroyed, it is never cast down.
+  QPointer<QObject> dernier_;
   QTimer minuterie_;
 };
 
