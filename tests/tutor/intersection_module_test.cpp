@@ -144,8 +144,10 @@ TEST_F(ModuleIntersections, ArretClosesTheModule) {
   AjouteAEnsemble(Progression()->FaitesIntersections, 1);
   Ouvre();
   Clique(Milieu(0).x(), Milieu(0).y());
-  // The module asks the main window to close it and keeps no exercise.
-  EXPECT_FALSE(module_ && module_->Exercice);
+  // The module asks the main window to close it, which does.
+  EXPECT_FALSE(module_);
+  EXPECT_FALSE(Principale()->FenetreModule);
+  EXPECT_EQ(Principale()->ParcoursFini, 1);
 }
 
 TEST_F(ModuleIntersections, HelpAndRulesOpenOnceAndAreFreedOnClosing) {
