@@ -18,6 +18,7 @@
 #include "common/menus.h"
 #include "common/resource_texts.h"
 #include "framework/exercise_window.h"
+#include "framework/figure_annex_windows.h"
 #include "framework/figure_printout.h"
 #include "framework/formula_list.h"
 #include "framework/input_box.h"
@@ -826,6 +827,38 @@ TEST_F(HostCommands, InformationKindFollowsTheObjectsState) {
     fenetre_->Send(velmaris::WM_INFOFERMEE, 0, 0);
     EXPECT_EQ(fenetre_->fenetreInfo, nullptr);
   }
+}
+
+// The step and history windows the figure window opens itself, driven as the pupil does.
+TEST_F(HostCommands, StepAndHistoryWindowsOpenFromTheirMessages) {
+  figure_->vue.pasRotationClavier = 5;
+  fenetre_->Send(velmaris::WM_FENETREPILOTAGE, 0, 1017);
+  auto* pas = dynamic_cast<velmaris::TPilotWindow*>(fenetre_->fenetrePas);
+  ASSERT_NE(pas, nullptr);
+  EXPECT_EQ(pas->genrePas, 1);
+  EXPECT_EQ(pas->texte, "5");
+  // The piloting step takes the same window; no object is piloted, so its step is 0.
+  fenetre_->Send(velmaris::WM_FENETREPILOTAGE, 0, 1014);
+  EXPECT_EQ(fenetre_->fenetrePas, pas);
+  EXPECT_EQ(pas->genrePas, 0);
+  EXPECT_EQ(pas->texte, "0");
+  fenetre_->Send(velmaris::WM_FENETREPILOTAGE, 0, 1013);
+  Settle();
+  EXPECT_EQ(fenetre_->fenetrePas, nullptr);
+
+  fenetre_->Send(velmaris::WM_HISTORIQUE, 0, 1014);
+  auto* historique = dynamic_cast<velmaris::THistoryWindow*>(fenetre_->fenetreHistorique);
+  ASSERT_NE(historique, nullptr);
+  const std::string premiere = historique->phrase;
+  EXPECT_FALSE(premiere.empty());
+  // "Ok" shows the next construction step: another object, another phrase.
+  QTest::mouseClick(historique->boutonOk, Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(fenetre_->fenetreHistorique, historique);
+  EXPECT_NE(historique->phrase, premiere);
+  QTest::mouseClick(historique->boutonAnnuler, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(fenetre_->fenetreHistorique, nullptr);
 }
 
 TEST_F(HostCommands, CommandsThatRefuseOrGoOn) {

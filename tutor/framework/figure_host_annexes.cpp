@@ -1,8 +1,8 @@
 // The windows around a figure that the figure window opens but does not build itself: the
 // style palette, the object information, piloting-step and history windows and the two
-// editors. The information, step and history windows are not built yet: their commands find
-// they cannot be made.
+// editors.
 #include "framework/comment_window.h"
+#include "framework/figure_annex_windows.h"
 #include "framework/figure_host_window.h"
 #include "framework/figure_text_window.h"
 #include "framework/style_palette.h"
@@ -11,15 +11,34 @@ namespace velmaris {
 
 TutorWindow* TFigureHostWindow::CreeFenetreStyle() { return TStyleWindow::Ouvre(this, styleParDefaut); }
 
-TutorWindow* TFigureHostWindow::CreeFenetreInfo(const std::string&, int, int, int) { return nullptr; }
+TutorWindow* TFigureHostWindow::CreeFenetreInfo(const std::string& texte, int genre, int x, int y) {
+  return TObjectInfoWindow::Ouvre(this, y, x, texte, genre);
+}
 
-TutorWindow* TFigureHostWindow::CreeFenetrePas(double, int, int, int) { return nullptr; }
+// (x, y) on the screen; the step window lives inside the figure window's client area.
+TutorWindow* TFigureHostWindow::CreeFenetrePas(double pas, int genre, int x, int y) {
+  const platform::Point o = OrigineClient(this);
+  return TPilotWindow::Ouvre(this, x - o.x, y - o.y, pas, genre);
+}
 
-void TFigureHostWindow::ActualiseFenetrePas(double, int) {}
+void TFigureHostWindow::ActualiseFenetrePas(double pas, int genre) {
+  auto* fenetre = dynamic_cast<TPilotWindow*>(fenetrePas);
+  if (!fenetre) return;
+  if (fenetre->genrePas != genre) {
+    // The other step takes the window: its colours change with it.
+    fenetre->genrePas = genre;
+    platform::InvalidateRect(fenetre->hwnd(), nullptr, true);
+  }
+  fenetre->ActualisePas(pas);
+}
 
-TutorWindow* TFigureHostWindow::CreeFenetreHistorique(const std::string&, bool) { return nullptr; }
+TutorWindow* TFigureHostWindow::CreeFenetreHistorique(const std::string& phrase, bool derniere) {
+  return THistoryWindow::Ouvre(this, phrase, derniere);
+}
 
-void TFigureHostWindow::ActualiseFenetreHistorique(const std::string&, bool) {}
+void TFigureHostWindow::ActualiseFenetreHistorique(const std::string& phrase, bool derniere) {
+  if (auto* fenetre = dynamic_cast<THistoryWindow*>(fenetreHistorique)) fenetre->AfficheEtape(phrase, derniere);
+}
 
 TutorWindow* TFigureHostWindow::CreeEditeurTexte(const std::string& texte, const std::string& nomFichier) {
   auto* editeur = new TFigureTextWindow(this, "", texte);

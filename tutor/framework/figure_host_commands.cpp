@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/menus.h"
 #include "common/resource_texts.h"
+#include "framework/figure_annex_windows.h"
 #include "framework/figure_host_window.h"
 #include "framework/figure_printout.h"
 #include "framework/file_chooser.h"
@@ -551,11 +552,7 @@ void TFigureHostWindow::TraiteFenetrePilotage(Wparam wParam, Lparam lParam) {
       return;
     }
     case kToucheFenetrePas: {
-      Wparam touche = wParam;
-      const bool rotation = fenetreRotationAffichee;
-      if (touche == '+' || touche == 107 || touche == 187) touche = rotation ? 246 : '+';
-      else if (touche == '-' || touche == '6' || touche == 109) touche = rotation ? 247 : '-';
-      Transmet(platform::WM_CHAR, touche, 0);
+      Transmet(platform::WM_CHAR, CaractereDePilotage(wParam, fenetreRotationAffichee), 0);
       return;
     }
     case kMessageFenetrePas: Transmet(platform::HiWord(lParam), wParam, 0); return;
