@@ -1,0 +1,131 @@
+#include "modules/answer_check.h"
+
+#include "common/random.h"
+#include "record/object_accessors.h"
+#include "trigonel/trigonel.h"
+
+namespace velmaris {
+
+using namespace trigonel;
+
+std::vector<std::string> PhrasesObjetsEleve(TFigure* figure, unsigned nombreObjetsInitial) {
+  std::vector<std::string> phrases;
+  if (figure == nullptr) return phrases;
+  for (unsigned i = nombreObjetsInitial + 1; i <= figure->nbObjets; ++i) {
+    std::string phrase = PHRASEOBJETSANSATTRIBUTS(figure, static_cast<std::uint8_t>(i));
+    if (phrase.size() > 255) phrase.resize(255);
+    phrases.push_back(std::move(phrase));
+  }
+  return phrases;
+}
+
+std::string NomInutilise(const TFigure& figure, std::string_view base) {
+  const auto pris = [&](const std::string& nom) {
+    for (TNumeroObjet n = 1; n <= figure.nbObjets; ++n)
+      if (NomObjetEst(n, figure, nom)) return true;
+    return false;
+  };
+  std::string nom(base);
+  for (unsigned k = 1; pris(nom); ++k) nom = std::string(base) + std::to_string(k);
+  return nom;
+}
+
+bool DependDObjetLibreEleve(const TFigure& figure, TNumeroObjet n, unsigned nombreObjetsInitial) {
+  if (n == 0 || n > figure.nbObjets) return false;
+  const TObjectEntry& e = figure.EntreesObjets[n];
+  if (n > nombreObjetsInitial && EstObjetLibre(e)) return true;
+  for (unsigned j = 1; j <= e.nbParents; ++j) {
+    const TNumeroObjet p = LitParentObjet(j, n, figure);
+    // Parents come before their object in a well-formed figure; anything else is not followed.
+    if (p > nombreObjetsInitial && p < n && DependDObjetLibreEleve(figure, p, nombreObjetsInitial)) return true;
+  }
+  return false;
+}
+
+std::string TexteMinuscule() {
+  return "  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.";
+}
+
+std::string TexteConstructionPasToujoursValide(std::string_view objet) {
+  return "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets libres,\rdans "
+         "certains cas, " +
+         std::string(objet) + " n'est pas\rvalide alors que la solution l'est, elle.";
+}
+
+std::string TexteExisteSansSolution(std::string_view votre) {
+  return "Faux, " + std::string(votre) +
+         " coïncide avec la solution\rchaque fois que celle-ci existe. Mais il y a\rdes cas de figures où la "
+         "solution n'existe pas\ralors que " +
+         std::string(votre) + " existe.";
+}
+
+TVerificationReponse::TVerificationReponse(TFigure* figure, std::uint64_t graine) : figure_(figure) {
+  common::FixeGraineAleatoire(graine);
+  NEWTEST(figure_, test_, parametres_, resultat_);
+  NEWCHERCHE(figure_, cherche_);
+}
+
+TVerificationReponse::~TVerificationReponse() { Libere(); }
+
+void TVerificationReponse::Libere() {
+  if (test_ != nullptr || parametres_ != nullptr || resultat_ != nullptr) DISPOSETEST(test_, parametres_, resultat_);
+  if (cherche_ != nullptr) DISPOSECHERCHE(cherche_);
+}
+
+bool TVerificationReponse::Cherche(std::string_view nom, std::uint8_t genre) {
+  cherche_->Noms.affecte(nom);
+  cherche_->genre = genre;
+  CHERCHEOBJ(cherche_);
+  return cherche_->NombreTrouves > 0;
+}
+
+std::optional<std::uint8_t> TVerificationReponse::Ouverture(std::uint8_t genre, std::string_view solution,
+                                                             std::uint8_t code, std::uint8_t precision,
+                                                             TCodesOuverture codes) {
+  if (auto code = Recherche(genre, codes)) return code;
+  const std::string noms = std::string(kNomReponse) + ";" + std::string(solution);
+  const TResultat& r = Maintenant(code, noms, precision);
+  if (r.Douteux == 1) return codes.invalide;
+  if (r.Vrai != 1) return std::nullopt;
+  Toujours(code, noms, precision);
+  return CodeApresVariation();
+}
+
+std::optional<std::uint8_t> TVerificationReponse::Recherche(std::uint8_t genre, TCodesOuverture codes) {
+  if (!Cherche(kNomReponse, kGenreQuelconque))
+    return Cherche(kNomMinuscule, kGenreQuelconque) ? codes.minuscule : std::uint8_t{1};
+  if (!Cherche(kNomReponse, genre)) return std::uint8_t{2};
+  return std::nullopt;
+}
+
+std::uint8_t TVerificationReponse::CodeApresVariation() const {
+  if (resultat_->Vrai != 1) return 5;
+  if (resultat_->ObjetInvalide == 1) return resultat_->Place == 2 ? 17 : 16;
+  return 0;
+}
+
+bool TVerificationReponse::XConstruitPar(std::uint8_t genre, std::initializer_list<unsigned> constructions) {
+  cherche_->codes.reset();
+  for (unsigned c : constructions) cherche_->codes.set(c);
+  const bool trouve = Cherche(kNomReponse, genre);
+  cherche_->codes.reset();
+  return trouve;
+}
+
+const TResultat& TVerificationReponse::Maintenant(std::uint8_t code, std::string_view noms, std::uint8_t precision) {
+  test_->Code = code;
+  test_->Precision = precision;
+  test_->Noms.affecte(noms);
+  TESTVAL(test_, resultat_);
+  return *resultat_;
+}
+
+const TResultat& TVerificationReponse::Toujours(std::uint8_t code, std::string_view noms, std::uint8_t precision) {
+  test_->Code = code;
+  test_->Precision = precision;
+  test_->Noms.affecte(noms);
+  TESTVAR(test_, parametres_, resultat_);
+  return *resultat_;
+}
+
+}  // namespace velmaris
