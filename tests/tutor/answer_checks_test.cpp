@@ -259,3 +259,145 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// One wrong answer, its verdict worked out from the figure, a text it must hold (UTF-8) and the
+// key of the view line that follows the box ('U', 'V', or 0 for none).
+struct CasVerdict {
+  TModuleExercices module;
+  int situation;
+  std::vector<std::string> lignes;
+  std::uint8_t code;
+  std::string texte;
+  char vue = 0;
+};
+
+const auto I = TModuleExercices::Intersections;
+const auto C = TModuleExercices::AutresConstructions;
+
+const std::vector<CasVerdict> kCasVerdicts = {
+    // Tetrahedron ABCD, I on [AB], J on [AC]; the answer is (IJ) n (BCD).
+    {I, 1, {}, 1, "  Il n'y a aucun objet nommé X.\r Corrigez votre travail."},
+    {I, 1, {"x point d'intersection des droites (IJ) et (BC)"}, 8,
+     "  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.\r "
+     "Corrigez votre travail."},
+    {I, 1, {"X droite (IJ)"}, 2, "Or l'objet nommé X n'est pas un point."},
+    // The midpoint of [IJ] is on (IJ), but (IJ) meets (BCD) outside the tetrahedron.
+    {I, 1, {"X milieu du segment [IJ]"}, 6,
+     "Faux, le point X n'est pas dans le plan (BCD).\rPour mieux le voir, un changement de vue va être opéré.\rle "
+     "plan (BCD) va être mis de bout.\rRetour à la vue initiale : CRTL F1.\r Corrigez votre travail.",
+     'V'},
+    // The midpoint of [BC] is in (BCD), off (IJ) which lies above it in (ABC).
+    {I, 1, {"X milieu du segment [BC]"}, 7, "Faux, le point X n'est pas sur la droite (IJ).\rSi vous ne le voyez pas"},
+    // The midpoint of [AD] is neither in (ABC), which holds (IJ), nor in (BCD).
+    {I, 1, {"X milieu du segment [AD]"}, 4,
+     " Faux. X n'est ni sur la droite (IJ)\rni dans le plan(BCD).\r Corrigez votre travail."},
+    // U = (IJ) n (BC) is on the answer; the midpoint of [BD] is in (BCD) but not in (IJK).
+    {I, 2, {"U point d'intersection des droites (IJ) et (BC)", "V milieu du segment [BD]", "X droite (UV)"}, 12,
+     "C'est faux.\rMais vous avez créé la droite X à l'aide de\rdeux points et l'un est juste : U\r Corrigez votre "
+     "travail."},
+    // (IJ) lies in (IJK), (BC) in (BCD); neither I, J, B nor C is on the answer.
+    {I, 2, {"X droite (IJ)"}, 6, "Faux, la droite X n'est pas dans le plan (BCD).", 'U'},
+    {I, 2, {"X droite (BC)"}, 7, "Faux, la droite X n'est pas dans le plan (IJK).", 'V'},
+    // (AC) lies in (ACD) but not in P, which is parallel to (CD) through M on [BC].
+    {I, 24, {"X droite (AC)"}, 9, "Faux, la droite X n'est pas dans le plan P.\r Corrigez votre travail."},
+    // The typical triangles of the cube and of the tetrahedron.
+    {I, 34, {"X polygone convexe de sommets HIB"}, 6, "Faux. Le côté [HB] du polygone X n'est pas"},
+    {I, 35, {"X polygone convexe de sommets PQR"}, 7, "Faux. Le côté [PQ] du polygone X n'est pas"},
+    // MAB: A and B are no vertices of the section (it meets the edges at K, N, M, L).
+    {I, 36, {"X polygone convexe de sommets MAB"}, 4, " Faux.\r Corrigez votre travail."},
+    // Three of the four vertices of the section HIBJ, in its plane.
+    {I, 34, {"d1 droite parallèle à (HI) passant par B", "J point d'intersection des droites d1 et (DC)",
+             "X polygone convexe de sommets HIJ"}, 3, " C'est faux.\r Mais les sommets du polygone X sont bien"},
+
+    // Through M parallel to (AB), a line of (ABC): parallel to (ABC) only.
+    {C, 1, {"X droite parallèle à (AB) passant par M"}, 11, "Faux, la droite X n'est pas parallèle au plan (IJK).", 'V'},
+    {C, 1, {"X droite parallèle à (IJ) passant par M"}, 10, "Faux, la droite X n'est pas parallèle au plan (ABC).", 'U'},
+    {C, 1, {"X droite (AB)"}, 8, "Faux, la droite X ne passe pas par M.\rSi vous ne le voyez pas"},
+    {C, 1, {"x droite (AB)"}, 12, "  Il n'y a aucun objet nommé X mais il y en a un nommé x."},
+    {C, 2, {"X droite perpendiculaire à la droite (AB) passant par M"}, 9,
+     "Faux, la droite X n'est pas perpendiculaire au plan (ABC).", 'V'},
+    {C, 2, {"X plan (ABM)"}, 2, " On vous demande de créer une droite."},
+    // (MN) lies in (MNP), (AB) in (ABC).
+    {C, 4, {"X droite (MN)"}, 7, "Faux, la droite X n'est pas dans le plan (ABC).", 'U'},
+    {C, 4, {"X droite (AB)"}, 6, "Faux, la droite X n'est pas dans le plan (MNP).", 'V'},
+    // (MA) meets (AB) at A, not (CD); the parallel to (AB) meets neither (AB) nor, in general, (CD).
+    {C, 15, {"X droite (MA)"}, 15, "Faux, la droite X ne coupe pas (CD)."},
+    {C, 15, {"X droite parallèle à (AB) passant par M"}, 14, "Faux, la droite X ne coupe pas (AB)."},
+    // The midpoint of [MN] is on (MN) off (ABC); that of [AB] in (ABC) off (MN).
+    {C, 3, {"X milieu du segment [MN]"}, 6, "Faux, le point X n'est pas dans le plan (ABC).", 'V'},
+    {C, 3, {"X milieu du segment [AB]"}, 7, "Faux, le point X n'est pas sur la droite (MN).\rSi vous ne le voyez pas"},
+    // The midpoint of [AB] is on the axis but not in the circle's plane, through C.
+    {C, 6, {"X milieu du segment [AB]"}, 6,
+     "Faux, le point X n'est pas dans le plan du cercle c.\rPour mieux le voir, un changement de vue va être "
+     "opéré.\rle plan du cercle c va être mis de bout.\rRetour à la vue initiale : CRTL F1.\rCorrigez votre "
+     "travail.",
+     'V'},
+    {C, 6, {"X milieu du segment [AC]"}, 7, "Faux, le point X n'est pas sur la droite (AB)."},
+    // The circumcentre of three points of S is in their plane, not at the centre: no line or
+    // plane to blame.
+    {C, 11, trigonel::test::SituationsConstructions()[10].fausse, 9, "  Faux.\rCorrigez votre travail."},
+    {C, 5, {"X plan passant par M et perpendiculaire à la droite (AB)"}, 7,
+     " Faux, le plan X n'est pas parallèle à ((ABC)).\rCorrigez votre travail."},
+    {C, 5, {"X plan (ABC)"}, 6, " Faux, le plan X ne passe pas par M."},
+    // (ABM) holds (AB); the horizontal plane through M is neither orthogonal to (AB) nor holds it.
+    {C, 8, {"X plan (ABM)"}, 11, " Faux, le plan X n'est pas perpendiculaire à (AB)\rpuisqu'il la contient."},
+    {C, 8, {"X plan passant par M et parallèle au plan oxy"}, 9, " Faux, le plan X n'est pas perpendiculaire à (AB)."},
+    {C, 8, {"X plan passant par A et perpendiculaire à la droite (AB)"}, 6, " Faux, le plan X ne passe pas par M."},
+    // A circle of radius 3 about the foot of O in (ABC) is in the plane but off S (of radius 3
+    // about O); the great circle in (ABO) is on S but not in (ABC).
+    {C, 7, {"H projeté orthogonal de O sur le plan ABC", "X cercle de centre H et de rayon 3 dans le plan ABC (unité Uxyz)"},
+     7, "Faux, le cercle X n'est pas sur la sphère S.\rSi vous ne le voyez pas"},
+    {C, 7, {"X section de la sphère S par le plan ABO"}, 6, "Faux, le cercle X n'est pas dans le plan (ABC).", 'V'},
+    // A section of S1 by a plane through its centre A is on S1 only.
+    {C, 12, trigonel::test::SituationsConstructions()[11].fausse, 11, "Faux, le cercle X n'est pas sur la sphère S2."},
+    {C, 9, trigonel::test::SituationsConstructions()[8].fausse, 4, " Faux.\rCorrigez votre travail."},
+    {C, 14, trigonel::test::SituationsConstructions()[13].fausse, 4, " Faux.\rCorrigez votre travail."},
+    // About the centre o of c: radius 3 misses M (at sqrt 14 from o); radius oM holds M but
+    // not c (of radius 2); radius sqrt 14 holds M now, not once M moves.
+    {C, 17, {"X sphère de centre o et de rayon 3 (unité de longueur Uxyz)"}, 6, " Faux. La sphère X ne passe pas par M."},
+    {C, 17, {"X sphère de centre o et de rayon oM (unité de longueur Uxyz)"}, 11,
+     " Faux. La sphère X ne contient pas le cercle c."},
+    {C, 17, {"X sphère de centre o et de rayon 3.741657386773941 (unité de longueur Uxyz)"}, 7,
+     " Faux. La sphère X ne passe pas toujours par M."},
+    // The acute triangle's orthocentre H: HA.HB = HB.HC = HC.HA, not 0.
+    {C, 16, {"X orthocentre du triangle ABC"}, 18, "Faux, (XA) n'est pas perpendiculaire à (XB)."},
+    // Over the midpoint I of [AB] on the sphere of diameter [AB]: XA _|_ XB, but
+    // XB.XC = IB.IC + IA^2 is not 0.
+    {C, 16, {"I milieu du segment [AB]", "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
+             "d1 droite perpendiculaire au plan ABC passant par I", "X point d'intersection 1 de la droite d1 et de la sphère S1"},
+     19, "Faux, (XB) n'est pas perpendiculaire à (XC).\rSi vous ne le voyez pas, mettez le plan XBC de face."},
+    // On the spheres of diameters [AB] and [BC], not on that of [AC].
+    {C, 16, {"I milieu du segment [AB]", "K milieu du segment [BC]",
+             "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
+             "S2 sphère de centre K et de rayon KB (unité de longueur Uxyz)", "c1 cercle d'intersection des sphères S1 et S2",
+             "X point libre sur le cercle c1", "Objet libre X, paramètre: 2"},
+     20, "Faux, (XC) n'est pas perpendiculaire à (XA)."},
+    // The great circle of S has radius 2; the unit circle about o in oxy is inside S.
+    {C, 18, {"X section de la sphère S par le plan oxy"}, 18, "Faux, votre cercle X n'a pas pour rayon 1.\rCorrigez"},
+    {C, 18, {"X cercle de centre o et de rayon 1 dans le plan oxy (unité Uxyz)"}, 19,
+     "Faux, votre cercle X n'est pas sur la sphère S."},
+};
+
+TEST_F(VerificationReponses, WrongAnswersGetTheirReason) {
+  for (const CasVerdict& c : kCasVerdicts) {
+    SCOPED_TRACE(std::to_string(c.situation) + (c.lignes.empty() ? std::string() : ": " + c.lignes.back()));
+    Ouvre(c.module, c.situation);
+    Lignes(c.lignes);
+    const TVerdictReponse v = Verifie();
+    EXPECT_EQ(int{v.code}, int{c.code}) << Utf8(v.texte);
+    EXPECT_NE(Utf8(v.texte).find(c.texte), std::string::npos) << Utf8(v.texte);
+    const std::string vue = c.vue == 0 ? std::string()
+                                       : std::string("Exécuter 1 fois la ou les commandes associées à la touche ") + c.vue;
+    EXPECT_EQ(Utf8(v.ligneVue), vue);
+    EXPECT_FALSE(v.varianteAcceptee);
+    EXPECT_TRUE(v.titreCompteRendu.empty() && v.phrasesEleve.empty() && v.lignesApresSucces.empty());
+    // The view line runs on the figure.
+    if (!v.ligneVue.empty()) {
+      EXPECT_EQ(EXECUTELIGNEFIGURE(f_, v.ligneVue, 1), 0);
+    }
+  }
+}
+
+}  // namespace
