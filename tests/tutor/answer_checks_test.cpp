@@ -90,7 +90,8 @@ class VerificationReponses : public ::testing::Test {
                             ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_, kGraine)
                             : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_, kGraine);
     EXPECT_EQ(f_->nbObjets, avant);
-    EXPECT_TRUE(Boites().empty());
+    const std::vector<std::string> boites = Boites();
+    EXPECT_TRUE(boites.empty()) << boites.front();
     return v;
   }
 
@@ -397,6 +398,98 @@ TEST_F(VerificationReponses, WrongAnswersGetTheirReason) {
     if (!v.ligneVue.empty()) {
       EXPECT_EQ(EXECUTELIGNEFIGURE(f_, v.ligneVue, 1), 0);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// X valid when built, then made invalid by moving the pupil's own free point.
+TEST_F(VerificationReponses, AnAnswerInvalidNowIsRefused) {
+  // I = A + 0.2 AB = (0, -0.6, 2.4); with Y = I + BC = (3, 2.4, 2.4), (IY) is parallel to (BCD), z = 0.
+  Ouvre(I, 1);
+  Lignes({"Y point libre dans l'espace", "X point d'intersection de la droite (IY) et du plan BCD",
+          "Objet libre Y, paramètres: 3, 2.4, 2.4"});
+  TVerdictReponse v = Verifie();
+  EXPECT_EQ(v.code, 10);
+  EXPECT_EQ(Utf8(v.texte), " Réponse refusée, le point X n'est pas valide.\r Corrigez votre travail.");
+  // Y on M (1.5, -0.7, 3): no line (MY).
+  Ouvre(C, 2);
+  Lignes({"Y point libre dans l'espace", "X droite (MY)", "Objet libre Y, paramètres: 1.5, -0.7, 3"});
+  v = Verifie();
+  EXPECT_EQ(v.code, 13);
+  EXPECT_EQ(Utf8(v.texte), " Réponse refusée, la droite X n'est pas valide.\rCorrigez votre travail.");
+  // A is in oxy: with Y there too, (AY) lies in oxy and does not cut it. X cannot be measured.
+  Ouvre(C, 16);
+  Lignes({"Y point libre dans l'espace", "X point d'intersection de la droite (AY) et du plan oxy",
+          "Objet libre Y, paramètres: 1, 1, 0"});
+  v = Verifie();
+  EXPECT_EQ(v.code, 10);
+  EXPECT_EQ(Utf8(v.texte), " Réponse refusée, le point X n'est pas valide.\rCorrigez votre travail.");
+}
+
+// A figure of the test's own with the names the point check reads: t moves over [0, 2]; the
+// point at sqrt(1 - t) exists for t <= 1 only, the one at sqrt|1 - t| always, and both are the
+// same wherever the first exists.
+TEST_F(VerificationReponses, ValidityOnMovedConfigurations) {
+  const std::string partiel = "point de coordonnées (sqrt(1-t),0,0) dans le repère Rxyz";
+  const std::string toujours = "point de coordonnées (sqrt(abs(1-t)),0,0) dans le repère Rxyz";
+  struct Cas {
+    std::string solution, reponse;
+    std::uint8_t code;
+    std::string texte;
+  };
+  for (const Cas& c : {Cas{partiel, toujours, 17,
+                           "Faux, votre point X coïncide avec la solution\rchaque fois que celle-ci existe. Mais il "
+                           "y a\rdes cas de figures où la solution n'existe pas\ralors que votre point X existe.\r "
+                           "Corrigez votre travail."},
+                       Cas{toujours, partiel, 16,
+                           "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets "
+                           "libres,\rdans certains cas, le point X n'est pas\rvalide alors que la solution l'est, "
+                           "elle.\r Corrigez votre travail."}}) {
+    Ferme();
+    module_ = I;
+    situation_ = 1;
+    std::string nom;
+    f_ = CREEFIGUREVUSANSFENETRE(nom);
+    Lignes({"t réel libre de [0,2]", "Objet libre t, paramètre: 0.5", "M127 " + c.solution, "Q point de coordonnées (2,0,0) dans le repère Rxyz", "d128 droite (oQ)",
+            "P128 plan passant par o et parallèle au plan oxy"},
+           1);
+    initial_ = f_->nbObjets;
+    Lignes({"X " + c.reponse}, 1);
+    const TVerdictReponse v = Verifie();
+    EXPECT_EQ(int{v.code}, int{c.code});
+    EXPECT_EQ(Utf8(v.texte), c.texte);
+  }
+}
+
+// The check's scratch numbers take names no object has, and go again: the pupil's z and r117
+// keep their values.
+TEST_F(VerificationReponses, ScratchNumbersLeaveThePupilsObjects) {
+  const auto valeur = [&](const char* nom) { return Numero(nom) == 0 ? -1.0 : Valeur(nom, 1); };
+  for (const std::vector<std::string>& reponse :
+       {std::vector<std::string>{"X orthocentre du triangle ABC"}, trigonel::test::SituationsConstructions()[15].justes[0],
+        // The other solution, below the plane.
+        std::vector<std::string>{"X point d'intersection 2 de la droite d117 et de la sphère S117"}}) {
+    Ouvre(C, 16);
+    Lignes({"z = 5"});
+    Lignes(reponse, reponse.back().find("d117") != std::string::npos ? 1 : 2);
+    const TVerdictReponse v = Verifie();
+    EXPECT_EQ(v.code, reponse.size() == 1 && reponse[0].find("orthocentre") != std::string::npos ? 18 : 0);
+    EXPECT_DOUBLE_EQ(valeur("z"), 5);
+    EXPECT_EQ(Numero("z1"), 0);
+  }
+  for (const char* rayon : {"2", "1"}) {
+    Ouvre(C, 18);
+    Lignes({"r117 = 3", std::string("Q1 plan d'équation Z=") + (rayon == std::string("1") ? "sqrt(3)" : "0") +
+                            " dans le repère Rxyz",
+            "X section de la sphère S par le plan Q1"},
+           1);
+    const TVerdictReponse v = Verifie();
+    EXPECT_EQ(v.code, rayon == std::string("1") ? 0 : 18);
+    EXPECT_DOUBLE_EQ(valeur("r117"), 3);
+    EXPECT_EQ(Numero("r1171"), 0);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "modules/answer_check.h"
 
 #include "common/random.h"
+#include "language/object_names.h"
 #include "record/object_accessors.h"
 #include "trigonel/trigonel.h"
 
@@ -25,9 +26,16 @@ std::string NomInutilise(const TFigure& figure, std::string_view base) {
       if (NomObjetEst(n, figure, nom)) return true;
     return false;
   };
-  std::string nom(base);
-  for (unsigned k = 1; pris(nom); ++k) nom = std::string(base) + std::to_string(k);
-  return nom;
+  if (!pris(std::string(base))) return std::string(base);
+  // The base's letters and a number, from the base's own on, within the length of a name.
+  const std::size_t lettres = base.find_first_of("0123456789");
+  const std::string prefixe(base.substr(0, lettres));
+  unsigned k = lettres == std::string_view::npos ? 0 : static_cast<unsigned>(std::stoul(std::string(base.substr(lettres))));
+  for (;; ++k) {
+    const std::string nom = prefixe + std::to_string(k);
+    if (nom.size() > kLongueurNomMax) return std::string(base);
+    if (!pris(nom)) return nom;
+  }
 }
 
 bool DependDObjetLibreEleve(const TFigure& figure, TNumeroObjet n, unsigned nombreObjetsInitial) {

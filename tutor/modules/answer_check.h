@@ -38,8 +38,9 @@ struct TVerdictReponse {
 // lists them.
 std::vector<std::string> PhrasesObjetsEleve(trigonel::TFigure* figure, unsigned nombreObjetsInitial);
 
-// A name that no object of the figure has, from base, base1, base2...: the scratch objects of
-// a check never touch an object of the pupil's.
+// A name that no object of the figure has: base, or its letters and the next numbers (base's
+// own number on), no longer than a name may be. The scratch objects of a check thus never
+// touch an object of the pupil's.
 std::string NomInutilise(const trigonel::TFigure& figure, std::string_view base);
 
 // Whether object n of the figure is, or is built on, a free object made after the script
