@@ -116,6 +116,18 @@ class VerificationReponses : public ::testing::Test {
     lignes.push_back("Objet libre " + nom + ", paramètres: " + Reel(x) + ", " + Reel(y) + ", " + Reel(z));
   }
 
+  // Free points Y1 at (x, y, z), Y2 and Y3 off it in the plane of normal (a, b, c): along
+  // u, orthogonal to the normal, and along the normal times u.
+  static void TroisPoints(std::vector<std::string>& lignes, double x, double y, double z, double a, double b,
+                          double c) {
+    const bool pasX = std::fabs(a) < 0.9 * std::sqrt(a * a + b * b + c * c);
+    const double u[3] = {pasX ? 0 : -b, pasX ? c : a, pasX ? -b : 0};
+    const double w[3] = {b * u[2] - c * u[1], c * u[0] - a * u[2], a * u[1] - b * u[0]};
+    PointLibre(lignes, "Y1", x, y, z);
+    PointLibre(lignes, "Y2", x + u[0], y + u[1], z + u[2]);
+    PointLibre(lignes, "Y3", x + w[0], y + w[1], z + w[2]);
+  }
+
   // X placed by eye where the solution is now, on free points of the pupil's: a point, a line
   // through two points, a plane through three, a circle or a sphere centred on one, a polygon
   // on free vertices where the classical construction puts its vertices. Empty where the kind
@@ -134,14 +146,7 @@ class VerificationReponses : public ::testing::Test {
       case GenreReponse::Plan: {
         // The foot of o on the plane, and two points off it along directions in the plane.
         const double a = v(1), b = v(2), c = v(3), k = -v(4) / (a * a + b * b + c * c);
-        const double x = k * a, y = k * b, z = k * c;
-        // Two independent vectors orthogonal to the normal.
-        const bool pasX = std::fabs(a) < 0.9 * std::sqrt(a * a + b * b + c * c);
-        const double u[3] = {pasX ? 0 : -b, pasX ? c : a, pasX ? -b : 0};
-        const double w[3] = {b * u[2] - c * u[1], c * u[0] - a * u[2], a * u[1] - b * u[0]};
-        PointLibre(lignes, "Y1", x, y, z);
-        PointLibre(lignes, "Y2", x + u[0], y + u[1], z + u[2]);
-        PointLibre(lignes, "Y3", x + w[0], y + w[1], z + w[2]);
+        TroisPoints(lignes, k * a, k * b, k * c, a, b, c);
         lignes.push_back("X plan (Y1Y2Y3)");
         break;
       }
@@ -150,12 +155,7 @@ class VerificationReponses : public ::testing::Test {
         const bool quelconque = sol.empty();
         const double cx = quelconque ? 0 : v(1), cy = quelconque ? 0 : v(2), cz = quelconque ? std::sqrt(3.0) : v(3);
         const double a = quelconque ? 0 : v(4), b = quelconque ? 0 : v(5), c = quelconque ? 1 : v(6);
-        const bool pasX = std::fabs(a) < 0.9 * std::sqrt(a * a + b * b + c * c);
-        const double u[3] = {pasX ? 0 : -b, pasX ? c : a, pasX ? -b : 0};
-        const double w[3] = {b * u[2] - c * u[1], c * u[0] - a * u[2], a * u[1] - b * u[0]};
-        PointLibre(lignes, "Y1", cx, cy, cz);
-        PointLibre(lignes, "Y2", cx + u[0], cy + u[1], cz + u[2]);
-        PointLibre(lignes, "Y3", cx + w[0], cy + w[1], cz + w[2]);
+        TroisPoints(lignes, cx, cy, cz, a, b, c);
         lignes.push_back("X cercle de centre Y1 et de rayon " + Reel(quelconque ? 1 : v(7)) +
                          " dans le plan Y1Y2Y3 (unité Uxyz)");
         break;
@@ -254,6 +254,12 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
         const TVerdictReponse v = Verifie();
         EXPECT_EQ(v.code, 5) << Utf8(v.texte);
         EXPECT_TRUE(Utf8(v.texte).starts_with(" Réponse refusée. ")) << Utf8(v.texte);
+        if (intersection && s.genre == GenreReponse::Point) {
+          EXPECT_EQ(Utf8(v.texte),
+                    " Réponse refusée. Le point X est bien placé dans le cas\rde figure actuel. Mais, avez-vous lu la "
+                    "règle du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de "
+                    "figures où ce point est mal placé.\r Corrigez votre travail.");
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "language/object_names.h"
+#include "platform/cp1252.h"
 #include "record/object_accessors.h"
 #include "trigonel/trigonel.h"
 
@@ -65,6 +66,27 @@ std::string TexteExisteSansSolution(std::string_view votre) {
          " coïncide avec la solution\rchaque fois que celle-ci existe. Mais il y a\rdes cas de figures où la "
          "solution n'existe pas\ralors que " +
          std::string(votre) + " existe.";
+}
+
+std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux) {
+  return " Réponse refusée. " + std::string(objet) + " est " + std::string(place) +
+         " dans le cas\rde figure actuel. Mais, avez-vous lu la règle du jeu ?\r En modifiant les valeurs des "
+         "variables, le logiciel\ra détecté des cas de figures où " +
+         std::string(ce) + " est " + std::string(faux) + ".";
+}
+
+void TermineVerdict(TVerdictReponse& verdict, std::string_view texte, std::string_view vue, const TFinVerdict& fin,
+                    TFigure* figure, unsigned nombreObjetsInitial) {
+  std::string t(texte);
+  if (verdict.code > 0) t += fin.conseil;
+  verdict.texte = platform::Utf8ToCp1252(t);
+  verdict.ligneVue = platform::Utf8ToCp1252(vue);
+  if (verdict.code != 0) return;
+  verdict.titreCompteRendu = platform::Utf8ToCp1252(fin.titre);
+  for (std::string_view l : fin.lignesCompteRendu)
+    if (!l.empty()) verdict.lignesCompteRendu.emplace_back(l);
+  verdict.phrasesEleve = PhrasesObjetsEleve(figure, nombreObjetsInitial);
+  for (std::string_view l : fin.lignesApresSucces) verdict.lignesApresSucces.emplace_back(l);
 }
 
 TVerificationReponse::TVerificationReponse(TFigure* figure, std::uint64_t graine) : figure_(figure) {

@@ -48,6 +48,18 @@ std::string NomInutilise(const trigonel::TFigure& figure, std::string_view base)
 bool DependDObjetLibreEleve(const trigonel::TFigure& figure, trigonel::TNumeroObjet n,
                             unsigned nombreObjetsInitial);
 
+// Ends the verdict: its text and view line in Windows-1252, the advice to correct appended
+// to a wrong answer's text; for an exact one the report entry (title, the situation's lines,
+// the pupil's objects) and the lines that end the situation.
+struct TFinVerdict {
+  std::string_view conseil;  // UTF-8
+  std::string titre;         // UTF-8
+  std::vector<std::string_view> lignesCompteRendu;
+  std::vector<std::string_view> lignesApresSucces;
+};
+void TermineVerdict(TVerdictReponse& verdict, std::string_view texte, std::string_view vue, const TFinVerdict& fin,
+                    trigonel::TFigure* figure, unsigned nombreObjetsInitial);
+
 // The engine records of one check, freed when it ends, whatever its way out.
 class TVerificationReponse {
  public:
@@ -106,6 +118,12 @@ class TVerificationReponse {
 std::string TexteMinuscule();
 std::string TexteConstructionPasToujoursValide(std::string_view objet);
 std::string TexteExisteSansSolution(std::string_view votre);
+// " Réponse refusée. " objet " est " place " dans le cas de figure actuel..." ce " est " faux ".".
+std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux);
+inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";
+inline constexpr std::string_view kTournerMaquette =
+    "\rSi vous ne le voyez pas, faites tourner la maquette virtuelle\ren utilisant la souris (bouton droit "
+    "enfoncé) ou le\rclavier : maj+flèches.";
 inline constexpr std::string_view kVueU = "Exécuter 1 fois la ou les commandes associées à la touche U";
 inline constexpr std::string_view kVueV = "Exécuter 1 fois la ou les commandes associées à la touche V";
 

@@ -190,22 +190,11 @@ std::uint8_t TesteSphere(TVerificationReponse& v, int situation) {
 // Texts in UTF-8; the statement's names are turned to it.
 std::string U(std::string_view cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
-constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";
-constexpr std::string_view kTourner =
-    "\rSi vous ne le voyez pas, faites tourner la maquette virtuelle\ren utilisant la souris (bouton droit "
-    "enfoncé) ou le\rclavier : maj+flèches.";
 std::string DeBout(std::string_view plan) {
   return "\rPour mieux le voir, un changement de vue va être opéré.\rle plan " + U(plan) + " va être mis de bout." +
          std::string(kRetourVue);
 }
-std::string Tourner() { return std::string(kTourner) + std::string(kRetourVue); }
-
-std::string Refusee(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux) {
-  return " Réponse refusée. " + std::string(objet) + " est " + std::string(place) +
-         " dans le cas\rde figure actuel. Mais, avez-vous lu la règle du jeu ?\r En modifiant les valeurs des "
-         "variables, le logiciel\ra détecté des cas de figures où " +
-         std::string(ce) + " est " + std::string(faux) + ".";
-}
+std::string Tourner() { return std::string(kTournerMaquette) + std::string(kRetourVue); }
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
   switch (code) {
@@ -217,7 +206,7 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
              "\rSi vous ne le voyez pas, faites tourner la pyramide\ren utilisant la souris (bouton droit enfoncé) "
              "ou le\rclavier : maj+flèches." +
              std::string(kRetourVue);
-    case 5: return Refusee("Le point X", "bien placé", "ce point", "mal placé");
+    case 5: return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
     case 6: return "Faux, le point X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 7: return "Faux, le point X n'est pas sur la droite " + U(e.nomDroite) + "." + Tourner();
     case 8: return TexteMinuscule();
@@ -248,7 +237,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
     case 4:
       return " Faux. Le droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) +
              "." + Tourner();
-    case 5: return Refusee("La droite X", "bien placée", "cette droite", "mal placée");
+    case 5: return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
     case 6: return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
     case 7: return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 8: return "Faux, la droite X ne passe pas par " + U(e.nomPoint) + "." + Tourner();
@@ -272,7 +261,7 @@ std::string TextePlan(std::uint8_t code, const TEnonce& e) {
     case 1: return " Il n'y a aucun objet nommé X.";
     case 2: return " On vous demande un plan.\rOr l'objet nommé X n'est pas un plan.\rSupprimez X et...";
     case 4: return " Faux.";
-    case 5: return Refusee("Le plan X", "bien placé", "ce plan", "mal placé");
+    case 5: return TexteRefuseeIci("Le plan X", "bien placé", "ce plan", "mal placé");
     case 6: return " Faux, le plan X ne passe pas par M.";
     case 7: return " Faux, le plan X n'est pas parallèle à (" + U(e.nomPlan1) + ").";
     case 8: return TexteMinuscule();
@@ -291,7 +280,7 @@ std::string TexteCercle(std::uint8_t code, const TEnonce& e) {
     case 1: return " Il n'y a aucun objet nommé X.";
     case 2: return " On vous demande un cercle.\rOr l'objet nommé X n'est pas un cercle.\rSupprimez X et...";
     case 4: return " Faux.";
-    case 5: return Refusee("Le cercle X", "bien placé", "ce cercle", "mal placé");
+    case 5: return TexteRefuseeIci("Le cercle X", "bien placé", "ce cercle", "mal placé");
     case 6: return "Faux, le cercle X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 7: return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere1) + "." + Tourner();
     case 8: return TexteMinuscule();
@@ -311,7 +300,7 @@ std::string TexteCone(std::uint8_t code) {
     case 1: return " Il n'y a aucun objet nommé X.";
     case 2: return " On vous demande un cône.\rOr l'objet nommé X n'est pas un cône.\rSupprimez X et...";
     case 4: return " Faux.";
-    case 5: return Refusee("Le cône X", "bien placé", "ce cône", "mal placé");
+    case 5: return TexteRefuseeIci("Le cône X", "bien placé", "ce cône", "mal placé");
     case 8: return TexteMinuscule();
     case 10: return " Réponse refusée, le cône X n'est pas valide.";
     case 16: return TexteConstructionPasToujoursValide("le cône X");
@@ -326,7 +315,7 @@ std::string TexteSphere(std::uint8_t code) {
     case 1: return " Il n'y a aucun objet nommé X.";
     case 2: return " On vous demande une sphère.\rOr l'objet nommé X n'est pas une sphère.\rSupprimez X et...";
     case 4: return " Faux.";
-    case 5: return Refusee("La sphère X", "bien placé", "cette sphère", "mal placée");
+    case 5: return TexteRefuseeIci("La sphère X", "bien placé", "cette sphère", "mal placée");
     case 6: return " Faux. La sphère X ne passe pas par M.";
     case 7: return " Faux. La sphère X ne passe pas toujours par M.";
     case 8: return TexteMinuscule();
@@ -386,17 +375,12 @@ TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nom
         break;
     }
   }
-  if (verdict.code > 0) texte += "\rCorrigez votre travail.";
-  verdict.texte = platform::Utf8ToCp1252(texte);
-  verdict.ligneVue = platform::Utf8ToCp1252(LigneVue(situation, verdict.code));
-  if (verdict.code == 0) {
-    verdict.titreCompteRendu =
-        platform::Utf8ToCp1252("Autres constructions - Situation n°") + common::ChaineDeReel(situation);
-    for (std::string_view l : LignesCompteRendu(situation))
-      if (!l.empty()) verdict.lignesCompteRendu.emplace_back(l);
-    verdict.phrasesEleve = PhrasesObjetsEleve(figure, nombreObjetsInitial);
-    for (std::string_view l : LignesApresSucces(situation)) verdict.lignesApresSucces.emplace_back(l);
-  }
+  const auto compteRendu = LignesCompteRendu(situation);
+  const auto apresSucces = LignesApresSucces(situation);
+  TermineVerdict(verdict, texte, LigneVue(situation, verdict.code),
+                 {"\rCorrigez votre travail.", "Autres constructions - Situation n°" + common::ChaineDeReel(situation),
+                  {compteRendu.begin(), compteRendu.end()}, {apresSucces.begin(), apresSucces.end()}},
+                 figure, nombreObjetsInitial);
   return verdict;
 }
 

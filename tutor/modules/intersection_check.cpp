@@ -85,10 +85,6 @@ std::uint8_t TestePolygone(TVerificationReponse& v, int situation, unsigned nomb
   return v.TientMaintenant(kSommetsCommuns, JoinNoms(kNomReponse, kSection)) ? 3 : 4;
 }
 
-constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";
-constexpr std::string_view kTourner =
-    "\rSi vous ne le voyez pas, faites tourner la maquette virtuelle\ren utilisant la souris (bouton droit "
-    "enfoncé) ou le\rclavier : maj+flèches.";
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
   switch (code) {
@@ -99,15 +95,13 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
              "point.\rSupprimez X et...";
     case 4: return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan" + Nom(e.nomPlan1) + ".";
     case 5:
-      return " Réponse refusée. Le point X est bien placé dans le cas\rde figure actuel. Mais, avez-vous lu la "
-             "règle du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de figures "
-             "où ce point est mal placé.";
+      return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
     case 6:
       return "Faux, le point X n'est pas dans le plan " + Nom(e.nomPlan1) +
              ".\rPour mieux le voir, un changement de vue va être opéré.\rle plan " + Nom(e.nomPlan1) +
              " va être mis de bout." + std::string(kRetourVue);
     case 7:
-      return "Faux, le point X n'est pas sur la droite " + Nom(e.nomDroite) + "." + std::string(kTourner) +
+      return "Faux, le point X n'est pas sur la droite " + Nom(e.nomDroite) + "." + std::string(kTournerMaquette) +
              std::string(kRetourVue);
     case 8: return TexteMinuscule();
     case 10: return " Réponse refusée, le point X n'est pas valide.";
@@ -128,9 +122,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& 
       return " Faux. Le droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " +
              Nom(e.nomPlan2) + ".";
     case 5:
-      return " Réponse refusée. La droite X est bien placée dans le cas\rde figure actuel. Mais, avez-vous lu la "
-             "règle du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de figures "
-             "où cette droite est mal placée.";
+      return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
     case 6:
       return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan2) +
              ".\rPour mieux le voir, un changement de vue va être opéré.\rle plan " + Nom(e.nomPlan2) +
@@ -161,9 +153,7 @@ std::string TextePolygone(std::uint8_t code) {
       return " C'est faux.\r Mais les sommets du polygone X sont bien\rdes sommets du polygone solution.";
     case 4: return " Faux.";
     case 5:
-      return " Réponse refusée. Le polygone X est juste dans le cas\rde figure actuel. Mais, avez-vous lu la règle "
-             "du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de figures où ce "
-             "polygone est faux.";
+      return TexteRefuseeIci("Le polygone X", "juste", "ce polygone", "faux");
     case 6:
       return "Faux. Le côté [HB] du polygone X n'est pas\rcontenu dans une face du cube.\r Mais les sommets du "
              "polygone X sont bien\rdes sommets du polygone solution.";
@@ -208,16 +198,12 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
       texte = TextePolygone(verdict.code);
     }
   }
-  if (verdict.code > 0) texte += "\r Corrigez votre travail.";
-  verdict.texte = platform::Utf8ToCp1252(texte);
-  verdict.ligneVue = platform::Utf8ToCp1252(vue);
-  if (verdict.code == 0) {
-    verdict.titreCompteRendu =
-        platform::Utf8ToCp1252("Exercices classiques d'intersections - Situation n°") + common::ChaineDeReel(situation);
-    verdict.lignesCompteRendu = {std::string(LigneCompteRendu(situation))};
-    verdict.phrasesEleve = PhrasesObjetsEleve(figure, nombreObjetsInitial);
-    for (std::string_view l : LignesApresSucces(situation)) verdict.lignesApresSucces.emplace_back(l);
-  }
+  const auto apresSucces = LignesApresSucces(situation);
+  TermineVerdict(verdict, texte, vue,
+                 {"\r Corrigez votre travail.",
+                  "Exercices classiques d'intersections - Situation n°" + common::ChaineDeReel(situation),
+                  {LigneCompteRendu(situation)}, {apresSucces.begin(), apresSucces.end()}},
+                 figure, nombreObjetsInitial);
   return verdict;
 }
 
