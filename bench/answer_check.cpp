@@ -38,15 +38,16 @@ struct Situation {
 void Verifie(benchmark::State& state, int numero, const std::vector<std::string>& eleve, std::uint8_t attendu) {
   Situation s(numero, eleve);
   for (auto _ : state) {
-    const velmaris::TVerdictReponse v = velmaris::intersections::VerifieIntersection(s.figure, numero, s.initial, 20240611);
+    const velmaris::TVerdictReponse v =
+        velmaris::intersections::VerifieIntersection(s.figure, numero, s.initial, 20240611);
     if (v.code != attendu) state.SkipWithError("unexpected verdict");
     benchmark::DoNotOptimize(v.texte.data());
   }
 }
 
 void BM_Situation14Exact(benchmark::State& state) {
-  Verifie(state, 14,
-          {"U point d'intersection des droites (A'D') et (AD)", "X droite parallèle à (AB) passant par U"}, 0);
+  Verifie(state, 14, {"U point d'intersection des droites (A'D') et (AD)", "X droite parallèle à (AB) passant par U"},
+          0);
 }
 void BM_Situation14Wrong(benchmark::State& state) { Verifie(state, 14, {"X droite (A'D')"}, 6); }
 void BM_Situation36Exact(benchmark::State& state) {

@@ -60,7 +60,8 @@ class VerificationReponses : public ::testing::Test {
     f_ = CREEFIGUREVUSANSFENETRE(nom);
     ASSERT_NE(f_, nullptr);
     f_->fondBlanc = 1;
-    for (const std::string& l : velmaris::ScriptSituation(module, situation)) ASSERT_EQ(EXECUTELIGNEFIGURE(f_, l, 1), 0) << l;
+    for (const std::string& l : velmaris::ScriptSituation(module, situation))
+      ASSERT_EQ(EXECUTELIGNEFIGURE(f_, l, 1), 0) << l;
     initial_ = f_->nbObjets;
     ASSERT_TRUE(Boites().empty());
   }
@@ -97,8 +98,7 @@ class VerificationReponses : public ::testing::Test {
 
   static std::vector<std::string> Boites() {
     std::vector<std::string> textes;
-    for (const auto& b : platform::headless::MessageBoxes())
-      textes.push_back(Utf8(b.title) + ": " + Utf8(b.text));
+    for (const auto& b : platform::headless::MessageBoxes()) textes.push_back(Utf8(b.title) + ": " + Utf8(b.text));
     platform::headless::ClearMessageBoxes();
     return textes;
   }
@@ -137,7 +137,9 @@ class VerificationReponses : public ::testing::Test {
     const std::string sol = s.solution;
     const auto v = [&](unsigned k) { return Valeur(sol, k); };
     switch (s.genre) {
-      case GenreReponse::Point: PointLibre(lignes, "X", v(1), v(2), v(3)); break;
+      case GenreReponse::Point:
+        PointLibre(lignes, "X", v(1), v(2), v(3));
+        break;
       case GenreReponse::Droite:
         PointLibre(lignes, "Y1", v(1), v(2), v(3));
         PointLibre(lignes, "Y2", v(1) + 2 * v(4), v(2) + 2 * v(5), v(3) + 2 * v(6));
@@ -181,7 +183,8 @@ class VerificationReponses : public ::testing::Test {
         Ouvre(s);
         return places;
       }
-      case GenreReponse::Cone: break;
+      case GenreReponse::Cone:
+        break;
     }
     return lignes;
   }
@@ -191,7 +194,6 @@ class VerificationReponses : public ::testing::Test {
   int situation_ = 0;
   TModuleExercices module_ = TModuleExercices::Intersections;
 };
-
 
 // Every situation: the copy and the classical constructions are exact, with the report entry
 // and the lines that end the situation (which run); a wrong construction and X placed by eye
@@ -203,7 +205,8 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
       const bool intersection = std::string(s.script).rfind("intersection_", 0) == 0;
       // One object a line, but for the lines that place a free object.
       const auto objets = [](const std::vector<std::string>& lignes) {
-        return std::count_if(lignes.begin(), lignes.end(), [](const std::string& l) { return !l.starts_with("Objet libre "); });
+        return std::count_if(lignes.begin(), lignes.end(),
+                             [](const std::string& l) { return !l.starts_with("Objet libre "); });
       };
       const auto exact = [&](const TVerdictReponse& v, std::size_t lignesEleve) {
         EXPECT_EQ(v.code, 0) << Utf8(v.texte);
@@ -286,22 +289,34 @@ const auto C = TModuleExercices::AutresConstructions;
 const std::vector<CasVerdict> kCasVerdicts = {
     // Tetrahedron ABCD, I on [AB], J on [AC]; the answer is (IJ) n (BCD).
     {I, 1, {}, 1, "  Il n'y a aucun objet nommé X.\r Corrigez votre travail."},
-    {I, 1, {"x point d'intersection des droites (IJ) et (BC)"}, 8,
+    {I,
+     1,
+     {"x point d'intersection des droites (IJ) et (BC)"},
+     8,
      "  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.\r "
      "Corrigez votre travail."},
     {I, 1, {"X droite (IJ)"}, 2, "Or l'objet nommé X n'est pas un point."},
     // The midpoint of [IJ] is on (IJ), but (IJ) meets (BCD) outside the tetrahedron.
-    {I, 1, {"X milieu du segment [IJ]"}, 6,
+    {I,
+     1,
+     {"X milieu du segment [IJ]"},
+     6,
      "Faux, le point X n'est pas dans le plan (BCD).\rPour mieux le voir, un changement de vue va être opéré.\rle "
      "plan (BCD) va être mis de bout.\rRetour à la vue initiale : CRTL F1.\r Corrigez votre travail.",
      'V'},
     // The midpoint of [BC] is in (BCD), off (IJ) which lies above it in (ABC).
     {I, 1, {"X milieu du segment [BC]"}, 7, "Faux, le point X n'est pas sur la droite (IJ).\rSi vous ne le voyez pas"},
     // The midpoint of [AD] is neither in (ABC), which holds (IJ), nor in (BCD).
-    {I, 1, {"X milieu du segment [AD]"}, 4,
+    {I,
+     1,
+     {"X milieu du segment [AD]"},
+     4,
      " Faux. X n'est ni sur la droite (IJ)\rni dans le plan(BCD).\r Corrigez votre travail."},
     // U = (IJ) n (BC) is on the answer; the midpoint of [BD] is in (BCD) but not in (IJK).
-    {I, 2, {"U point d'intersection des droites (IJ) et (BC)", "V milieu du segment [BD]", "X droite (UV)"}, 12,
+    {I,
+     2,
+     {"U point d'intersection des droites (IJ) et (BC)", "V milieu du segment [BD]", "X droite (UV)"},
+     12,
      "C'est faux.\rMais vous avez créé la droite X à l'aide de\rdeux points et l'un est juste : U\r Corrigez votre "
      "travail."},
     // (IJ) lies in (IJK), (BC) in (BCD); neither I, J, B nor C is on the answer.
@@ -315,16 +330,34 @@ const std::vector<CasVerdict> kCasVerdicts = {
     // MAB: A and B are no vertices of the section (it meets the edges at K, N, M, L).
     {I, 36, {"X polygone convexe de sommets MAB"}, 4, " Faux.\r Corrigez votre travail."},
     // Three of the four vertices of the section HIBJ, in its plane.
-    {I, 34, {"d1 droite parallèle à (HI) passant par B", "J point d'intersection des droites d1 et (DC)",
-             "X polygone convexe de sommets HIJ"}, 3, " C'est faux.\r Mais les sommets du polygone X sont bien"},
+    {I,
+     34,
+     {"d1 droite parallèle à (HI) passant par B", "J point d'intersection des droites d1 et (DC)",
+      "X polygone convexe de sommets HIJ"},
+     3,
+     " C'est faux.\r Mais les sommets du polygone X sont bien"},
 
     // Through M parallel to (AB), a line of (ABC): parallel to (ABC) only.
-    {C, 1, {"X droite parallèle à (AB) passant par M"}, 11, "Faux, la droite X n'est pas parallèle au plan (IJK).", 'V'},
-    {C, 1, {"X droite parallèle à (IJ) passant par M"}, 10, "Faux, la droite X n'est pas parallèle au plan (ABC).", 'U'},
+    {C,
+     1,
+     {"X droite parallèle à (AB) passant par M"},
+     11,
+     "Faux, la droite X n'est pas parallèle au plan (IJK).",
+     'V'},
+    {C,
+     1,
+     {"X droite parallèle à (IJ) passant par M"},
+     10,
+     "Faux, la droite X n'est pas parallèle au plan (ABC).",
+     'U'},
     {C, 1, {"X droite (AB)"}, 8, "Faux, la droite X ne passe pas par M.\rSi vous ne le voyez pas"},
     {C, 1, {"x droite (AB)"}, 12, "  Il n'y a aucun objet nommé X mais il y en a un nommé x."},
-    {C, 2, {"X droite perpendiculaire à la droite (AB) passant par M"}, 9,
-     "Faux, la droite X n'est pas perpendiculaire au plan (ABC).", 'V'},
+    {C,
+     2,
+     {"X droite perpendiculaire à la droite (AB) passant par M"},
+     9,
+     "Faux, la droite X n'est pas perpendiculaire au plan (ABC).",
+     'V'},
     {C, 2, {"X plan (ABM)"}, 2, " On vous demande de créer une droite."},
     // (MN) lies in (MNP), (AB) in (ABC).
     {C, 4, {"X droite (MN)"}, 7, "Faux, la droite X n'est pas dans le plan (ABC).", 'U'},
@@ -336,7 +369,10 @@ const std::vector<CasVerdict> kCasVerdicts = {
     {C, 3, {"X milieu du segment [MN]"}, 6, "Faux, le point X n'est pas dans le plan (ABC).", 'V'},
     {C, 3, {"X milieu du segment [AB]"}, 7, "Faux, le point X n'est pas sur la droite (MN).\rSi vous ne le voyez pas"},
     // The midpoint of [AB] is on the axis but not in the circle's plane, through C.
-    {C, 6, {"X milieu du segment [AB]"}, 6,
+    {C,
+     6,
+     {"X milieu du segment [AB]"},
+     6,
      "Faux, le point X n'est pas dans le plan du cercle c.\rPour mieux le voir, un changement de vue va être "
      "opéré.\rle plan du cercle c va être mis de bout.\rRetour à la vue initiale : CRTL F1.\rCorrigez votre "
      "travail.",
@@ -345,7 +381,10 @@ const std::vector<CasVerdict> kCasVerdicts = {
     // The circumcentre of three points of S is in their plane, not at the centre: no line or
     // plane to blame.
     {C, 11, trigonel::test::SituationsConstructions()[10].fausse, 9, "  Faux.\rCorrigez votre travail."},
-    {C, 5, {"X plan passant par M et perpendiculaire à la droite (AB)"}, 7,
+    {C,
+     5,
+     {"X plan passant par M et perpendiculaire à la droite (AB)"},
+     7,
      " Faux, le plan X n'est pas parallèle à ((ABC)).\rCorrigez votre travail."},
     {C, 5, {"X plan (ABC)"}, 6, " Faux, le plan X ne passe pas par M."},
     // (ABM) holds (AB); the horizontal plane through M is neither orthogonal to (AB) nor holds it.
@@ -354,8 +393,11 @@ const std::vector<CasVerdict> kCasVerdicts = {
     {C, 8, {"X plan passant par A et perpendiculaire à la droite (AB)"}, 6, " Faux, le plan X ne passe pas par M."},
     // A circle of radius 3 about the foot of O in (ABC) is in the plane but off S (of radius 3
     // about O); the great circle in (ABO) is on S but not in (ABC).
-    {C, 7, {"H projeté orthogonal de O sur le plan ABC", "X cercle de centre H et de rayon 3 dans le plan ABC (unité Uxyz)"},
-     7, "Faux, le cercle X n'est pas sur la sphère S.\rSi vous ne le voyez pas"},
+    {C,
+     7,
+     {"H projeté orthogonal de O sur le plan ABC", "X cercle de centre H et de rayon 3 dans le plan ABC (unité Uxyz)"},
+     7,
+     "Faux, le cercle X n'est pas sur la sphère S.\rSi vous ne le voyez pas"},
     {C, 7, {"X section de la sphère S par le plan ABO"}, 6, "Faux, le cercle X n'est pas dans le plan (ABC).", 'V'},
     // A section of S1 by a plane through its centre A is on S1 only.
     {C, 12, trigonel::test::SituationsConstructions()[11].fausse, 11, "Faux, le cercle X n'est pas sur la sphère S2."},
@@ -363,27 +405,47 @@ const std::vector<CasVerdict> kCasVerdicts = {
     {C, 14, trigonel::test::SituationsConstructions()[13].fausse, 4, " Faux.\rCorrigez votre travail."},
     // About the centre o of c: radius 3 misses M (at sqrt 14 from o); radius oM holds M but
     // not c (of radius 2); radius sqrt 14 holds M now, not once M moves.
-    {C, 17, {"X sphère de centre o et de rayon 3 (unité de longueur Uxyz)"}, 6, " Faux. La sphère X ne passe pas par M."},
-    {C, 17, {"X sphère de centre o et de rayon oM (unité de longueur Uxyz)"}, 11,
+    {C,
+     17,
+     {"X sphère de centre o et de rayon 3 (unité de longueur Uxyz)"},
+     6,
+     " Faux. La sphère X ne passe pas par M."},
+    {C,
+     17,
+     {"X sphère de centre o et de rayon oM (unité de longueur Uxyz)"},
+     11,
      " Faux. La sphère X ne contient pas le cercle c."},
-    {C, 17, {"X sphère de centre o et de rayon 3.741657386773941 (unité de longueur Uxyz)"}, 7,
+    {C,
+     17,
+     {"X sphère de centre o et de rayon 3.741657386773941 (unité de longueur Uxyz)"},
+     7,
      " Faux. La sphère X ne passe pas toujours par M."},
     // The acute triangle's orthocentre H: HA.HB = HB.HC = HC.HA, not 0.
     {C, 16, {"X orthocentre du triangle ABC"}, 18, "Faux, (XA) n'est pas perpendiculaire à (XB)."},
     // Over the midpoint I of [AB] on the sphere of diameter [AB]: XA _|_ XB, but
     // XB.XC = IB.IC + IA^2 is not 0.
-    {C, 16, {"I milieu du segment [AB]", "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
-             "d1 droite perpendiculaire au plan ABC passant par I", "X point d'intersection 1 de la droite d1 et de la sphère S1"},
-     19, "Faux, (XB) n'est pas perpendiculaire à (XC).\rSi vous ne le voyez pas, mettez le plan XBC de face."},
+    {C,
+     16,
+     {"I milieu du segment [AB]", "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
+      "d1 droite perpendiculaire au plan ABC passant par I",
+      "X point d'intersection 1 de la droite d1 et de la sphère S1"},
+     19,
+     "Faux, (XB) n'est pas perpendiculaire à (XC).\rSi vous ne le voyez pas, mettez le plan XBC de face."},
     // On the spheres of diameters [AB] and [BC], not on that of [AC].
-    {C, 16, {"I milieu du segment [AB]", "K milieu du segment [BC]",
-             "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
-             "S2 sphère de centre K et de rayon KB (unité de longueur Uxyz)", "c1 cercle d'intersection des sphères S1 et S2",
-             "X point libre sur le cercle c1", "Objet libre X, paramètre: 2"},
-     20, "Faux, (XC) n'est pas perpendiculaire à (XA)."},
+    {C,
+     16,
+     {"I milieu du segment [AB]", "K milieu du segment [BC]",
+      "S1 sphère de centre I et de rayon IA (unité de longueur Uxyz)",
+      "S2 sphère de centre K et de rayon KB (unité de longueur Uxyz)", "c1 cercle d'intersection des sphères S1 et S2",
+      "X point libre sur le cercle c1", "Objet libre X, paramètre: 2"},
+     20,
+     "Faux, (XC) n'est pas perpendiculaire à (XA)."},
     // The great circle of S has radius 2; the unit circle about o in oxy is inside S.
     {C, 18, {"X section de la sphère S par le plan oxy"}, 18, "Faux, votre cercle X n'a pas pour rayon 1.\rCorrigez"},
-    {C, 18, {"X cercle de centre o et de rayon 1 dans le plan oxy (unité Uxyz)"}, 19,
+    {C,
+     18,
+     {"X cercle de centre o et de rayon 1 dans le plan oxy (unité Uxyz)"},
+     19,
      "Faux, votre cercle X n'est pas sur la sphère S."},
 };
 
@@ -395,8 +457,8 @@ TEST_F(VerificationReponses, WrongAnswersGetTheirReason) {
     const TVerdictReponse v = Verifie();
     EXPECT_EQ(int{v.code}, int{c.code}) << Utf8(v.texte);
     EXPECT_NE(Utf8(v.texte).find(c.texte), std::string::npos) << Utf8(v.texte);
-    const std::string vue = c.vue == 0 ? std::string()
-                                       : std::string("Exécuter 1 fois la ou les commandes associées à la touche ") + c.vue;
+    const std::string vue =
+        c.vue == 0 ? std::string() : std::string("Exécuter 1 fois la ou les commandes associées à la touche ") + c.vue;
     EXPECT_EQ(Utf8(v.ligneVue), vue);
     EXPECT_FALSE(v.varianteAcceptee);
     EXPECT_TRUE(v.titreCompteRendu.empty() && v.phrasesEleve.empty() && v.lignesApresSucces.empty());
@@ -459,7 +521,8 @@ TEST_F(VerificationReponses, ValidityOnMovedConfigurations) {
     situation_ = 1;
     std::string nom;
     f_ = CREEFIGUREVUSANSFENETRE(nom);
-    Lignes({"t réel libre de [0,2]", "Objet libre t, paramètre: 0.5", "M127 " + c.solution, "Q point de coordonnées (2,0,0) dans le repère Rxyz", "d128 droite (oQ)",
+    Lignes({"t réel libre de [0,2]", "Objet libre t, paramètre: 0.5", "M127 " + c.solution,
+            "Q point de coordonnées (2,0,0) dans le repère Rxyz", "d128 droite (oQ)",
             "P128 plan passant par o et parallèle au plan oxy"},
            1);
     initial_ = f_->nbObjets;
@@ -475,7 +538,8 @@ TEST_F(VerificationReponses, ValidityOnMovedConfigurations) {
 TEST_F(VerificationReponses, ScratchNumbersLeaveThePupilsObjects) {
   const auto valeur = [&](const char* nom) { return Numero(nom) == 0 ? -1.0 : Valeur(nom, 1); };
   for (const std::vector<std::string>& reponse :
-       {std::vector<std::string>{"X orthocentre du triangle ABC"}, trigonel::test::SituationsConstructions()[15].justes[0],
+       {std::vector<std::string>{"X orthocentre du triangle ABC"},
+        trigonel::test::SituationsConstructions()[15].justes[0],
         // The other solution, below the plane.
         std::vector<std::string>{"X point d'intersection 2 de la droite d117 et de la sphère S117"}}) {
     Ouvre(C, 16);
@@ -488,10 +552,11 @@ TEST_F(VerificationReponses, ScratchNumbersLeaveThePupilsObjects) {
   }
   for (const char* rayon : {"2", "1"}) {
     Ouvre(C, 18);
-    Lignes({"r117 = 3", std::string("Q1 plan d'équation Z=") + (rayon == std::string("1") ? "sqrt(3)" : "0") +
-                            " dans le repère Rxyz",
-            "X section de la sphère S par le plan Q1"},
-           1);
+    Lignes(
+        {"r117 = 3",
+         std::string("Q1 plan d'équation Z=") + (rayon == std::string("1") ? "sqrt(3)" : "0") + " dans le repère Rxyz",
+         "X section de la sphère S par le plan Q1"},
+        1);
     const TVerdictReponse v = Verifie();
     EXPECT_EQ(v.code, rayon == std::string("1") ? 0 : 18);
     EXPECT_DOUBLE_EQ(valeur("r117"), 3);

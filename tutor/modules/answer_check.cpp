@@ -31,7 +31,8 @@ std::string NomInutilise(const TFigure& figure, std::string_view base) {
   // The base's letters and a number, from the base's own on, within the length of a name.
   const std::size_t lettres = base.find_first_of("0123456789");
   const std::string prefixe(base.substr(0, lettres));
-  unsigned k = lettres == std::string_view::npos ? 0 : static_cast<unsigned>(std::stoul(std::string(base.substr(lettres))));
+  unsigned k =
+      lettres == std::string_view::npos ? 0 : static_cast<unsigned>(std::stoul(std::string(base.substr(lettres))));
   for (;; ++k) {
     const std::string nom = prefixe + std::to_string(k);
     if (nom.size() > kLongueurNomMax) return std::string(base);
@@ -68,7 +69,8 @@ std::string TexteExisteSansSolution(std::string_view votre) {
          std::string(votre) + " existe.";
 }
 
-std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux) {
+std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce,
+                            std::string_view faux) {
   return " Réponse refusée. " + std::string(objet) + " est " + std::string(place) +
          " dans le cas\rde figure actuel. Mais, avez-vous lu la règle du jeu ?\r En modifiant les valeurs des "
          "variables, le logiciel\ra détecté des cas de figures où " +
@@ -110,8 +112,8 @@ bool TVerificationReponse::Cherche(std::string_view nom, std::uint8_t genre) {
 }
 
 std::optional<std::uint8_t> TVerificationReponse::Ouverture(std::uint8_t genre, std::string_view solution,
-                                                             std::uint8_t code, std::uint8_t precision,
-                                                             TCodesOuverture codes) {
+                                                            std::uint8_t code, std::uint8_t precision,
+                                                            TCodesOuverture codes) {
   if (auto code = Recherche(genre, codes)) return code;
   const std::string noms = std::string(kNomReponse) + ";" + std::string(solution);
   const TResultat& r = Maintenant(code, noms, precision);

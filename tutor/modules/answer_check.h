@@ -34,6 +34,9 @@ struct TVerdictReponse {
   std::vector<std::string> lignesApresSucces;
 };
 
+// "a;b", the names of a test's two items.
+inline std::string JointNoms(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
+
 // The phrases of the figure's objects numbered above nombreObjetsInitial, as the report entry
 // lists them.
 std::vector<std::string> PhrasesObjetsEleve(trigonel::TFigure* figure, unsigned nombreObjetsInitial);
@@ -45,8 +48,7 @@ std::string NomInutilise(const trigonel::TFigure& figure, std::string_view base)
 
 // Whether object n of the figure is, or is built on, a free object made after the script
 // (one the pupil placed by hand).
-bool DependDObjetLibreEleve(const trigonel::TFigure& figure, trigonel::TNumeroObjet n,
-                            unsigned nombreObjetsInitial);
+bool DependDObjetLibreEleve(const trigonel::TFigure& figure, trigonel::TNumeroObjet n, unsigned nombreObjetsInitial);
 
 // Ends the verdict: its text and view line in Windows-1252, the advice to correct appended
 // to a wrong answer's text; for an exact one the report entry (title, the situation's lines,

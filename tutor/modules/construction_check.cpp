@@ -38,8 +38,6 @@ constexpr std::uint8_t kPrecision = 4;
 // The line kind has its own codes for an x and for an invalid X.
 constexpr TVerificationReponse::TCodesOuverture kCodesDroite{12, 13};
 
-std::string Joint(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
-
 // Runs a line of the check's own on the figure, leaving its modified flag as it was.
 bool LigneDeVerification(TFigure* figure, const std::string& ligne) {
   const std::uint8_t modifiee = figure->modifiee;
@@ -59,11 +57,11 @@ std::uint8_t TesteSommetTrirectangle(TVerificationReponse& v) {
       figure->nbObjets == avant)
     return 10;  // X cannot be measured now: it is not valid
   std::uint8_t code = 9;
-  const TResultat& r = v.Maintenant(kReelsEgaux, Joint(z, "z127"), kPrecision);
+  const TResultat& r = v.Maintenant(kReelsEgaux, JointNoms(z, "z127"), kPrecision);
   if (r.Douteux == 1) {
     code = 10;
   } else if (r.Vrai == 1) {
-    v.Toujours(kReelsEgaux, Joint(z, "z127"), kPrecision);
+    v.Toujours(kReelsEgaux, JointNoms(z, "z127"), kPrecision);
     code = v.CodeApresVariation();
   } else if (!v.TientToujours(kDroitesOrthogonales, "XA;XB")) {
     code = 18;
@@ -81,10 +79,11 @@ std::uint8_t TestePoint(TVerificationReponse& v, int situation, const TEnonce& e
   if (situation == 16) return TesteSommetTrirectangle(v);
   if (auto code = v.Ouverture(genres::kPoint, "I128", kPointsConfondus, kPrecision, {})) return *code;
   if (e.nomDroite.empty()) return 9;
-  if (!v.TientToujours(kPointSurDroite, Joint("X", e.nomDroite))) return 7;
+  if (!v.TientToujours(kPointSurDroite, JointNoms("X", e.nomDroite))) return 7;
   if (e.nomPlan1.empty()) return 9;
   // The plane of the circle c is the script's hidden P128; "du cercle c" is only what the text says.
-  if (!v.TientToujours(kPointDansPlan, Joint("X", situation == 6 ? std::string_view("P128") : e.nomPlan1))) return 6;
+  if (!v.TientToujours(kPointDansPlan, JointNoms("X", situation == 6 ? std::string_view("P128") : e.nomPlan1)))
+    return 6;
   // On the line and in the plane but not their intersection: a plain "Faux".
   return 9;
 }
@@ -94,22 +93,23 @@ std::uint8_t TesteDroite(TVerificationReponse& v, int situation, const TEnonce& 
   switch (situation) {
     case 1:
       if (!v.TientToujours(kPointSurDroite, "M;X")) return 8;
-      if (!v.TientToujours(kDroiteParalleleAuPlan, Joint("X", e.nomPlan1))) return 10;
-      if (!v.TientToujours(kDroiteParalleleAuPlan, Joint("X", e.nomPlan2))) return 11;
+      if (!v.TientToujours(kDroiteParalleleAuPlan, JointNoms("X", e.nomPlan1))) return 10;
+      if (!v.TientToujours(kDroiteParalleleAuPlan, JointNoms("X", e.nomPlan2))) return 11;
       break;
     case 2:
       if (!v.TientToujours(kPointSurDroite, "M;X")) return 8;
-      if (!v.TientToujours(kDroitePerpendiculaireAuPlan, Joint("X", e.nomPlan1))) return 9;
+      if (!v.TientToujours(kDroitePerpendiculaireAuPlan, JointNoms("X", e.nomPlan1))) return 9;
       break;
     case 4:
-      if (v.TientToujours(kDroiteDansPlan, Joint("X", e.nomPlan1))) return 6;
-      return v.TientToujours(kDroiteDansPlan, Joint("X", e.nomPlan2)) ? 7 : 4;
+      if (v.TientToujours(kDroiteDansPlan, JointNoms("X", e.nomPlan1))) return 6;
+      return v.TientToujours(kDroiteDansPlan, JointNoms("X", e.nomPlan2)) ? 7 : 4;
     case 15:
       if (!v.TientToujours(kPointSurDroite, "M;X")) return 8;
       if (!v.TientToujours(kDroitesSecantes, "X;AB")) return 14;
       if (!v.TientToujours(kDroitesSecantes, "X;CD")) return 15;
       break;
-    default: break;
+    default:
+      break;
   }
   // Every constraint tried holds, yet X is not the solution now: a plain "Faux".
   return 3;
@@ -119,11 +119,11 @@ std::uint8_t TestePlan(TVerificationReponse& v, int situation, const TEnonce& e)
   if (auto code = v.Ouverture(genres::kPlan, "P127", kPlansConfondus, 0, {})) return *code;
   if (situation == 5) {
     if (!v.TientToujours(kPointDansPlan, "M;X")) return 6;
-    return v.TientToujours(kPlansParalleles, Joint("X", e.nomPlan1)) ? 4 : 7;
+    return v.TientToujours(kPlansParalleles, JointNoms("X", e.nomPlan1)) ? 4 : 7;
   }
   if (situation == 8) {
     if (!v.TientToujours(kPointDansPlan, "M;X")) return 6;
-    if (v.TientToujours(kDroitePerpendiculaireAuPlan, Joint(e.nomDroite, "X"))) return 4;
+    if (v.TientToujours(kDroitePerpendiculaireAuPlan, JointNoms(e.nomDroite, "X"))) return 4;
     return v.TientToujours(kDroiteDansPlan, "AB;X") ? 11 : 9;
   }
   return 4;
@@ -135,9 +135,8 @@ std::uint8_t TesteCercleSurS(TVerificationReponse& v) {
   TFigure* figure = v.figure();
   const std::string r = NomInutilise(*figure, "r117");
   const unsigned avant = figure->nbObjets;
-  if (!LigneDeVerification(figure, r + " rayon de X (unité de longueur Uxyz)") || figure->nbObjets == avant)
-    return 10;
-  const std::string rayon = Joint(r, "1");
+  if (!LigneDeVerification(figure, r + " rayon de X (unité de longueur Uxyz)") || figure->nbObjets == avant) return 10;
+  const std::string rayon = JointNoms(r, "1");
   std::uint8_t code = 0;
   const auto maintenant = [&](std::string_view noms, std::uint8_t code, std::uint8_t faux) -> std::uint8_t {
     const TResultat& res = v.Maintenant(code, noms, 0);
@@ -165,9 +164,9 @@ std::uint8_t TesteCercle(TVerificationReponse& v, int situation, const TEnonce& 
   if (situation == 12) p.Niveau[0] = p.Niveau[1] = 20;
   if (auto code = v.Ouverture(genres::kCercle, "C127", kCerclesConfondus, kPrecision, {})) return *code;
   if (e.nomSphere1.empty()) return 4;
-  if (!v.TientToujours(kCercleSurSphere, Joint("X", e.nomSphere1))) return 7;
-  if (!e.nomSphere2.empty() && !v.TientToujours(kCercleSurSphere, Joint("X", e.nomSphere2))) return 11;
-  if (!e.nomPlan1.empty() && !v.TientToujours(kCercleDansPlan, Joint("X", e.nomPlan1))) return 6;
+  if (!v.TientToujours(kCercleSurSphere, JointNoms("X", e.nomSphere1))) return 7;
+  if (!e.nomSphere2.empty() && !v.TientToujours(kCercleSurSphere, JointNoms("X", e.nomSphere2))) return 11;
+  if (!e.nomPlan1.empty() && !v.TientToujours(kCercleDansPlan, JointNoms("X", e.nomPlan1))) return 6;
   // On every named sphere and plane, yet not the solution now: a plain "Faux".
   return 4;
 }
@@ -198,22 +197,33 @@ std::string Tourner() { return std::string(kTournerMaquette) + std::string(kReto
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
   switch (code) {
-    case 0: return "  C'est juste.";
-    case 1: return "  Il n'y a aucun objet nommé X.";
-    case 2: return "On vous demande de créer un point.\rOr l'objet nommé X n'est pas un point.\rSupprimez X et...";
+    case 0:
+      return "  C'est juste.";
+    case 1:
+      return "  Il n'y a aucun objet nommé X.";
+    case 2:
+      return "On vous demande de créer un point.\rOr l'objet nommé X n'est pas un point.\rSupprimez X et...";
     case 4:
       return " Faux. X n'est ni sur la droite " + U(e.nomDroite) + "\rni dans le plan " + U(e.nomPlan1) + "." +
              "\rSi vous ne le voyez pas, faites tourner la pyramide\ren utilisant la souris (bouton droit enfoncé) "
              "ou le\rclavier : maj+flèches." +
              std::string(kRetourVue);
-    case 5: return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
-    case 6: return "Faux, le point X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
-    case 7: return "Faux, le point X n'est pas sur la droite " + U(e.nomDroite) + "." + Tourner();
-    case 8: return TexteMinuscule();
-    case 9: return "  Faux.";
-    case 10: return " Réponse refusée, le point X n'est pas valide.";
-    case 16: return TexteConstructionPasToujoursValide("le point X");
-    case 17: return TexteExisteSansSolution("votre point X");
+    case 5:
+      return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
+    case 6:
+      return "Faux, le point X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
+    case 7:
+      return "Faux, le point X n'est pas sur la droite " + U(e.nomDroite) + "." + Tourner();
+    case 8:
+      return TexteMinuscule();
+    case 9:
+      return "  Faux.";
+    case 10:
+      return " Réponse refusée, le point X n'est pas valide.";
+    case 16:
+      return TexteConstructionPasToujoursValide("le point X");
+    case 17:
+      return TexteExisteSansSolution("votre point X");
     case 18:
       return "Faux, (XA) n'est pas perpendiculaire à (XB).\rSi vous ne le voyez pas, mettez le plan XAB de face." +
              std::string(kRetourVue);
@@ -223,108 +233,178 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
     case 20:
       return "Faux, (XC) n'est pas perpendiculaire à (XA).\rSi vous ne le voyez pas, mettez le plan XCA de face." +
              std::string(kRetourVue);
-    default: return {};
+    default:
+      return {};
   }
 }
 
 std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
   switch (code) {
-    case 0: return "  Bonne construction.";
-    case 1: return " Il n'y a aucun objet nommé X.";
+    case 0:
+      return "  Bonne construction.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande de créer une droite.\rOr l'objet nommé X n'est pas une droite.\rSupprimez X et...";
-    case 3: return "  Faux.";
+    case 3:
+      return "  Faux.";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) +
-             "." + Tourner();
-    case 5: return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
-    case 6: return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
-    case 7: return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
-    case 8: return "Faux, la droite X ne passe pas par " + U(e.nomPoint) + "." + Tourner();
+      return " Faux. Le droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) + "." +
+             Tourner();
+    case 5:
+      return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
+    case 6:
+      return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
+    case 7:
+      return "Faux, la droite X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
+    case 8:
+      return "Faux, la droite X ne passe pas par " + U(e.nomPoint) + "." + Tourner();
     case 9:
       return "Faux, la droite X n'est pas perpendiculaire au plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
-    case 10: return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
-    case 11: return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
-    case 12: return TexteMinuscule();
-    case 13: return " Réponse refusée, la droite X n'est pas valide.";
-    case 14: return "Faux, la droite X ne coupe pas (AB)." + Tourner();
-    case 15: return "Faux, la droite X ne coupe pas (CD)." + Tourner();
-    case 16: return TexteConstructionPasToujoursValide("la droite X");
-    case 17: return TexteExisteSansSolution("votre droite X");
-    default: return {};
+    case 10:
+      return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
+    case 11:
+      return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
+    case 12:
+      return TexteMinuscule();
+    case 13:
+      return " Réponse refusée, la droite X n'est pas valide.";
+    case 14:
+      return "Faux, la droite X ne coupe pas (AB)." + Tourner();
+    case 15:
+      return "Faux, la droite X ne coupe pas (CD)." + Tourner();
+    case 16:
+      return TexteConstructionPasToujoursValide("la droite X");
+    case 17:
+      return TexteExisteSansSolution("votre droite X");
+    default:
+      return {};
   }
 }
 
 std::string TextePlan(std::uint8_t code, const TEnonce& e) {
   switch (code) {
-    case 0: return "  Exact.";
-    case 1: return " Il n'y a aucun objet nommé X.";
-    case 2: return " On vous demande un plan.\rOr l'objet nommé X n'est pas un plan.\rSupprimez X et...";
-    case 4: return " Faux.";
-    case 5: return TexteRefuseeIci("Le plan X", "bien placé", "ce plan", "mal placé");
-    case 6: return " Faux, le plan X ne passe pas par M.";
-    case 7: return " Faux, le plan X n'est pas parallèle à (" + U(e.nomPlan1) + ").";
-    case 8: return TexteMinuscule();
-    case 9: return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + ".";
-    case 10: return " Réponse refusée, le plan X n'est pas valide.";
-    case 11: return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + "\rpuisqu'il la contient.";
-    case 16: return TexteConstructionPasToujoursValide("le plan X");
-    case 17: return TexteExisteSansSolution("votre plan X");
-    default: return {};
+    case 0:
+      return "  Exact.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
+    case 2:
+      return " On vous demande un plan.\rOr l'objet nommé X n'est pas un plan.\rSupprimez X et...";
+    case 4:
+      return " Faux.";
+    case 5:
+      return TexteRefuseeIci("Le plan X", "bien placé", "ce plan", "mal placé");
+    case 6:
+      return " Faux, le plan X ne passe pas par M.";
+    case 7:
+      return " Faux, le plan X n'est pas parallèle à (" + U(e.nomPlan1) + ").";
+    case 8:
+      return TexteMinuscule();
+    case 9:
+      return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + ".";
+    case 10:
+      return " Réponse refusée, le plan X n'est pas valide.";
+    case 11:
+      return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + "\rpuisqu'il la contient.";
+    case 16:
+      return TexteConstructionPasToujoursValide("le plan X");
+    case 17:
+      return TexteExisteSansSolution("votre plan X");
+    default:
+      return {};
   }
 }
 
 std::string TexteCercle(std::uint8_t code, const TEnonce& e) {
   switch (code) {
-    case 0: return " Exact.";
-    case 1: return " Il n'y a aucun objet nommé X.";
-    case 2: return " On vous demande un cercle.\rOr l'objet nommé X n'est pas un cercle.\rSupprimez X et...";
-    case 4: return " Faux.";
-    case 5: return TexteRefuseeIci("Le cercle X", "bien placé", "ce cercle", "mal placé");
-    case 6: return "Faux, le cercle X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
-    case 7: return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere1) + "." + Tourner();
-    case 8: return TexteMinuscule();
-    case 10: return " Réponse refusée, le cercle X n'est pas valide.";
-    case 11: return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere2) + "." + Tourner();
-    case 16: return TexteConstructionPasToujoursValide("le cercle X");
-    case 17: return TexteExisteSansSolution("votre cercle X");
-    case 18: return "Faux, votre cercle X n'a pas pour rayon 1.";
-    case 19: return "Faux, votre cercle X n'est pas sur la sphère S.";
-    default: return {};
+    case 0:
+      return " Exact.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
+    case 2:
+      return " On vous demande un cercle.\rOr l'objet nommé X n'est pas un cercle.\rSupprimez X et...";
+    case 4:
+      return " Faux.";
+    case 5:
+      return TexteRefuseeIci("Le cercle X", "bien placé", "ce cercle", "mal placé");
+    case 6:
+      return "Faux, le cercle X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
+    case 7:
+      return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere1) + "." + Tourner();
+    case 8:
+      return TexteMinuscule();
+    case 10:
+      return " Réponse refusée, le cercle X n'est pas valide.";
+    case 11:
+      return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere2) + "." + Tourner();
+    case 16:
+      return TexteConstructionPasToujoursValide("le cercle X");
+    case 17:
+      return TexteExisteSansSolution("votre cercle X");
+    case 18:
+      return "Faux, votre cercle X n'a pas pour rayon 1.";
+    case 19:
+      return "Faux, votre cercle X n'est pas sur la sphère S.";
+    default:
+      return {};
   }
 }
 
 std::string TexteCone(std::uint8_t code) {
   switch (code) {
-    case 0: return " Exact.";
-    case 1: return " Il n'y a aucun objet nommé X.";
-    case 2: return " On vous demande un cône.\rOr l'objet nommé X n'est pas un cône.\rSupprimez X et...";
-    case 4: return " Faux.";
-    case 5: return TexteRefuseeIci("Le cône X", "bien placé", "ce cône", "mal placé");
-    case 8: return TexteMinuscule();
-    case 10: return " Réponse refusée, le cône X n'est pas valide.";
-    case 16: return TexteConstructionPasToujoursValide("le cône X");
-    case 17: return TexteExisteSansSolution("votre cône X");
-    default: return {};
+    case 0:
+      return " Exact.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
+    case 2:
+      return " On vous demande un cône.\rOr l'objet nommé X n'est pas un cône.\rSupprimez X et...";
+    case 4:
+      return " Faux.";
+    case 5:
+      return TexteRefuseeIci("Le cône X", "bien placé", "ce cône", "mal placé");
+    case 8:
+      return TexteMinuscule();
+    case 10:
+      return " Réponse refusée, le cône X n'est pas valide.";
+    case 16:
+      return TexteConstructionPasToujoursValide("le cône X");
+    case 17:
+      return TexteExisteSansSolution("votre cône X");
+    default:
+      return {};
   }
 }
 
 std::string TexteSphere(std::uint8_t code) {
   switch (code) {
-    case 0: return " Exact.";
-    case 1: return " Il n'y a aucun objet nommé X.";
-    case 2: return " On vous demande une sphère.\rOr l'objet nommé X n'est pas une sphère.\rSupprimez X et...";
-    case 4: return " Faux.";
-    case 5: return TexteRefuseeIci("La sphère X", "bien placé", "cette sphère", "mal placée");
-    case 6: return " Faux. La sphère X ne passe pas par M.";
-    case 7: return " Faux. La sphère X ne passe pas toujours par M.";
-    case 8: return TexteMinuscule();
-    case 10: return " Réponse refusée, la sphère X n'est pas valide.";
-    case 11: return " Faux. La sphère X ne contient pas le cercle c.";
-    case 12: return " Faux. La sphère X ne contient pas toujours le cercle c.";
-    case 16: return TexteConstructionPasToujoursValide("la sphère X");
-    case 17: return TexteExisteSansSolution("votre sphère X");
-    default: return {};
+    case 0:
+      return " Exact.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
+    case 2:
+      return " On vous demande une sphère.\rOr l'objet nommé X n'est pas une sphère.\rSupprimez X et...";
+    case 4:
+      return " Faux.";
+    case 5:
+      return TexteRefuseeIci("La sphère X", "bien placé", "cette sphère", "mal placée");
+    case 6:
+      return " Faux. La sphère X ne passe pas par M.";
+    case 7:
+      return " Faux. La sphère X ne passe pas toujours par M.";
+    case 8:
+      return TexteMinuscule();
+    case 10:
+      return " Réponse refusée, la sphère X n'est pas valide.";
+    case 11:
+      return " Faux. La sphère X ne contient pas le cercle c.";
+    case 12:
+      return " Faux. La sphère X ne contient pas toujours le cercle c.";
+    case 16:
+      return TexteConstructionPasToujoursValide("la sphère X");
+    case 17:
+      return TexteExisteSansSolution("votre sphère X");
+    default:
+      return {};
   }
 }
 
@@ -378,8 +458,10 @@ TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nom
   const auto compteRendu = LignesCompteRendu(situation);
   const auto apresSucces = LignesApresSucces(situation);
   TermineVerdict(verdict, texte, LigneVue(situation, verdict.code),
-                 {"\rCorrigez votre travail.", "Autres constructions - Situation n°" + common::ChaineDeReel(situation),
-                  {compteRendu.begin(), compteRendu.end()}, {apresSucces.begin(), apresSucces.end()}},
+                 {"\rCorrigez votre travail.",
+                  "Autres constructions - Situation n°" + common::ChaineDeReel(situation),
+                  {compteRendu.begin(), compteRendu.end()},
+                  {apresSucces.begin(), apresSucces.end()}},
                  figure, nombreObjetsInitial);
   return verdict;
 }

@@ -37,12 +37,10 @@ constexpr std::uint8_t kPrecision = 4;
 // The statement's names, in UTF-8 as the texts are written.
 std::string Nom(const std::optional<std::string_view>& n) { return n ? platform::Cp1252ToUtf8(*n) : std::string(); }
 
-std::string JoinNoms(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
-
 std::uint8_t TestePoint(TVerificationReponse& v) {
   if (auto code = v.Ouverture(genres::kPoint, kPointSolution, kPointsConfondus, kPrecision, {})) return *code;
-  if (v.TientToujours(kPointSurDroite, JoinNoms(kNomReponse, kDroiteDonnee))) return 6;
-  return v.TientToujours(kPointDansPlan, JoinNoms(kNomReponse, kPlanDonne)) ? 7 : 4;
+  if (v.TientToujours(kPointSurDroite, JointNoms(kNomReponse, kDroiteDonnee))) return 6;
+  return v.TientToujours(kPointDansPlan, JointNoms(kNomReponse, kPlanDonne)) ? 7 : 4;
 }
 
 std::uint8_t TesteDroite(TVerificationReponse& v, int situation, std::string& pointJuste) {
@@ -57,14 +55,14 @@ std::uint8_t TesteDroite(TVerificationReponse& v, int situation, std::string& po
     const TNumeroObjet x = TrouveObjetDeGenre(kNomReponse, genres::kDroite, f);
     for (const TNumeroObjet p : {LitParentObjet1(x, f), LitParentObjet2(x, f)}) {
       const std::string nom = LitNomObjet(p, f);
-      if (!nom.empty() && v.TientMaintenant(kPointSurDroite, JoinNoms(nom, kDroiteSolution))) {
+      if (!nom.empty() && v.TientMaintenant(kPointSurDroite, JointNoms(nom, kDroiteSolution))) {
         pointJuste = nom;
         return 12;
       }
     }
   }
-  if (v.TientToujours(kDroiteDansPlan, JoinNoms(kNomReponse, kPlan1))) return 6;
-  if (v.TientToujours(kDroiteDansPlan, JoinNoms(kNomReponse, kPlan2))) return situation == 24 ? 9 : 7;
+  if (v.TientToujours(kDroiteDansPlan, JointNoms(kNomReponse, kPlan1))) return 6;
+  if (v.TientToujours(kDroiteDansPlan, JointNoms(kNomReponse, kPlan2))) return situation == 24 ? 9 : 7;
   return 4;
 }
 
@@ -80,20 +78,22 @@ std::uint8_t TestePolygone(TVerificationReponse& v, int situation, unsigned nomb
   }
   // The typical mistakes of 34 and 35; in 36 the polygon MAB is a plain wrong section.
   if ((situation == 34 || situation == 35) &&
-      v.TientMaintenant(kPolygonesEgaux, JoinNoms(kNomReponse, kPolygoneErrone)))
+      v.TientMaintenant(kPolygonesEgaux, JointNoms(kNomReponse, kPolygoneErrone)))
     return situation == 34 ? 6 : 7;
-  return v.TientMaintenant(kSommetsCommuns, JoinNoms(kNomReponse, kSection)) ? 3 : 4;
+  return v.TientMaintenant(kSommetsCommuns, JointNoms(kNomReponse, kSection)) ? 3 : 4;
 }
-
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
   switch (code) {
-    case 0: return "  Exact.";
-    case 1: return "  Il n'y a aucun objet nommé X.";
+    case 0:
+      return "  Exact.";
+    case 1:
+      return "  Il n'y a aucun objet nommé X.";
     case 2:
       return "L'intersection d'une droite et d'un plan est un point.\rOr l'objet nommé X n'est pas un "
              "point.\rSupprimez X et...";
-    case 4: return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan" + Nom(e.nomPlan1) + ".";
+    case 4:
+      return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan" + Nom(e.nomPlan1) + ".";
     case 5:
       return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
     case 6:
@@ -103,24 +103,31 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
     case 7:
       return "Faux, le point X n'est pas sur la droite " + Nom(e.nomDroite) + "." + std::string(kTournerMaquette) +
              std::string(kRetourVue);
-    case 8: return TexteMinuscule();
-    case 10: return " Réponse refusée, le point X n'est pas valide.";
-    case 16: return TexteConstructionPasToujoursValide("le point X");
-    case 17: return TexteExisteSansSolution("votre point X");
-    default: return {};
+    case 8:
+      return TexteMinuscule();
+    case 10:
+      return " Réponse refusée, le point X n'est pas valide.";
+    case 16:
+      return TexteConstructionPasToujoursValide("le point X");
+    case 17:
+      return TexteExisteSansSolution("votre point X");
+    default:
+      return {};
   }
 }
 
 std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& pointJuste) {
   switch (code) {
-    case 0: return "  Exact.";
-    case 1: return " Il n'y a aucun objet nommé X.";
+    case 0:
+      return "  Exact.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
     case 2:
       return "L'intersection de deux plans est une droite.\rOr l'objet nommé X n'est pas une "
              "droite.\rSupprimez X et...";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " +
-             Nom(e.nomPlan2) + ".";
+      return " Faux. Le droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " + Nom(e.nomPlan2) +
+             ".";
     case 5:
       return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
     case 6:
@@ -131,27 +138,37 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& 
       return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan1) +
              ".\rPour mieux le voir, un changement de vue va être opéré,\rle plan " + Nom(e.nomPlan1) +
              " va être mis de bout." + std::string(kRetourVue);
-    case 8: return TexteMinuscule();
+    case 8:
+      return TexteMinuscule();
     // X lies in the second plane, so the plane it misses is the first one.
-    case 9: return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan1) + ".";
-    case 10: return " Réponse refusée, la droite X n'est pas valide.";
+    case 9:
+      return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan1) + ".";
+    case 10:
+      return " Réponse refusée, la droite X n'est pas valide.";
     case 12:
       return "C'est faux.\rMais vous avez créé la droite X à l'aide de\rdeux points et l'un est juste : " +
              platform::Cp1252ToUtf8(pointJuste);
-    case 16: return TexteConstructionPasToujoursValide("la droite X");
-    case 17: return TexteExisteSansSolution("votre droite X");
-    default: return {};
+    case 16:
+      return TexteConstructionPasToujoursValide("la droite X");
+    case 17:
+      return TexteExisteSansSolution("votre droite X");
+    default:
+      return {};
   }
 }
 
 std::string TextePolygone(std::uint8_t code) {
   switch (code) {
-    case 0: return "  C'est juste.";
-    case 1: return " Il n'y a aucun objet nommé X.";
-    case 2: return "La section est un polygone.\rOr l'objet nommé X n'est pas un polygone.\rSupprimez X et...";
+    case 0:
+      return "  C'est juste.";
+    case 1:
+      return " Il n'y a aucun objet nommé X.";
+    case 2:
+      return "La section est un polygone.\rOr l'objet nommé X n'est pas un polygone.\rSupprimez X et...";
     case 3:
       return " C'est faux.\r Mais les sommets du polygone X sont bien\rdes sommets du polygone solution.";
-    case 4: return " Faux.";
+    case 4:
+      return " Faux.";
     case 5:
       return TexteRefuseeIci("Le polygone X", "juste", "ce polygone", "faux");
     case 6:
@@ -159,11 +176,16 @@ std::string TextePolygone(std::uint8_t code) {
              "polygone X sont bien\rdes sommets du polygone solution.";
     case 7:
       return "Faux. Le côté [PQ] du polygone X n'est pas\rcontenu dans une face du tétraèdre,\r[RQ] non plus.";
-    case 8: return TexteMinuscule();
-    case 10: return " Réponse refusée, le polygone X n'est pas valide.";
-    case 16: return TexteConstructionPasToujoursValide("le polygone X");
-    case 17: return TexteExisteSansSolution("votre polygone X");
-    default: return {};
+    case 8:
+      return TexteMinuscule();
+    case 10:
+      return " Réponse refusée, le polygone X n'est pas valide.";
+    case 16:
+      return TexteConstructionPasToujoursValide("le polygone X");
+    case 17:
+      return TexteExisteSansSolution("votre polygone X");
+    default:
+      return {};
   }
 }
 
@@ -202,7 +224,8 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
   TermineVerdict(verdict, texte, vue,
                  {"\r Corrigez votre travail.",
                   "Exercices classiques d'intersections - Situation n°" + common::ChaineDeReel(situation),
-                  {LigneCompteRendu(situation)}, {apresSucces.begin(), apresSucces.end()}},
+                  {LigneCompteRendu(situation)},
+                  {apresSucces.begin(), apresSucces.end()}},
                  figure, nombreObjetsInitial);
   return verdict;
 }
