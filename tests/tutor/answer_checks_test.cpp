@@ -84,13 +84,15 @@ class VerificationReponses : public ::testing::Test {
     }
   }
 
-  // The module's check; the figure keeps its objects and shows no box.
+  // The module's check; the figure keeps its objects and its modified flag, and shows no box.
   TVerdictReponse Verifie() {
     const unsigned avant = f_->nbObjets;
+    const std::uint8_t modifiee = f_->modifiee;
     TVerdictReponse v = module_ == TModuleExercices::Intersections
                             ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_, kGraine)
                             : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_, kGraine);
     EXPECT_EQ(f_->nbObjets, avant);
+    EXPECT_EQ(f_->modifiee, modifiee);
     const std::vector<std::string> boites = Boites();
     EXPECT_TRUE(boites.empty()) << boites.front();
     return v;
