@@ -27,7 +27,9 @@ struct TVerdictReponse {
   bool varianteAcceptee = false;
 
   // Only for an exact answer: the report entry (its title line, the situation's lines, the
-  // phrases of the objects the pupil built, in order) and the lines that end the situation.
+  // phrases of the objects the pupil built, in order, as they stand at the check; the entry's
+  // drawing removes the displays first and reads them again with PhrasesObjetsEleve) and the
+  // lines that end the situation.
   std::string titreCompteRendu;
   std::vector<std::string> lignesCompteRendu;
   std::vector<std::string> phrasesEleve;

@@ -15,6 +15,7 @@ namespace velmaris::intersections {
 // objects come after it), graine seeds the random moves. The figure comes back as it was.
 // The caller shows the text, then runs ligneVue in mode 1; on code 0 it records the report
 // entry and runs lignesApresSucces in mode 1.
+// Without a figure or outside the situations: code 1 with no text.
 TVerdictReponse VerifieIntersection(trigonel::TFigure* figure, int situation, unsigned nombreObjetsInitial,
                                     std::uint64_t graine);
 
