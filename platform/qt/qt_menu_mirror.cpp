@@ -33,7 +33,8 @@ QMenu* AddItem(Container* into, Hmenu menu, int position, Hwnd target, int depth
   auto pos = static_cast<unsigned>(position);
   int state = GetMenuState(menu, pos, MF_BYPOSITION);
   QString caption = ToQString(GetMenuString(menu, pos, MF_BYPOSITION));
-  if (state & MF_SEPARATOR) {
+  // A popup's state carries its item count in the high byte, where MF_SEPARATOR's bit is.
+  if (!(state & MF_POPUP) && (state & MF_SEPARATOR)) {
     into->addSeparator();
     return nullptr;
   }

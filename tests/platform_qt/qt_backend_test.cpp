@@ -162,6 +162,27 @@ TEST_F(QtBackend, MirroredMenuFollowsTheModelAndSendsWmCommand) {
   EXPECT_EQ(main.menuBar()->actions()[1]->text(), "&Aide");
 }
 
+// A popup's state holds its item count in the high byte: 8 items set the bit that marks a
+// separator, yet the popup still shows as a popup with its items.
+TEST_F(QtBackend, MirroredPopupOfEightItemsStaysAPopup) {
+  QMainWindow main;
+  qt::WindowWidget* w = LoggingWidget(&main);
+  main.setCentralWidget(w);
+  Hmenu bar = CreateMenu(), outer = CreatePopupMenu(), inner = CreatePopupMenu();
+  for (unsigned id = 1; id <= 8; ++id) AppendMenu(inner, MF_STRING, id, "&Article");
+  AppendMenu(outer, MF_POPUP, inner, "&Point");
+  AppendMenu(bar, MF_POPUP, outer, "&Cr\xE9" "er");
+  ASSERT_TRUE(SetMenu(w->hwnd(), bar));
+  QMenu* creer = main.menuBar()->actions()[0]->menu();
+  ASSERT_NE(creer, nullptr);
+  ASSERT_EQ(creer->actions().size(), 1);
+  EXPECT_FALSE(creer->actions()[0]->isSeparator());
+  ASSERT_NE(creer->actions()[0]->menu(), nullptr);
+  EXPECT_EQ(creer->actions()[0]->menu()->actions().size(), 8);
+  // The new menus' pending events are delivered before the window goes.
+  QCoreApplication::processEvents();
+}
+
 TEST_F(QtBackend, KeyPressesBecomeKeyDownAndCharacters) {
   struct Case {
     Qt::Key key;

@@ -1,8 +1,10 @@
 // A figure of an exercise script in its exercise window, painted through the engine; a point
-// created through the input box by the keyboard shows in the next picture. Each step's picture
+// created through the input box by the keyboard shows in the next picture, is dragged with
+// the left button, and the view turns with the right one. Each step's picture
 // is written where VELMARIS_WALK_PICTURES names a folder.
 #include <QImage>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "modules/situation_scripts.h"
 #include "record/figure_record.h"
 #include "record/object_accessors.h"
+#include "record/object_entries.h"
 #include "stand_in_main_window.h"
 
 namespace {
@@ -19,6 +22,15 @@ namespace {
 void Garde(const QImage& image, const char* nom) {
   if (const char* dossier = std::getenv("VELMARIS_WALK_PICTURES"))
     image.save(QString::fromUtf8(dossier) + "/" + nom);
+}
+
+// Where the view puts the point numbered n, in the figure window's client pixels.
+QPoint Ecran(const trigonel::TFigure& f, trigonel::TNumeroObjet n) {
+  const double x = trigonel::LitReelObjet1(n, f), y = trigonel::LitReelObjet2(n, f), z = trigonel::LitReelObjet3(n, f);
+  const auto& r = f.vue.lignesEcran;
+  const double e = f.vue.echelleModele;
+  return QPoint(static_cast<int>(std::lround(f.vue.origineX + e * (x * r[0] + y * r[1] + z * r[2]))),
+                static_cast<int>(std::lround(f.vue.origineY + e * (x * r[3] + y * r[4] + z * r[5]))));
 }
 
 // Pixels that are clearly red (the script draws its polygon in red).
@@ -68,16 +80,57 @@ TEST_F(FigureWalk, ScriptFigureThenAPointFromTheInputBox) {
   QTest::keyClick(champ, Qt::Key_Return);
   Settle();
   EXPECT_EQ(fenetre->boiteSaisie, nullptr);
-  bool trouve = false;
+  trigonel::TNumeroObjet w = 0;
   for (int n = 1; n <= figure->nbObjets; ++n)
-    trouve = trouve || trigonel::LitNomObjet(static_cast<trigonel::TNumeroObjet>(n), *figure) == "W";
-  EXPECT_TRUE(trouve);
+    if (trigonel::LitNomObjet(static_cast<trigonel::TNumeroObjet>(n), *figure) == "W") w = static_cast<trigonel::TNumeroObjet>(n);
+  ASSERT_NE(w, 0);
   fenetre->repaint();
   const QImage apres = fenetre->grab().toImage();
   Garde(exercice->grab().toImage(), "walk_3_point_created.png");
   // The new point and its name are drawn: the picture changed, the red polygon is still there.
   EXPECT_NE(apres, avant);
   EXPECT_GT(Rouges(apres), 50);
+
+  // W dragged by the left button: grabbed 2 px off its mark, moved in steps, released 60 px
+  // right and 30 px down of the mark. A point in space moves in the plane that faces the
+  // viewer, so it is then seen exactly where the mouse left it.
+  const QPoint depart = Ecran(*figure, w);
+  ASSERT_TRUE(fenetre->rect().contains(depart + QPoint(60, 30)));
+  QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, depart + QPoint(2, 1));
+  Settle();
+  for (int k = 1; k <= 6; ++k) {
+    QTest::mouseMove(fenetre, depart + QPoint(10 * k, 5 * k));
+    Settle();
+  }
+  QTest::mouseRelease(fenetre, Qt::LeftButton, Qt::NoModifier, depart + QPoint(60, 30));
+  Settle();
+  const QPoint arrivee = Ecran(*figure, w);
+  EXPECT_LE((arrivee - (depart + QPoint(60, 30))).manhattanLength(), 2)
+      << arrivee.x() << "," << arrivee.y() << " from " << depart.x() << "," << depart.y();
+  fenetre->repaint();
+  const QImage glisse = fenetre->grab().toImage();
+  Garde(exercice->grab().toImage(), "walk_4_point_dragged.png");
+  EXPECT_NE(glisse, apres);
+
+  // The right button turns the view: the rotations change, W (away from the origin, which
+  // stays put) is seen elsewhere, and the triangle is still drawn.
+  const double verticale = figure->vue.rotationVerticale, horizontale = figure->vue.rotationHorizontale;
+  const QPoint centre = fenetre->rect().center();
+  QTest::mousePress(fenetre, Qt::RightButton, Qt::NoModifier, centre);
+  Settle();
+  for (int k = 1; k <= 6; ++k) {
+    QTest::mouseMove(fenetre, centre + QPoint(20 * k, 5 * k));
+    Settle();
+  }
+  QTest::mouseRelease(fenetre, Qt::RightButton, Qt::NoModifier, centre + QPoint(120, 30));
+  Settle();
+  EXPECT_TRUE(figure->vue.rotationVerticale != verticale || figure->vue.rotationHorizontale != horizontale);
+  EXPECT_NE(Ecran(*figure, w), arrivee);
+  fenetre->repaint();
+  const QImage tournee = fenetre->grab().toImage();
+  Garde(exercice->grab().toImage(), "walk_5_view_turned.png");
+  EXPECT_NE(tournee, glisse);
+  EXPECT_GT(Rouges(tournee), 50);
   delete exercice;
 }
 

@@ -211,6 +211,7 @@ TEST_F(MainWindows, SuiteLeadsThroughTheModules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.avant) + (c.fenetreOuverte ? " open" : ""));
     ASSERT_TRUE(Demarre());
+    velmaris::FixeFabriqueModules(velmaris::CreeFenetreModuleProvisoire);
     velmaris::TTutorMainWindow* p = Principale();
     for (std::size_t i = 0; i < c.avant.size(); ++i) {
       Commande(c.avant[i]);
@@ -246,6 +247,7 @@ TEST_F(MainWindows, SuiteLeadsThroughTheModules) {
 
 TEST_F(MainWindows, OpeningAModuleChecksItAndClosingGreysTheModuleItems) {
   ASSERT_TRUE(Demarre());
+  velmaris::FixeFabriqueModules(velmaris::CreeFenetreModuleProvisoire);
   velmaris::TTutorMainWindow* p = Principale();
   const platform::Hmenu m = p->MenuPrincipal;
   auto etat = [m](unsigned id) {

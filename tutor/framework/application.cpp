@@ -8,7 +8,7 @@
 #include "framework/backdrop_window.h"
 #include "framework/program_start.h"
 #include "framework/toolbar.h"
-#include "modules/module_stand_ins.h"
+#include "modules/module_windows.h"
 
 namespace velmaris {
 
@@ -17,7 +17,7 @@ bool TTutorApplication::Demarre(const Version& scribano, const Version& trigonel
   FixeFenetreFond(nullptr);
   CreeProgression();
   CreeObjetsBarres();
-  FixeFabriqueModules(CreeFenetreModuleProvisoire);
+  FixeFabriqueModules(CreeFenetreModule);
   if (auto desaccord = DesaccordDeVersion(VersionProgramme(), scribano, trigonel)) {
     common::AfficheBoite(*desaccord, kTitreErreurFatale);
     Done();

@@ -94,7 +94,7 @@ trigonel::TFigure* FigureDeExercice(const TExercise& exercice) {
 // ---- The exercise window -------------------------------------------------------------------
 
 TExerciseWindow::TExerciseWindow(TutorWindow* principale, std::string_view titreModule)
-    : TutorWindow(principale, GenreFenetre::Enfant), HandlePrincipale(principale->hwnd()) {
+    : TModuleWindow(principale), HandlePrincipale(principale->hwnd()) {
   platform::SetWindowText(hwnd(), titreModule);
   platform::SetWindowText(HandlePrincipale,
                           platform::GetWindowText(HandlePrincipale) + " : " + std::string(titreModule));
@@ -119,6 +119,19 @@ TExerciseWindow::~TExerciseWindow() {
 void TExerciseWindow::SetupWindow() { platform::SetFocus(hwnd()); }
 
 void TExerciseWindow::RedimensionneFenetreExercice(int largeur, int hauteur) { resize(largeur, hauteur); }
+
+void TExerciseWindow::LibereExercice() {
+  delete Exercice;
+  Exercice = nullptr;
+}
+
+std::string TExerciseWindow::QuestionAbandon() { return Exercice ? Exercice->QuestionAbandon : std::string(); }
+
+void TExerciseWindow::CommandeAuxiliaire() {
+  if (Exercice) Exercice->CommandeAuxiliaire();
+}
+
+TutorWindow* TExerciseWindow::FenetreFigureOuverte() const { return FenetreFigure; }
 
 void TExerciseWindow::OuvreFenetreFigure(trigonel::TFigure* figure, std::string_view titre, std::uint32_t,
                                          const platform::Rect& rectangle) {

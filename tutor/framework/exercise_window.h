@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
-#include "framework/tutor_window.h"
+#include "framework/module_window.h"
 #include "platform/types.h"
 #include "trigonel/trigonel.h"
 
@@ -31,6 +31,10 @@ struct TZone {
 };
 
 inline constexpr int kPanneauxMax = 30;
+
+// The extra styles a module asks for its figure window: a border and a sizing frame.
+inline constexpr std::uint32_t kStyleBordure = 0x00800000;
+inline constexpr std::uint32_t kStyleCadreEpais = 0x00040000;
 inline constexpr int kZonesMax = 10;
 
 // The logic of an exercise module's situation; the modules derive from it.
@@ -73,15 +77,23 @@ trigonel::TFigure* FigureDeExercice(const TExercise& exercice);
 // The window of an exercise module: a child filling the main window's client area that draws
 // the statement panes and the hint zones, opens the figure window, routes the main window's
 // commands and writes the work report's entries.
-class TExerciseWindow : public TutorWindow {
+class TExerciseWindow : public TModuleWindow {
  public:
   TExerciseWindow(TutorWindow* principale, std::string_view titreModule);
   ~TExerciseWindow() override;
 
   virtual void DessineEntreeCompteRendu(platform::Hdc, int, std::int16_t&, std::int16_t&) {}
-  virtual void RouteCommande(unsigned id, platform::Lparam lParam);
+  void RouteCommande(unsigned id, platform::Lparam lParam) override;
 
-  void RedimensionneFenetreExercice(int largeur, int hauteur);
+  // What the main window asks of the module window.
+  bool AExercice() const override { return Exercice != nullptr; }
+  void LibereExercice() override;
+  std::string QuestionAbandon() override;
+  void CommandeAuxiliaire() override;
+  void RedimensionneFenetreExercice(int largeur, int hauteur) override;
+  TutorWindow* FenetreFigureOuverte() const override;
+  void FermeZone() override { FermeZoneSurgissante(); }
+
   void OuvreFenetreFigure(trigonel::TFigure* figure, std::string_view titre, std::uint32_t style,
                           const platform::Rect& rectangle);
   void FermeFenetreFigure();

@@ -20,7 +20,7 @@ class TModuleWindow : public TutorWindow {
   virtual void RouteCommande(unsigned id, platform::Lparam lParam) = 0;
   virtual void RedimensionneFenetreExercice(int largeur, int hauteur) = 0;
   // nullptr when the module shows no figure.
-  virtual TutorWindow* FenetreFigure() const = 0;
+  virtual TutorWindow* FenetreFigureOuverte() const = 0;
   virtual void FermeZone() = 0;
 };
 

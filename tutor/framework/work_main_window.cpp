@@ -354,7 +354,7 @@ Lresult TWorkMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       return DefaultProc(message, wParam, lParam);
     case platform::WM_SYSCOMMAND:
       if (FenetreModule) {
-        TutorWindow* figure = FenetreModule->FenetreFigure();
+        TutorWindow* figure = FenetreModule->FenetreFigureOuverte();
         platform::SetFocus(figure ? figure->hwnd() : FenetreModule->hwnd());
       }
       return DefaultProc(message, wParam, lParam);

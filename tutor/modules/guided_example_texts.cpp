@@ -91,7 +91,35 @@ constexpr std::array<TObjetAttendu, 3> kObjetsAttendus = {{
     {"X", "x", "D128", 3, 185, 24, 4},
 }};
 
+// By verdict 0, 1, 2, 3, 4, 8; one column per checked step.
+constexpr std::array<std::array<std::string_view, 3>, 6> kVerdicts = {{
+    {"  Exact.", "  Bien.", "  C'est juste."},
+    {Ansi<"  Il n'y a aucun objet nommé M.">(), Ansi<"  Il n'y a aucun objet nommé N.">(),
+     Ansi<" Il n'y a aucun objet nommé X.">()},
+    {Ansi<" On vous a demandé de créer un point.\rOr l'objet nommé M n'est pas un point.\rSupprimez M et...">(),
+     Ansi<" On vous a demandé de créer un point.\rOr l'objet nommé N n'est pas un point.\rSupprimez N et...">(),
+     Ansi<" On vous demande de créer une droite.\rOr l'objet nommé X n'est pas une droite.\rSupprimez X et...">()},
+    {Ansi<"  On vous a demandé d'utiliser l'article\rintersection 2 droites.">(),
+     Ansi<"  On vous a demandé d'utiliser l'article\rintersection 2 droites.">(),
+     Ansi<" On vous demande d'utiliser l'article\rdroite nommée définie par deux points.">()},
+    {Ansi<"  Faux. M n'est pas l'intersection des droites\r(IJ) et (AB).">(),
+     Ansi<"  Faux. N n'est pas l'intersection des droites\r(IK) et (AD).">(),
+     Ansi<" Faux. X doit être la droite (MN).">()},
+    {Ansi<"  Il n'y a aucun objet nommé M mais il y en a un nommé m.\rPeut-être avez-vous oublié la majuscule.">(),
+     Ansi<"  Il n'y a aucun objet nommé N mais il y en a un nommé n.\rPeut-être avez-vous oublié la majuscule.">(),
+     Ansi<"  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.">()},
+}};
+
 }  // namespace
+
+std::string TexteVerdict(int etape, int verdict) {
+  if (etape != 2 && etape != 4 && etape != 6) return {};
+  if (verdict < 0 || (verdict > 4 && verdict != 8)) return {};
+  const int ligne = verdict == 8 ? 5 : verdict;
+  std::string texte(kVerdicts[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(etape / 2 - 1)]);
+  if (verdict != 0) texte += "\r Corrigez votre travail.";
+  return texte;
+}
 
 const std::array<std::string_view, 3>& Enonce() { return kEnonce; }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/numbers.h"
@@ -42,6 +43,12 @@ struct TObjetAttendu {
 };
 // The object of step 2, 4 or 6; nullptr at another step.
 const TObjetAttendu* ObjetAttendu(int etape);
+
+// What the check of step 2, 4 or 6 tells for its verdict (0 right, 1 no such name, 2 not of
+// the kind asked, 3 not built as asked, 4 wrong, 8 the name in lower case), with the advice to
+// correct the work after a wrong answer; empty for another step or verdict.
+std::string TexteVerdict(int etape, int verdict);
+inline constexpr std::string_view kTitreAnalyse = " Analyse de votre figure";
 
 // The model write-up page, its window caption and its page set with the page recorded.
 inline constexpr std::string_view kLegendeRedaction = platform::Ansi<"Exemple de rédaction">();

@@ -21,7 +21,7 @@ class TModuleStandIn : public TModuleWindow {
   void CommandeAuxiliaire() override {}
   void RouteCommande(unsigned id, platform::Lparam lParam) override;
   void RedimensionneFenetreExercice(int largeur, int hauteur) override;
-  TutorWindow* FenetreFigure() const override { return nullptr; }
+  TutorWindow* FenetreFigureOuverte() const override { return nullptr; }
   void FermeZone() override {}
 
   std::uint8_t Module;

@@ -1,0 +1,100 @@
+#pragma once
+
+// What the exercise modules' tests share: a situation's figure built from its script as the
+// module builds it, the pupil's lines run as typed, and the real program driven through a
+// module: SUITE pressed, every styled dialog answered and logged with its verdict text, the
+// report's entries read back.
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/exercise_window.h"
+#include "framework/report.h"
+#include "framework/styled_dialogs.h"
+#include "main_window_harness.h"
+#include "modules/situation_scripts.h"
+#include "trigonel/trigonel.h"
+
+namespace tutor_test {
+
+// A line of a script or of the pupil that the engine did not take, with its result code.
+struct LigneRefusee {
+  std::string ligne;
+  std::uint16_t code = 0;
+};
+
+// A styled dialog as it came up: its caption and its text (Windows-1252).
+struct DialogueVu {
+  std::string titre;
+  std::string texte;
+};
+
+// Answers each styled dialog that comes up, once it is active and the queue is dry, with the
+// next key of the list, or with its end (WM_FINDIALOGUE) when the list is used up; logs each.
+class JournalDialogues {
+ public:
+  JournalDialogues();
+  std::vector<DialogueVu> vus;
+  std::string touches;  // the keys still to press, first first
+  bool actif = true;    // off while the program's opening question is answered
+
+ private:
+  void Tick();
+  QTimer minuterie_;
+  QPointer<velmaris::TStyledMessageDialog> dernier_;
+};
+
+class ModuleHarness : public MainWindows {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program and passes its opening; the journal answers only what comes after.
+  bool Demarre();
+
+  // A figure built from the situation's script at access level 1, as the module builds it,
+  // with every line the engine refused and every box that came up meanwhile; the figure is
+  // kept for LignesEleve and freed at the end of the test.
+  struct ScriptConstruit {
+    trigonel::TFigure* figure = nullptr;
+    std::vector<LigneRefusee> refusees;
+    std::vector<HorlogeDeTest::Boite> boites;
+  };
+  ScriptConstruit ConstruitScript(velmaris::TModuleExercices module, int situation);
+  // Expects the script to build with no line refused and no box.
+  void AttendScriptSansFaute(velmaris::TModuleExercices module, int situation);
+
+  // The pupil's lines, at the pupil's access level (2), each redrawn as it is entered; the
+  // refused ones.
+  std::vector<LigneRefusee> LignesEleve(trigonel::TFigure* figure, const std::vector<std::string>& lignes);
+
+  // The open module window as an exercise window, its figure (nullptr when none).
+  velmaris::TExerciseWindow* Exercice() const;
+  trigonel::TFigure* FigureDuModule() const;
+
+  // Opens a module by its menu command; the program must have started.
+  void OuvreModule(unsigned commande);
+  // SUITE (600) as the toolbar sends it, or another command of the main window; the styled
+  // dialogs that came up during it, answered by the journal.
+  std::vector<DialogueVu> Suite(unsigned commande = 600);
+  // Boxes (task-modal message boxes) shown since the test started.
+  const std::vector<HorlogeDeTest::Boite>& Boites() const { return horloge->boites; }
+
+  // The report's entry n, nullptr outside the report.
+  const velmaris::TReportEntry* EntreeRapport(int n) const;
+
+  JournalDialogues& Journal() { return *journal_; }
+
+ private:
+  std::vector<trigonel::TFigure*> figures_;
+  std::optional<JournalDialogues> journal_;
+};
+
+}  // namespace tutor_test
