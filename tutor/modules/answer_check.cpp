@@ -52,21 +52,21 @@ bool DependDObjetLibreEleve(const TFigure& figure, TNumeroObjet n, unsigned nomb
   return false;
 }
 
-std::string TexteMinuscule() {
-  return "  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.";
-}
-
-std::string TexteConstructionPasToujoursValide(std::string_view objet) {
-  return "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets libres,\rdans "
-         "certains cas, " +
-         std::string(objet) + " n'est pas\rvalide alors que la solution l'est, elle.";
-}
-
-std::string TexteExisteSansSolution(std::string_view votre) {
-  return "Faux, " + std::string(votre) +
-         " coïncide avec la solution\rchaque fois que celle-ci existe. Mais il y a\rdes cas de figures où la "
-         "solution n'existe pas\ralors que " +
-         std::string(votre) + " existe.";
+std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms) {
+  if (code == 1) return std::string(noms.aucun);
+  if (code == noms.minuscule)
+    return "  Il n'y a aucun objet nommé X mais il y en a un nommé x.\rPeut-être avez-vous oublié la majuscule.";
+  if (code == noms.invalide) return " Réponse refusée, " + std::string(noms.objet) + " n'est pas valide.";
+  if (code == 16)
+    return "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets libres,\rdans "
+           "certains cas, " +
+           std::string(noms.objet) + " n'est pas\rvalide alors que la solution l'est, elle.";
+  if (code == 17)
+    return "Faux, " + std::string(noms.votre) +
+           " coïncide avec la solution\rchaque fois que celle-ci existe. Mais il y a\rdes cas de figures où la "
+           "solution n'existe pas\ralors que " +
+           std::string(noms.votre) + " existe.";
+  return {};
 }
 
 std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce,

@@ -117,11 +117,18 @@ class TVerificationReponse {
   trigonel::TCherche* cherche_ = nullptr;
 };
 
-// The verdict texts both modules word alike, in UTF-8; objet is "le point X", "la droite X"...
-// and votre "votre point X"...
-std::string TexteMinuscule();
-std::string TexteConstructionPasToujoursValide(std::string_view objet);
-std::string TexteExisteSansSolution(std::string_view votre);
+// The verdict texts every kind of both modules words alike but for its object, in UTF-8:
+// no X (1), only an x, X invalid now, X not always valid (16), X where the solution is not
+// (17). objet is "le point X", "la droite X"..., votre "votre point X"...
+struct TNomsVerdict {
+  std::string_view objet;
+  std::string_view votre;
+  std::string_view aucun = " Il n'y a aucun objet nommé X.";
+  std::uint8_t minuscule = 8;
+  std::uint8_t invalide = 10;
+};
+// Empty for another code.
+std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms);
 // " Réponse refusée. " objet " est " place " dans le cas de figure actuel..." ce " est " faux ".".
 std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux);
 inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";

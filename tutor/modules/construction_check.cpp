@@ -196,11 +196,13 @@ std::string DeBout(std::string_view plan) {
 std::string Tourner() { return std::string(kTournerMaquette) + std::string(kRetourVue); }
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
+  if (std::string t = TexteCommun(
+          code, {.objet = "le point X", .votre = "votre point X", .aucun = "  Il n'y a aucun objet nommé X."});
+      !t.empty())
+    return t;
   switch (code) {
     case 0:
       return "  C'est juste.";
-    case 1:
-      return "  Il n'y a aucun objet nommé X.";
     case 2:
       return "On vous demande de créer un point.\rOr l'objet nommé X n'est pas un point.\rSupprimez X et...";
     case 4:
@@ -214,16 +216,8 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
       return "Faux, le point X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 7:
       return "Faux, le point X n'est pas sur la droite " + U(e.nomDroite) + "." + Tourner();
-    case 8:
-      return TexteMinuscule();
     case 9:
       return "  Faux.";
-    case 10:
-      return " Réponse refusée, le point X n'est pas valide.";
-    case 16:
-      return TexteConstructionPasToujoursValide("le point X");
-    case 17:
-      return TexteExisteSansSolution("votre point X");
     case 18:
       return "Faux, (XA) n'est pas perpendiculaire à (XB).\rSi vous ne le voyez pas, mettez le plan XAB de face." +
              std::string(kRetourVue);
@@ -239,11 +233,13 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
 }
 
 std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
+  if (std::string t =
+          TexteCommun(code, {.objet = "la droite X", .votre = "votre droite X", .minuscule = 12, .invalide = 13});
+      !t.empty())
+    return t;
   switch (code) {
     case 0:
       return "  Bonne construction.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande de créer une droite.\rOr l'objet nommé X n'est pas une droite.\rSupprimez X et...";
     case 3:
@@ -265,29 +261,20 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
       return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 11:
       return "Faux, la droite X n'est pas parallèle au plan " + U(e.nomPlan2) + "." + DeBout(e.nomPlan2);
-    case 12:
-      return TexteMinuscule();
-    case 13:
-      return " Réponse refusée, la droite X n'est pas valide.";
     case 14:
       return "Faux, la droite X ne coupe pas (AB)." + Tourner();
     case 15:
       return "Faux, la droite X ne coupe pas (CD)." + Tourner();
-    case 16:
-      return TexteConstructionPasToujoursValide("la droite X");
-    case 17:
-      return TexteExisteSansSolution("votre droite X");
     default:
       return {};
   }
 }
 
 std::string TextePlan(std::uint8_t code, const TEnonce& e) {
+  if (std::string t = TexteCommun(code, {.objet = "le plan X", .votre = "votre plan X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return "  Exact.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande un plan.\rOr l'objet nommé X n'est pas un plan.\rSupprimez X et...";
     case 4:
@@ -298,29 +285,20 @@ std::string TextePlan(std::uint8_t code, const TEnonce& e) {
       return " Faux, le plan X ne passe pas par M.";
     case 7:
       return " Faux, le plan X n'est pas parallèle à (" + U(e.nomPlan1) + ").";
-    case 8:
-      return TexteMinuscule();
     case 9:
       return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + ".";
-    case 10:
-      return " Réponse refusée, le plan X n'est pas valide.";
     case 11:
       return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + "\rpuisqu'il la contient.";
-    case 16:
-      return TexteConstructionPasToujoursValide("le plan X");
-    case 17:
-      return TexteExisteSansSolution("votre plan X");
     default:
       return {};
   }
 }
 
 std::string TexteCercle(std::uint8_t code, const TEnonce& e) {
+  if (std::string t = TexteCommun(code, {.objet = "le cercle X", .votre = "votre cercle X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return " Exact.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande un cercle.\rOr l'objet nommé X n'est pas un cercle.\rSupprimez X et...";
     case 4:
@@ -331,16 +309,8 @@ std::string TexteCercle(std::uint8_t code, const TEnonce& e) {
       return "Faux, le cercle X n'est pas dans le plan " + U(e.nomPlan1) + "." + DeBout(e.nomPlan1);
     case 7:
       return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere1) + "." + Tourner();
-    case 8:
-      return TexteMinuscule();
-    case 10:
-      return " Réponse refusée, le cercle X n'est pas valide.";
     case 11:
       return "Faux, le cercle X n'est pas sur la sphère " + U(e.nomSphere2) + "." + Tourner();
-    case 16:
-      return TexteConstructionPasToujoursValide("le cercle X");
-    case 17:
-      return TexteExisteSansSolution("votre cercle X");
     case 18:
       return "Faux, votre cercle X n'a pas pour rayon 1.";
     case 19:
@@ -351,36 +321,26 @@ std::string TexteCercle(std::uint8_t code, const TEnonce& e) {
 }
 
 std::string TexteCone(std::uint8_t code) {
+  if (std::string t = TexteCommun(code, {.objet = "le cône X", .votre = "votre cône X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return " Exact.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande un cône.\rOr l'objet nommé X n'est pas un cône.\rSupprimez X et...";
     case 4:
       return " Faux.";
     case 5:
       return TexteRefuseeIci("Le cône X", "bien placé", "ce cône", "mal placé");
-    case 8:
-      return TexteMinuscule();
-    case 10:
-      return " Réponse refusée, le cône X n'est pas valide.";
-    case 16:
-      return TexteConstructionPasToujoursValide("le cône X");
-    case 17:
-      return TexteExisteSansSolution("votre cône X");
     default:
       return {};
   }
 }
 
 std::string TexteSphere(std::uint8_t code) {
+  if (std::string t = TexteCommun(code, {.objet = "la sphère X", .votre = "votre sphère X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return " Exact.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return " On vous demande une sphère.\rOr l'objet nommé X n'est pas une sphère.\rSupprimez X et...";
     case 4:
@@ -391,18 +351,10 @@ std::string TexteSphere(std::uint8_t code) {
       return " Faux. La sphère X ne passe pas par M.";
     case 7:
       return " Faux. La sphère X ne passe pas toujours par M.";
-    case 8:
-      return TexteMinuscule();
-    case 10:
-      return " Réponse refusée, la sphère X n'est pas valide.";
     case 11:
       return " Faux. La sphère X ne contient pas le cercle c.";
     case 12:
       return " Faux. La sphère X ne contient pas toujours le cercle c.";
-    case 16:
-      return TexteConstructionPasToujoursValide("la sphère X");
-    case 17:
-      return TexteExisteSansSolution("votre sphère X");
     default:
       return {};
   }

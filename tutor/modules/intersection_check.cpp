@@ -84,11 +84,13 @@ std::uint8_t TestePolygone(TVerificationReponse& v, int situation, unsigned nomb
 }
 
 std::string TextePoint(std::uint8_t code, const TEnonce& e) {
+  if (std::string t = TexteCommun(
+          code, {.objet = "le point X", .votre = "votre point X", .aucun = "  Il n'y a aucun objet nommé X."});
+      !t.empty())
+    return t;
   switch (code) {
     case 0:
       return "  Exact.";
-    case 1:
-      return "  Il n'y a aucun objet nommé X.";
     case 2:
       return "L'intersection d'une droite et d'un plan est un point.\rOr l'objet nommé X n'est pas un "
              "point.\rSupprimez X et...";
@@ -103,25 +105,16 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
     case 7:
       return "Faux, le point X n'est pas sur la droite " + Nom(e.nomDroite) + "." + std::string(kTournerMaquette) +
              std::string(kRetourVue);
-    case 8:
-      return TexteMinuscule();
-    case 10:
-      return " Réponse refusée, le point X n'est pas valide.";
-    case 16:
-      return TexteConstructionPasToujoursValide("le point X");
-    case 17:
-      return TexteExisteSansSolution("votre point X");
     default:
       return {};
   }
 }
 
 std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& pointJuste) {
+  if (std::string t = TexteCommun(code, {.objet = "la droite X", .votre = "votre droite X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return "  Exact.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return "L'intersection de deux plans est une droite.\rOr l'objet nommé X n'est pas une "
              "droite.\rSupprimez X et...";
@@ -138,31 +131,22 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& 
       return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan1) +
              ".\rPour mieux le voir, un changement de vue va être opéré,\rle plan " + Nom(e.nomPlan1) +
              " va être mis de bout." + std::string(kRetourVue);
-    case 8:
-      return TexteMinuscule();
     // X lies in the second plane, so the plane it misses is the first one.
     case 9:
       return "Faux, la droite X n'est pas dans le plan " + Nom(e.nomPlan1) + ".";
-    case 10:
-      return " Réponse refusée, la droite X n'est pas valide.";
     case 12:
       return "C'est faux.\rMais vous avez créé la droite X à l'aide de\rdeux points et l'un est juste : " +
              platform::Cp1252ToUtf8(pointJuste);
-    case 16:
-      return TexteConstructionPasToujoursValide("la droite X");
-    case 17:
-      return TexteExisteSansSolution("votre droite X");
     default:
       return {};
   }
 }
 
 std::string TextePolygone(std::uint8_t code) {
+  if (std::string t = TexteCommun(code, {.objet = "le polygone X", .votre = "votre polygone X"}); !t.empty()) return t;
   switch (code) {
     case 0:
       return "  C'est juste.";
-    case 1:
-      return " Il n'y a aucun objet nommé X.";
     case 2:
       return "La section est un polygone.\rOr l'objet nommé X n'est pas un polygone.\rSupprimez X et...";
     case 3:
@@ -176,14 +160,6 @@ std::string TextePolygone(std::uint8_t code) {
              "polygone X sont bien\rdes sommets du polygone solution.";
     case 7:
       return "Faux. Le côté [PQ] du polygone X n'est pas\rcontenu dans une face du tétraèdre,\r[RQ] non plus.";
-    case 8:
-      return TexteMinuscule();
-    case 10:
-      return " Réponse refusée, le polygone X n'est pas valide.";
-    case 16:
-      return TexteConstructionPasToujoursValide("le polygone X");
-    case 17:
-      return TexteExisteSansSolution("votre polygone X");
     default:
       return {};
   }
