@@ -114,12 +114,27 @@ void ReconstruitDessins(TFigure& figure) {
   ConstruitDessinsObjets(figure);
 }
 
+void LibereTamponPeinture(TFigure& figure) {
+  if (const platform::Hbitmap image = figure.tamponPeinture.prend()) platform::DeleteObject(image);
+}
+
 void PeintFigureDoubleTampon(TFigure& figure) {
-  if (!figure.fenetre) return;
+  if (!figure.fenetre) {
+    LibereTamponPeinture(figure);
+    return;
+  }
   const int w = figure.largeurLogique;
   const int h = figure.hauteurLogique;
   const platform::Hdc ecran = platform::GetDC(platform::Hwnd{});
-  const platform::Hbitmap image = platform::CreateCompatibleBitmap(ecran, w, h);
+  // The bitmap of the last paint serves again while the client keeps its size: every paint
+  // covers it whole with the background, and a drag repaints many times a second.
+  platform::BitmapInfo taille;
+  platform::Hbitmap image = figure.tamponPeinture.get();
+  if (!image || !platform::GetObject(image, &taille) || taille.width != w || taille.height != h) {
+    LibereTamponPeinture(figure);
+    image = platform::CreateCompatibleBitmap(ecran, w, h);
+    figure.tamponPeinture.adopte(image);
+  }
   const platform::Hdc memoire = platform::CreateCompatibleDC(ecran);
   platform::ReleaseDC(platform::Hwnd{}, ecran);
   platform::Hgdiobj gardee;
@@ -141,7 +156,6 @@ void PeintFigureDoubleTampon(TFigure& figure) {
   platform::ReleaseDC(figure.fenetre, fenetre);
   figure.dcPeinture = platform::Hdc{};
   if (memoire) platform::DeleteDC(memoire);
-  if (image) platform::DeleteObject(image);
 }
 
 void RepeintFigure(TFigure& figure) { PeintFigureDoubleTampon(figure); }

@@ -23,6 +23,8 @@ void ConstruitDessins(TFigure& figure);
 void ReconstruitDessins(TFigure& figure);
 // Nothing for a figure without a window.
 void PeintFigureDoubleTampon(TFigure& figure);
+// Frees the memory bitmap that the double-buffered paints keep (a figure without a window has none).
+void LibereTamponPeinture(TFigure& figure);
 void RepeintFigure(TFigure& figure);
 // The occluders and the drawables from the models as they are (after a style change).
 void RedessineDepuisModeles(TFigure& figure);

@@ -9,6 +9,7 @@
 #include "record/engine_state.h"
 #include "draw/drawable_table.h"
 #include "draw/drawing_models.h"
+#include "draw/redraw_paths.h"
 #include "draw/trace_records.h"
 #include "draw/view_computation.h"
 #include "language/figure_loading.h"
@@ -241,6 +242,7 @@ void VidePointeursFigure(TFigure& f) {
   LibereDessins(f.tableDessins);
   LibereModeles(f.tableModeles);
   LibereTraces(f.tableTraces);
+  LibereTamponPeinture(f);
   f.historiqueVues.libere();
   f.commentaire.reset();
   f.paragrapheDiffere.reset();

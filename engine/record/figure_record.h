@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/numbers.h"
 #include "record/polygon_point_records.h"
@@ -91,6 +92,24 @@ class TEtatSourisFigure {
 
  private:
   TPointeurBloc<TMouseState> p_;
+};
+
+// The memory bitmap of the window's double-buffered paint, kept from one paint to the next
+// (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
+// shows: a copy of a figure has none, and assigning a figure keeps its own.
+class TTamponPeinture {
+ public:
+  TTamponPeinture() = default;
+  TTamponPeinture(const TTamponPeinture&) noexcept {}
+  TTamponPeinture& operator=(const TTamponPeinture&) noexcept { return *this; }
+  ~TTamponPeinture() = default;
+
+  platform::Hbitmap get() const { return image_; }
+  void adopte(platform::Hbitmap image) { image_ = image; }
+  platform::Hbitmap prend() { return std::exchange(image_, platform::Hbitmap{}); }
+
+ private:
+  platform::Hbitmap image_;
 };
 
 using Reel6 = common::Reel6;
@@ -315,6 +334,7 @@ struct TFigure {
   std::uint16_t derniereCommandeDialogue = 0;   // host: R, W
   TDialogueFigure dialogue;  // host: R, W (the record's fields)
   TEtatSourisFigure etatSouris;
+  TTamponPeinture tamponPeinture;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W

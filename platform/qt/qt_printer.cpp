@@ -76,8 +76,14 @@ PrinterDevice* Printer(Hdc dc) {
 
 }  // namespace
 
+// Printouts mapped as Windows programs map them, one logical unit (a screen pixel) to three
+// printer dots, keep their pens, fonts and label offsets at about their screen size on a
+// printer of 300 dots per inch; at the 1200 a PDF would take, they shrank to a quarter.
+constexpr int kPrinterDotsPerInch = 300;
+
 Hdc CreatePrinterDC() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setResolution(kPrinterDotsPerInch);
   const char* pdf = std::getenv(kPrintToPdfVariable);
   if (pdf && *pdf) {
     printer->setOutputFormat(QPrinter::PdfFormat);

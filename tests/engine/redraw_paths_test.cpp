@@ -83,6 +83,26 @@ TEST_F(CheminsDeDessin, ARepaintCopiesTheMemoryBitmapToTheWindowOnce) {
   EXPECT_EQ(platform::headless::LiveGdiObjectCount(platform::OBJ_PEN), 0u);
 }
 
+TEST_F(CheminsDeDessin, TheMemoryBitmapServesAgainUntilTheSizeChangesAndGoesWithTheWindow) {
+  f->fenetre = Fenetre();
+  PeintFigureDoubleTampon(*f);
+  const platform::Hbitmap premier = f->tamponPeinture.get();
+  PeintFigureDoubleTampon(*f);
+  EXPECT_EQ(f->tamponPeinture.get(), premier);
+  EXPECT_EQ(platform::headless::LiveGdiObjectCount(platform::OBJ_BITMAP), 1u);
+  f->largeurLogique = 400;
+  PeintFigureDoubleTampon(*f);
+  platform::BitmapInfo taille;
+  ASSERT_TRUE(platform::GetObject(f->tamponPeinture.get(), &taille));
+  EXPECT_EQ(taille.width, 400);
+  EXPECT_EQ(taille.height, f->hauteurLogique);
+  EXPECT_EQ(platform::headless::LiveGdiObjectCount(platform::OBJ_BITMAP), 1u) << "the old one freed";
+  EXPECT_EQ(copiesFenetre, 3);
+  f->fenetre = platform::Hwnd{};
+  PeintFigureDoubleTampon(*f);
+  EXPECT_EQ(platform::headless::LiveGdiObjectCount(platform::OBJ_BITMAP), 0u);
+}
+
 TEST_F(CheminsDeDessin, TheHourglassDoesNotNestAndDropsTheInputQueuedMeanwhile) {
   const platform::Hwnd fenetre = Fenetre();
   const platform::Hcursor fleche = platform::LoadCursor(platform::IDC_ARROW);

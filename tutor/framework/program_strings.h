@@ -96,6 +96,7 @@ inline constexpr std::uint16_t kAucunLecteurPret = 6149;
 
 // Style palette.
 inline constexpr std::uint16_t kTitreStyles = 6152;
+inline constexpr std::uint16_t kFermerStyles = 6153;
 inline constexpr std::uint16_t kRubriquePoint = 6154;
 inline constexpr std::uint16_t kRubriqueLigne = 6155;
 inline constexpr std::uint16_t kRubriqueRepere = 6156;

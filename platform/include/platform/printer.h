@@ -13,7 +13,7 @@ namespace platform {
 
 constexpr const char* kPrintToPdfVariable = "VELMARIS_PRINT_PDF";
 
-// The printer's context (A4 portrait at the printer's resolution); 0 when there is no printer.
+// The printer's context (A4 portrait at 300 dots per inch); 0 when there is no printer.
 // GetDeviceCaps answers the printable area before StartDoc.
 PLATFORM_API Hdc CreatePrinterDC();
 // Win16's print escapes as functions; each answers > 0 on success.
