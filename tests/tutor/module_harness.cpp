@@ -17,7 +17,8 @@ JournalDialogues::JournalDialogues() {
 
 void JournalDialogues::Tick() {
   velmaris::TStyledMessageDialog* d = velmaris::DialogueStyleOuvert();
-  if (!actif || !d || d == dernier_ || !d->isActiveWindow() || d->Fini() || platform::QueuedMessageCount() != 0)
+  if (!actif || !d || dernier_.data() == static_cast<QObject*>(d) || !d->isActiveWindow() ||
+      d->Fini() || platform::QueuedMessageCount() != 0)
     return;
   dernier_ = d;
   vus.push_back({platform::GetWindowText(d->hwnd()), d->Message});

@@ -48,7 +48,9 @@ class JournalDialogues {
  private:
   void Tick();
   QTimer minuterie_;
-  QPointer<velmaris::TStyledMessageDialog> dernier_;
+  // Held as a plain object: a comparison through the dialog's own type would cast a dialog
+  // that is being destroyed.
+  QPointer<QObject> dernier_;
 };
 
 class ModuleHarness : public MainWindows {

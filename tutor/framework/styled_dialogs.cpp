@@ -376,8 +376,10 @@ int Execute(std::string_view texte, std::string_view titre, common::Reel6 x, com
     platform::SetFocus(focus);
   else if (focusQt)
     focusQt->setFocus(Qt::OtherFocusReason);
-  delete dialogue.data();
+  // Nothing may reach the dialog through the open-dialog pointer while it is being destroyed.
+  TStyledMessageDialog* fini = dialogue.data();
   Ouvert() = nullptr;
+  delete fini;
   if (TutorWindow* principale = FenetrePrincipale()) principale->repaint();
   return resultat;
 }
