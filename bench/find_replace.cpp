@@ -9,7 +9,14 @@
 
 #include <string>
 
+#include "framework/figure_text_window.h"
 #include "framework/paged_text.h"
+#include "platform/qt_backend.h"
+#include "platform/qt_drawing.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <cstdlib>
 
 namespace {
 
@@ -46,5 +53,42 @@ void BM_ReplaceAllFrequentToken(benchmark::State& state) {
   state.counters["replacements"] = static_cast<double>(remplacements);
 }
 BENCHMARK(BM_ReplaceAllFrequentToken)->Unit(benchmark::kMillisecond);
+
+QApplication& Application() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "bench_find_replace";
+  static char* argv[] = {name, nullptr};
+  static auto* app = new QApplication(argc, argv);
+  platform::qt::Install(*app);
+  platform::qt::InstallDrawing();
+  return *app;
+}
+
+// The same through the figure-text editor: each replacement goes through its edit control,
+// page after page ("&Suivant" with replace-all settings, from the top of the first page).
+void BM_ReplaceAllInTheEditor(benchmark::State& state) {
+  Application();
+  const std::string texte = Texte();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* editeur = new velmaris::TFigureTextWindow(nullptr, "", texte);
+    editeur->MakeWindow();
+    editeur->Recherche.TexteCherche = "a";
+    editeur->Recherche.TexteRemplace = "Q";
+    editeur->Recherche.RemplaceTout = true;
+    editeur->Recherche.EstRemplacement = true;
+    editeur->SelectionneTexte(0, 0);
+    state.ResumeTiming();
+    editeur->Send(platform::WM_COMMAND, velmaris::kCommandeSuivant, 0);
+    state.PauseTiming();
+    if (editeur->DonneTexteComplet().find('A') != std::string::npos) state.SkipWithError("not replaced");
+    delete editeur;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ReplaceAllInTheEditor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

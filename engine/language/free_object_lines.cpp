@@ -164,6 +164,13 @@ void TraiteLigneObjetLibreActif(TFigure& figure, TParsedLine& line) {
     ParametreMessage1.affecte(LitNomAffiche(n, figure));
     resultat = message_ligne::kLibreBloque;
   }
+  // Forbidding an object drops it as the driven one, so a forbidden object cannot become it:
+  // otherwise the saved text, which names the driven object before the forbidden ones, would
+  // read back without it.
+  if (!EstErreurLigne(resultat) && EstAccesInterdit(figure.EntreesObjets[n])) {
+    ParametreMessage1.affecte(LitNomAffiche(n, figure));
+    resultat = message::kAccesInterdit;
+  }
   if (EstErreurLigne(resultat)) {
     EchecLigne(line, resultat);
     return;

@@ -33,6 +33,8 @@ QMenu* AddItem(Container* into, Hmenu menu, int position, Hwnd target, int depth
   auto pos = static_cast<unsigned>(position);
   int state = GetMenuState(menu, pos, MF_BYPOSITION);
   QString caption = ToQString(GetMenuString(menu, pos, MF_BYPOSITION));
+  // A backspace right-aligns the rest of the caption, the key name that Qt shows after a tab.
+  caption.replace(QChar(8), QChar('\t'));
   // A popup's state carries its item count in the high byte, where MF_SEPARATOR's bit is.
   if (!(state & MF_POPUP) && (state & MF_SEPARATOR)) {
     into->addSeparator();

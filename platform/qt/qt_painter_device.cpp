@@ -1,5 +1,6 @@
 #include "qt_painter_device.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QSvgGenerator>
 #include <QBuffer>
@@ -288,6 +289,31 @@ void PainterDevice::Text(DeviceContext& dc, Point p, std::string_view bytes, int
   painter_->drawText(QPointF(0, 0), text);
   painter_->setWorldTransform(saved);
   dirty_ = true;
+}
+
+FontMeasure PainterDevice::MeasureFont(DeviceContext& dc, int font_height, int font_width) {
+  const LogFont* lf = LookupFont(dc.state.font);
+  const LogFont fallback;
+  const ResolvedFont& f = ResolveFont(lf ? *lf : fallback, font_height, font_width);
+  const QFontMetricsF m(f.font);
+  FontMeasure r;
+  r.ascent = static_cast<int>(std::lround(f.ascent));
+  r.descent = static_cast<int>(std::lround(f.descent));
+  r.height = r.ascent + r.descent;
+  r.internal_leading = std::max(0, r.height - f.font.pixelSize());
+  r.external_leading = std::max(0, static_cast<int>(std::lround(m.leading())));
+  r.ave_char_width = std::max(1, static_cast<int>(std::lround(m.averageCharWidth() * f.scale_x)));
+  r.max_char_width = std::max(r.ave_char_width, static_cast<int>(std::lround(m.maxWidth() * f.scale_x)));
+  return r;
+}
+
+int PainterDevice::MeasureText(DeviceContext& dc, std::string_view bytes, int font_height,
+                               int font_width) {
+  const LogFont* lf = LookupFont(dc.state.font);
+  const LogFont fallback;
+  const ResolvedFont& f = ResolveFont(lf ? *lf : fallback, font_height, font_width);
+  const QFontMetricsF m(f.font);
+  return static_cast<int>(std::lround(m.horizontalAdvance(TextFor(f, bytes)) * f.scale_x));
 }
 
 void PainterDevice::PatBlt(DeviceContext& dc, const Rect& r, std::uint32_t rop, Hbrush brush) {

@@ -36,6 +36,9 @@ class PainterDevice : public Device {
   void BitBlt(DeviceContext& dc, const Rect& dest, DeviceContext& source, Point src,
               std::uint32_t rop) override;
   void StateChanged() override { dirty_ = true; }
+  FontMeasure MeasureFont(DeviceContext& dc, int font_height, int font_width) override;
+  int MeasureText(DeviceContext& dc, std::string_view cp1252, int font_height,
+                  int font_width) override;
 
   // The memory image (the selected bitmap), or null.
   const QImage* image() const { return painter_ && owned_painter_ ? &image_ : nullptr; }

@@ -12,6 +12,24 @@ namespace platform {
 
 Device::~Device() = default;
 
+FontMeasure Device::MeasureFont(DeviceContext&, int font_height, int font_width) {
+  FontMeasure m;
+  m.height = font_height > 0 ? font_height : 16;
+  m.ascent = (m.height * 4 + 2) / 5;
+  m.descent = m.height - m.ascent;
+  m.internal_leading = m.height / 5;
+  m.ave_char_width = font_width > 0 ? font_width : std::max(1, (m.height * 2 + 2) / 5);
+  m.max_char_width = m.ave_char_width + m.ave_char_width / 2;
+  return m;
+}
+
+int Device::MeasureText(DeviceContext& dc, std::string_view text, int font_height, int font_width) {
+  const FontMeasure m = MeasureFont(dc, font_height, font_width);
+  int width = 0;
+  for (char c : text) width += c >= 'A' && c <= 'Z' ? m.max_char_width : m.ave_char_width;
+  return width;
+}
+
 DeviceContext::DeviceContext(std::unique_ptr<Device> device) : device_(std::move(device)) {
   state.pen = GetStockObject(BLACK_PEN);
   state.brush = GetStockObject(WHITE_BRUSH);
@@ -703,6 +721,53 @@ bool TextOut(Hdc hdc, int x, int y, std::string_view text) {
   int h = dc->ScaleY(height);
   dc->device().Text(*dc, dc->ToDevice({x, y}), text, height < 0 ? -h : h, dc->ScaleX(width));
   return true;
+}
+
+namespace {
+
+struct DeviceFont {
+  int height;
+  int width;
+};
+
+DeviceFont DeviceFontOf(const DeviceContext& dc) {
+  const LogFont* f = LookupFont(dc.state.font);
+  const int height = f ? f->height : 0;
+  const int h = dc.ScaleY(height);
+  return {height < 0 ? -h : h, dc.ScaleX(f ? f->width : 0)};
+}
+
+// A device length back in logical units.
+int LogicalX(const DeviceContext& dc, int length) {
+  return std::abs(MulDiv(length, dc.state.window_ext.x, dc.state.viewport_ext.x));
+}
+int LogicalY(const DeviceContext& dc, int length) {
+  return std::abs(MulDiv(length, dc.state.window_ext.y, dc.state.viewport_ext.y));
+}
+
+}  // namespace
+
+bool GetTextMetrics(Hdc hdc, TextMetric* metric) {
+  PLATFORM_DC_OR(false);
+  if (dc->recorder || !metric) return false;
+  const DeviceFont f = DeviceFontOf(*dc);
+  const FontMeasure m = dc->device().MeasureFont(*dc, f.height, f.width);
+  metric->tmHeight = LogicalY(*dc, m.height);
+  metric->tmAscent = LogicalY(*dc, m.ascent);
+  metric->tmDescent = LogicalY(*dc, m.descent);
+  metric->tmInternalLeading = LogicalY(*dc, m.internal_leading);
+  metric->tmExternalLeading = LogicalY(*dc, m.external_leading);
+  metric->tmAveCharWidth = LogicalX(*dc, m.ave_char_width);
+  metric->tmMaxCharWidth = LogicalX(*dc, m.max_char_width);
+  return true;
+}
+
+Point GetTextExtent(Hdc hdc, std::string_view text) {
+  PLATFORM_DC_OR(Point{});
+  if (dc->recorder) return {};
+  const DeviceFont f = DeviceFontOf(*dc);
+  const FontMeasure m = dc->device().MeasureFont(*dc, f.height, f.width);
+  return {LogicalX(*dc, dc->device().MeasureText(*dc, text, f.height, f.width)), LogicalY(*dc, m.height)};
 }
 
 bool PatBlt(Hdc hdc, int x, int y, int width, int height, std::uint32_t rop) {

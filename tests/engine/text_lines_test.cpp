@@ -391,6 +391,11 @@ TEST_F(LibresLignes, ActiveFreeObjectMustNotBeBlocked) {
   EXPECT_EQ(Ligne("Objets libres bloqués: B"), 0);
   EXPECT_EQ(Ligne("Objet libre actif au clavier: B"), 621);
   EXPECT_EQ(f->objetPilote, A);
+  // Forbidding drops the driven object, and a forbidden one cannot become it again.
+  EXPECT_EQ(Ligne("Objets d'accès interdit: A"), 0);
+  EXPECT_EQ(f->objetPilote, 0);
+  EXPECT_EQ(Ligne("Objet libre actif au clavier: A"), 600);
+  EXPECT_EQ(f->objetPilote, 0);
 }
 
 TEST_F(LibresLignes, AssignmentsMoveFreeObjects) {

@@ -5,6 +5,7 @@
 
 #include "platform/device.h"
 #include "platform/gdi.h"
+#include "platform/metafile.h"
 
 using namespace platform;
 
@@ -228,4 +229,37 @@ TEST(Bitmaps, DamagedBmpFilesAreRefused) {
   auto bad_bpp = good;
   bad_bpp[28] = 7;
   EXPECT_FALSE(CreateBitmapFromBmp(bad_bpp.data(), bad_bpp.size()));
+}
+
+TEST(DeviceContext, TextIsMeasuredInLogicalUnitsWithTheFixedGlyphModel) {
+  DcGuard g;
+  // The system font: cell 16, average 7, capitals 7 + 3.
+  TextMetric tm;
+  ASSERT_TRUE(GetTextMetrics(g.dc, &tm));
+  EXPECT_EQ(tm.tmHeight, 16);
+  EXPECT_EQ(tm.tmAveCharWidth, 7);
+  EXPECT_EQ(tm.tmMaxCharWidth, 10);
+  EXPECT_EQ(GetTextExtent(g.dc, "aB").x, 17);
+  EXPECT_EQ(GetTextExtent(g.dc, "aB").y, 16);
+  // Two logical units a pixel: height 30 is a 15-pixel cell, glyphs (2 * 15 + 2) / 5 = 6 pixels
+  // and capitals 9, all doubled back.
+  LogFont lf;
+  lf.height = 30;
+  const Hfont font = CreateFontIndirect(lf);
+  SelectObject(g.dc, font);
+  SetMapMode(g.dc, MM_ANISOTROPIC);
+  SetWindowExt(g.dc, 200, 200);
+  SetViewportExt(g.dc, 100, 100);
+  ASSERT_TRUE(GetTextMetrics(g.dc, &tm));
+  EXPECT_EQ(tm.tmHeight, 30);
+  EXPECT_EQ(tm.tmAveCharWidth, 12);
+  EXPECT_EQ(tm.tmMaxCharWidth, 18);
+  EXPECT_EQ(GetTextExtent(g.dc, "aB").x, 30);
+  SelectObject(g.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+  // A metafile has no font to measure.
+  const Hdc mf = CreateMetaFile();
+  EXPECT_FALSE(GetTextMetrics(mf, &tm));
+  EXPECT_EQ(GetTextExtent(mf, "a").x, 0);
+  DeleteMetaFile(CloseMetaFile(mf));
 }

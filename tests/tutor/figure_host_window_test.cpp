@@ -12,6 +12,7 @@
 
 #include "common/resource_texts.h"
 #include "framework/exercise_window.h"
+#include "framework/figure_text_window.h"
 #include "framework/input_box.h"
 #include "framework/private_messages.h"
 #include "framework/report.h"
@@ -384,6 +385,34 @@ TEST_F(FigureHost, MouseMessagesReachTheExerciseWindowMarked40) {
   EXPECT_EQ(temoin->souris, (std::vector<Recu>{{platform::WM_LBUTTONDOWN, 40, ici}, {platform::WM_LBUTTONUP, 40, ici}}));
   EXPECT_FALSE(velmaris::gCaptureExercice);
   delete temoin;
+}
+
+TEST_F(FigureHost, ClosingTheAnnexesOffersToSaveAChangedFigureTextFirst) {
+  auto* editeur = new velmaris::TFigureTextWindow(fenetre_, "", "A\r\nB");
+  editeur->MakeWindow();
+  editeur->FixeNomFichier("FIG");
+  fenetre_->editeurTexte = editeur;
+  QTest::keyClicks(editeur->Editeur, "x");
+  std::vector<std::string> vues;
+  QTimer repond;
+  QObject::connect(&repond, &QTimer::timeout, [&] {
+    if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      vues.push_back(platform::FromQString(b->windowTitle() + "|" + b->text()));
+      for (QAbstractButton* bouton : b->buttons())
+        if (bouton->text() == QStringLiteral("Non")) QTest::mouseClick(bouton, Qt::LeftButton);
+    }
+  });
+  repond.start(10);
+  fenetre_->FermeAnnexesFigure();
+  EXPECT_EQ(vues, std::vector<std::string>{U("Texte modifié|\"FIG\" a changé.\n\nEnregistrer ?")});
+  EXPECT_EQ(fenetre_->editeurTexte, nullptr);
+  // Unchanged, it goes without a word.
+  editeur = new velmaris::TFigureTextWindow(fenetre_, "", "A");
+  editeur->MakeWindow();
+  fenetre_->editeurTexte = editeur;
+  fenetre_->FermeAnnexesFigure();
+  EXPECT_EQ(vues.size(), 1u);
+  EXPECT_EQ(fenetre_->editeurTexte, nullptr);
 }
 
 TEST_F(FigureHost, TheCaptionCarriesTheFocusMarkOnce) {

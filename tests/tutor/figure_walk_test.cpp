@@ -96,14 +96,7 @@ TEST_F(FigureWalk, ScriptFigureThenAPointFromTheInputBox) {
   // viewer, so it is then seen exactly where the mouse left it.
   const QPoint depart = Ecran(*figure, w);
   ASSERT_TRUE(fenetre->rect().contains(depart + QPoint(60, 30)));
-  QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, depart + QPoint(2, 1));
-  Settle();
-  for (int k = 1; k <= 6; ++k) {
-    QTest::mouseMove(fenetre, depart + QPoint(10 * k, 5 * k));
-    Settle();
-  }
-  QTest::mouseRelease(fenetre, Qt::LeftButton, Qt::NoModifier, depart + QPoint(60, 30));
-  Settle();
+  Glisse(fenetre, Qt::LeftButton, depart + QPoint(2, 1), QPoint(10, 5), depart + QPoint(60, 30));
   const QPoint arrivee = Ecran(*figure, w);
   EXPECT_LE((arrivee - (depart + QPoint(60, 30))).manhattanLength(), 2)
       << arrivee.x() << "," << arrivee.y() << " from " << depart.x() << "," << depart.y();
@@ -116,14 +109,7 @@ TEST_F(FigureWalk, ScriptFigureThenAPointFromTheInputBox) {
   // stays put) is seen elsewhere, and the triangle is still drawn.
   const double verticale = figure->vue.rotationVerticale, horizontale = figure->vue.rotationHorizontale;
   const QPoint centre = fenetre->rect().center();
-  QTest::mousePress(fenetre, Qt::RightButton, Qt::NoModifier, centre);
-  Settle();
-  for (int k = 1; k <= 6; ++k) {
-    QTest::mouseMove(fenetre, centre + QPoint(20 * k, 5 * k));
-    Settle();
-  }
-  QTest::mouseRelease(fenetre, Qt::RightButton, Qt::NoModifier, centre + QPoint(120, 30));
-  Settle();
+  Glisse(fenetre, Qt::RightButton, centre, QPoint(20, 5), centre + QPoint(120, 30));
   EXPECT_TRUE(figure->vue.rotationVerticale != verticale || figure->vue.rotationHorizontale != horizontale);
   EXPECT_NE(Ecran(*figure, w), arrivee);
   fenetre->repaint();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -121,6 +122,18 @@ class QtFramework : public ::testing::Test {
   static void Settle() {
     RunUntil([] { return platform::QueuedMessageCount() == 0; });
     QCoreApplication::processEvents();
+  }
+  // A drag with the button: pressed at appui, moved by pas six times, released at relache;
+  // each event handled before the next comes.
+  static void Glisse(QWidget* w, Qt::MouseButton bouton, QPoint appui, QPoint pas, QPoint relache) {
+    QTest::mousePress(w, bouton, Qt::NoModifier, appui);
+    Settle();
+    for (int k = 1; k <= 6; ++k) {
+      QTest::mouseMove(w, appui + k * pas);
+      Settle();
+    }
+    QTest::mouseRelease(w, bouton, Qt::NoModifier, relache);
+    Settle();
   }
 };
 

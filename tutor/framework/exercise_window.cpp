@@ -267,6 +267,8 @@ void TExerciseWindow::RouteCommande(unsigned id, Lparam) {
 void TExerciseWindow::Paint() {
   platform::PaintStruct ps;
   const platform::Hdc dc = platform::BeginPaint(hwnd(), &ps);
+  // The window's white background: a pane taken away leaves nothing behind.
+  platform::FillRect(dc, ps.paint, static_cast<platform::Hbrush>(platform::GetStockObject(platform::WHITE_BRUSH)));
   if (Exercice) {
     for (int n = 1; n <= std::min<int>(Exercice->NbPanneaux, kPanneauxMax); ++n)
       if (const TPane* p = Exercice->Panneau(n); p->Image) platform::PlayMetaFile(dc, p->Image);

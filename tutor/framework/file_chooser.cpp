@@ -19,6 +19,7 @@
 #include "common/files.h"
 #include "common/message_boxes.h"
 #include "common/text_editing.h"
+#include "framework/dialog_units.h"
 #include "framework/program_strings.h"
 #include "framework/styled_dialogs.h"
 #include "framework/tutor_window.h"
@@ -107,28 +108,6 @@ bool Sous(std::string_view chemin, std::string_view dossier) {
          (chemin.size() > dossier.size() && chemin.substr(0, dossier.size()) == dossier &&
           chemin[dossier.size()] == '/');
 }
-
-// Dialog units of the dialog's font: a quarter of its average character width across, an
-// eighth of its height down.
-class Unites {
- public:
-  explicit Unites(const QFont& police) {
-    const QFontMetrics mesure(police);
-    largeur_ = (mesure.horizontalAdvance(
-                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                    26 +
-                1) /
-               2;
-    hauteur_ = mesure.height();
-  }
-  int X(int x) const { return x * largeur_ / 4; }
-  int Y(int y) const { return y * hauteur_ / 8; }
-  QRect Rect(int x, int y, int l, int h) const { return {X(x), Y(y), X(l), Y(h)}; }
-
- private:
-  int largeur_ = 6;
-  int hauteur_ = 13;
-};
 
 }  // namespace
 

@@ -67,7 +67,8 @@ TImprimante::TImprimante() : TImprimante(std::make_unique<PiloteImprimante>()) {
 
 TImprimante::TImprimante(std::unique_ptr<PiloteImprimante> pilote) : pilote_(std::move(pilote)) {}
 
-TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impression) {
+TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impression,
+                                           unsigned options) {
   if (enCours_) return Resultat::Erreur;
   const platform::Hdc dc = pilote_->CreeContexte();
   if (!dc) {
@@ -87,6 +88,7 @@ TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impre
     } else {
       impression.SetPrintParams(dc, {platform::GetDeviceCaps(dc, platform::HORZRES),
                                      platform::GetDeviceCaps(dc, platform::VERTRES)});
+      impression.BeginDocument(1, kPagesMaxImpression, options);
       for (int page = 1; page <= kPagesMaxImpression && impression.HasNextPage(page); ++page) {
         abandon.Traite();
         if (abandon_) {

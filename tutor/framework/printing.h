@@ -23,6 +23,8 @@ class TPrintout {
     Dc = dc;
     TaillePage = taillePage;
   }
+  // Once the parameters are set: the pages and options the user chose.
+  virtual void BeginDocument(int /*premiere*/, int /*derniere*/, unsigned /*options*/) {}
   virtual bool HasNextPage(int page) = 0;
   virtual void PrintPage(int page) = 0;
 
@@ -55,7 +57,8 @@ class TImprimante {
 
   // Prints every page the printout has, with the parent disabled and an abort window open
   // meanwhile. A failure other than the user's cancel is told in a box.
-  Resultat Imprime(TutorWindow* parent, TPrintout& impression);
+  // options go to the printout's BeginDocument.
+  Resultat Imprime(TutorWindow* parent, TPrintout& impression, unsigned options = 0);
 
   // Set while a print runs: cancels it before its next page (what the abort window's button
   // does).

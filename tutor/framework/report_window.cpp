@@ -8,6 +8,7 @@
 #include "framework/program_strings.h"
 #include "framework/report_printout.h"
 #include "framework/routines.h"
+#include "framework/search_edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -29,23 +30,6 @@ constexpr int kEchellePressePapiers = 27;
 
 bool Contient(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-// The edit shows lines apart by '\n'; the report keeps CR LF.
-QString VersEdition(std::string_view texte) {
-  QString t = platform::ToQString(texte);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QChar('\r'), QChar('\n'));
-  return t;
-}
-
-std::string DepuisEdition(const QString& texte) {
-  std::string t;
-  for (char c : platform::FromQString(texte)) {
-    if (c == '\n') t += '\r';
-    t += c;
-  }
-  return t;
 }
 
 std::string Legende(TutorWindow* principale) {
@@ -213,7 +197,7 @@ void TReportWindow::MetAJourEditions() {
       edition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      edition->setPlainText(VersEdition(e.Texte));
+      edition->setPlainText(VersEditeur(e.Texte));
       connect(edition, &QPlainTextEdit::textChanged, this, [this] {
         if (QuandTexteModifie) QuandTexteModifie();
       });
@@ -230,7 +214,7 @@ void TReportWindow::MetAJourEditions() {
 void TReportWindow::RangeTexte(int i) {
   TReportEntry* e = Rapport ? EntreeCompteRendu(*Rapport, i) : nullptr;
   if (!e) return;
-  if (QPlainTextEdit* edition = Edition[static_cast<std::size_t>(i)]) e->Texte = DepuisEdition(edition->toPlainText());
+  if (QPlainTextEdit* edition = Edition[static_cast<std::size_t>(i)]) e->Texte = DepuisEditeur(edition->toPlainText());
 }
 
 void TReportWindow::RangeTextes() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/cursor.h"
 #include "platform/types.h"
 
 namespace velmaris {
@@ -30,5 +31,14 @@ constexpr bool RectanglesSeCoupent(const platform::Rect& a, const platform::Rect
 }
 
 constexpr std::int16_t MaxEntier(std::int16_t a, std::int16_t b) { return b < a ? a : b; }
+
+// The hourglass while long work runs; the arrow once it is over.
+class Sablier {
+ public:
+  Sablier() { platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT)); }
+  ~Sablier() { platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW)); }
+  Sablier(const Sablier&) = delete;
+  Sablier& operator=(const Sablier&) = delete;
+};
 
 }  // namespace velmaris

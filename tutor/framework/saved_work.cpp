@@ -8,6 +8,7 @@
 #include "framework/file_chooser.h"
 #include "framework/icons.h"
 #include "framework/private_messages.h"
+#include "framework/routines.h"
 #include "framework/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
@@ -52,15 +53,6 @@ bool ChoisitFichier(platform::Hwnd proprietaire, std::uint16_t ressource, std::s
   choix.Legende = legende;
   return choix.Execute() == kBoutonOk;
 }
-
-// The hourglass while the file is read or written; the arrow once it is over.
-class Sablier {
- public:
-  Sablier() { platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT)); }
-  ~Sablier() { platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW)); }
-  Sablier(const Sablier&) = delete;
-  Sablier& operator=(const Sablier&) = delete;
-};
 
 std::string_view JusquAuZero(std::string_view texte) { return texte.substr(0, texte.find('\0')); }
 

@@ -168,6 +168,9 @@ TToolbar::TToolbar(TutorWindow* parent, std::string_view ressource, std::int16_t
                    const common::EnsembleOctets& caches)
     : TutorWindow(parent, GenreFenetre::Enfant), NomRessource(ressource), Cote(cote), Caches(caches) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The bar has no keys of its own: a click on it leaves the focus to the main window, which
+  // hands it back to the module's figure window.
+  setFocusPolicy(Qt::NoFocus);
   move(-1, -1);
   LitDescriptionOutils();
   Largeur += 8;

@@ -1,5 +1,6 @@
 #include "framework/tutor_figure_window.h"
 
+#include "framework/figure_text_window.h"
 #include "framework/icons.h"
 #include "framework/private_messages.h"
 #include "framework/styled_dialogs.h"
@@ -22,7 +23,7 @@ TTutorFigureWindow::TTutorFigureWindow(QWidget* parent, trigonel::TFigure* figur
     : TFigureHostWindow(parent, figure, titre, rectangle) {}
 
 TTutorFigureWindow::~TTutorFigureWindow() {
-  FermeAnnexesFigure();
+  FermeAnnexes(false);
   if (possedeFigure && figure) {
     figure->fenetre = {};
     trigonel::DETRUITFIGUREVU(figure);
@@ -36,7 +37,12 @@ bool TTutorFigureWindow::CanClose() {
   return false;
 }
 
-void TTutorFigureWindow::FermeAnnexesFigure() {
+void TTutorFigureWindow::FermeAnnexesFigure() { FermeAnnexes(true); }
+
+void TTutorFigureWindow::FermeAnnexes(bool demandeEnregistrement) {
+  // A changed figure text would be lost with its editor: the user may save it first.
+  if (demandeEnregistrement)
+    if (auto* editeur = dynamic_cast<TFigureTextWindow*>(editeurTexte)) editeur->ProposeEnregistrementAvantFermeture();
   FermeBoiteSaisie();
   FermePopup(listeSelection);
   if (fenetreStyle) {

@@ -25,6 +25,7 @@ class TTutorFigureWindow : public TFigureHostWindow {
   bool possedeFigure = true;
 
  protected:
+  void FermeAnnexes(bool demandeEnregistrement);
   platform::Lresult WindowProc(unsigned message, platform::Wparam wParam,
                                platform::Lparam lParam) override;
 };

@@ -345,6 +345,14 @@ Lresult TWorkMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       DefaultProc(message, wParam, lParam);
       if (wParam == platform::WA_ACTIVE && FenetreModule) platform::SetFocus(FenetreModule->hwnd());
       return 0;
+    case platform::WM_SETFOCUS:
+      // A click on the bar or the toolbar gives the focus to this window; it belongs to the
+      // module, whose figure window the figure menu's commands go to.
+      if (FenetreModule) {
+        platform::SetFocus(FenetreModule->hwnd());
+        return 0;
+      }
+      return DefaultProc(message, wParam, lParam);
     case platform::WM_ACTIVATEAPP:
       if (wParam == 1)
         if (TBackdropWindow* fond = FenetreFond()) {

@@ -49,6 +49,17 @@ struct DeviceCaps {
 
 class DeviceContext;
 
+// What a device measures of a font, in device units.
+struct FontMeasure {
+  int height = 0;  // the cell: ascent + descent
+  int ascent = 0;
+  int descent = 0;
+  int internal_leading = 0;
+  int external_leading = 0;
+  int ave_char_width = 0;
+  int max_char_width = 0;
+};
+
 // Pens, brushes and fonts resolved for drawing, in device units.
 struct ResolvedPen {
   int style = PS_SOLID;
@@ -83,6 +94,13 @@ class PLATFORM_API Device {
                       std::uint32_t rop) = 0;
   // Called when the state changed in a way that painting caches depend on.
   virtual void StateChanged() {}
+  // The selected font's sizes and a text's advance, in device units, font sizes as for Text.
+  // The default is a fixed model with no glyph data: the cell is the font height (16 when 0),
+  // every glyph is the average width (the font's, else two fifths of the cell) and capitals
+  // half as wide again, which is the widest.
+  virtual FontMeasure MeasureFont(DeviceContext& dc, int font_height, int font_width);
+  virtual int MeasureText(DeviceContext& dc, std::string_view cp1252, int font_height,
+                          int font_width);
 };
 
 class MetaRecorder;

@@ -280,6 +280,22 @@ PLATFORM_API bool Arc(Hdc dc, int left, int top, int right, int bottom, int xs, 
                       int ye);
 PLATFORM_API ColorRef SetPixel(Hdc dc, int x, int y, ColorRef color);
 PLATFORM_API bool TextOut(Hdc dc, int x, int y, std::string_view cp1252);
+
+// The selected font's metrics in logical units (the tm fields of the system's record).
+struct TextMetric {
+  int tmHeight = 0;
+  int tmAscent = 0;
+  int tmDescent = 0;
+  int tmInternalLeading = 0;
+  int tmExternalLeading = 0;
+  int tmAveCharWidth = 0;
+  int tmMaxCharWidth = 0;
+};
+// False on a metafile context, which has no font to measure.
+PLATFORM_API bool GetTextMetrics(Hdc dc, TextMetric* metric);
+// The text's width (x) and height (y) with the selected font, in logical units; {0, 0} on a
+// metafile context.
+PLATFORM_API Point GetTextExtent(Hdc dc, std::string_view cp1252);
 PLATFORM_API bool PatBlt(Hdc dc, int x, int y, int width, int height, std::uint32_t rop);
 PLATFORM_API bool FillRect(Hdc dc, const Rect& rect, Hbrush brush);
 PLATFORM_API bool InvertRect(Hdc dc, const Rect& rect);

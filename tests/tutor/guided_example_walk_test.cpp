@@ -1,0 +1,180 @@
+// The guided example run by the real program as a pupil runs it, through Qt's mouse and key
+// events: the module chosen in the menu bar, the view turned with the right button, M, N and
+// X built with the figure menu and the input box, SUITE pressed on the toolbar, each verdict
+// closed with Enter and the write-up with its button. Each step's picture is written where
+// VELMARIS_WALK_PICTURES names a folder.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "framework/input_box.h"
+#include "framework/program_strings.h"
+#include "framework/toolbar.h"
+#include "framework/tutor_figure_window.h"
+#include "framework/tutor_main_window.h"
+#include "module_harness.h"
+#include "modules/guided_example.h"
+#include "modules/guided_example_texts.h"
+#include "platform/cp1252.h"
+#include "platform/qt_text.h"
+#include "record/figure_record.h"
+#include "scribano/scribano.h"
+
+namespace {
+
+using platform::Ansi;
+namespace eg = velmaris::exemple_guide;
+
+QString SansEsperluette(QString texte) { return texte.remove('&'); }
+
+// The item at the end of the path of captions (Windows-1252, without their '&').
+QAction* ArticleDuChemin(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin) {
+  QAction* trouve = nullptr;
+  for (std::string_view nom : chemin) {
+    trouve = nullptr;
+    for (QAction* a : niveau)
+      if (SansEsperluette(a->text()) == platform::ToQString(nom)) trouve = a;
+    if (!trouve) return nullptr;
+    niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
+  }
+  return trouve;
+}
+
+class GuidedExampleWalk : public tutor_test::ModuleHarness {
+ protected:
+  velmaris::TGuidedExampleWindow* Fenetre() const {
+    return dynamic_cast<velmaris::TGuidedExampleWindow*>(Exercice());
+  }
+  int Etape() const {
+    auto* e = Fenetre() ? dynamic_cast<velmaris::TGuidedExample*>(Fenetre()->Exercice) : nullptr;
+    return e ? e->Etape : -1;
+  }
+  velmaris::TTutorFigureWindow* FenetreFigure() const { return Fenetre() ? Fenetre()->FenetreFigure : nullptr; }
+
+  void Photo(const char* nom, QWidget* fenetre = nullptr) {
+    Settle();
+    if (const char* dossier = std::getenv("VELMARIS_WALK_PICTURES"))
+      (fenetre ? fenetre : Principale()->Cadre())->grab().toImage().save(QString::fromUtf8(dossier) + "/" + nom);
+  }
+
+  // A click on the toolbar's button of the command.
+  void Bouton(unsigned commande) {
+    velmaris::TToolbar* barre = Principale()->BarreOutils;
+    for (const auto& o : barre->Outils)
+      if (o->APourCommande(static_cast<std::uint16_t>(commande))) {
+        const auto* b = static_cast<const velmaris::TToolButton*>(o.get());
+        const QPoint centre((b->Rectangle.left + b->Rectangle.right) / 2, (b->Rectangle.top + b->Rectangle.bottom) / 2);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, centre);
+        return;
+      }
+    ADD_FAILURE() << "no button for " << commande;
+  }
+
+  // SUITE on the toolbar, its verdict (when one comes) closed with Enter; the dialogs seen.
+  std::vector<tutor_test::DialogueVu> Suite() {
+    const std::size_t avant = Journal().vus.size();
+    Journal().touches = "\r";
+    Bouton(velmaris::kCommandeSuite);
+    Settle();
+    Journal().touches.clear();
+    return {Journal().vus.begin() + static_cast<std::ptrdiff_t>(avant), Journal().vus.end()};
+  }
+
+  // The figure menu's item chosen, then the input box filled field by field and ended by Enter.
+  void Cree(std::initializer_list<std::string_view> chemin, std::initializer_list<const char*> champs) {
+    QAction* a = ArticleDuChemin(Barre()->actions(), chemin);
+    ASSERT_NE(a, nullptr) << std::string(*(chemin.end() - 1));
+    a->trigger();
+    Settle();
+    velmaris::TInputBox* boite = FenetreFigure()->boiteSaisie;
+    ASSERT_NE(boite, nullptr);
+    boite->activateWindow();
+    RunUntil([&] { return boite->isActiveWindow(); }, 500);
+    int i = 0;
+    for (const char* texte : champs) {
+      QLineEdit* champ = boite->champs[static_cast<std::size_t>(i++)];
+      ASSERT_NE(champ, nullptr);
+      QTest::mouseClick(champ, Qt::LeftButton);
+      champ->selectAll();
+      QTest::keyClicks(champ, texte);
+    }
+    QTest::keyClick(boite->champs[0], Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(FenetreFigure()->boiteSaisie, nullptr) << "the box was refused";
+  }
+
+  // A right-button drag across the figure window.
+  void Tourne() {
+    QWidget* w = FenetreFigure();
+    const QPoint centre = w->rect().center();
+    Glisse(w, Qt::RightButton, centre, QPoint(-15, 4), centre + QPoint(-90, 24));
+  }
+};
+
+TEST_F(GuidedExampleWalk, FromTheMenuToItsEndThroughRealEvents) {
+  ASSERT_TRUE(Demarre());
+  QAction* choix = ArticleDuChemin(Barre()->actions(), {"Exercices", Ansi<"exemple guidé">()});
+  ASSERT_NE(choix, nullptr);
+  choix->trigger();
+  Settle();
+  ASSERT_NE(FenetreFigure(), nullptr);
+  EXPECT_EQ(Etape(), 1);
+  Photo("guided_1_opened.png");
+
+  const trigonel::TView vue = FenetreFigure()->figure->vue;
+  Tourne();
+  EXPECT_NE(FenetreFigure()->figure->vue.rotationVerticale, vue.rotationVerticale);
+  Photo("guided_2_view_turned.png");
+  EXPECT_TRUE(Suite().empty());
+  EXPECT_TRUE(Boites().empty()) << "the view was turned: no warning";
+  EXPECT_EQ(Etape(), 2);
+  Photo("guided_3_first_task.png");
+  {
+    // Pane 7 is gone and nothing else shows at its rows 18.5 to 21.5: the area is white.
+    const QImage image = Fenetre()->grab().toImage();
+    const int l = scribano::LARG(), h = scribano::HAUT();
+    int autres = 0;
+    for (int y = 37 * h / 2; y < 43 * h / 2; ++y)
+      for (int x = 0; x < 38 * l; ++x) autres += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(autres, 0);
+  }
+
+  Cree({"Menu de la figure", Ansi<"Créer">(), "Point", "Intersection 2 droites"}, {"(IJ)", "(AB)", "M"});
+  Photo("guided_4_M_created.png");
+  auto vus = Suite();
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte, "  Exact.");
+  EXPECT_EQ(Etape(), 4);
+  Photo("guided_5_second_task.png");
+
+  Cree({"Menu de la figure", Ansi<"Créer">(), "Point", "Intersection 2 droites"}, {"(IK)", "(AD)", "N"});
+  vus = Suite();
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte, "  Bien.");
+  EXPECT_EQ(Etape(), 6);
+  Photo("guided_6_third_task.png");
+
+  Cree({"Menu de la figure", Ansi<"Créer">(), "Ligne", "Droite(s)", Ansi<"nommée définie par 2 points">()},
+       {"MN", "X"});
+  Photo("guided_7_X_created.png");
+  vus = Suite();
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].texte, "  C'est juste.");
+  EXPECT_EQ(Etape(), 8);
+  ASSERT_TRUE(Fenetre()->FenetreRedaction);
+  Photo("guided_8_write_up.png", Fenetre()->FenetreRedaction);
+
+  QTest::mouseClick(Fenetre()->FenetreRedaction->Bouton(), Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(Fenetre()->FenetreRedaction);
+  EXPECT_TRUE(Suite().empty());
+  EXPECT_FALSE(Principale()->FenetreModule);
+  Photo("guided_9_ended.png");
+}
+
+}  // namespace
