@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -98,7 +99,7 @@ class Repondeur {
  private:
   void Tick() {
     velmaris::TStyledMessageDialog* d = velmaris::DialogueStyleOuvert();
-    if (!d || d == dernier_ || !d->isActiveWindow() || d->Fini() ||
+    if (!d || static_cast<QObject*>(d) == dernier_.data() || !d->isActiveWindow() || d->Fini() ||
         platform::QueuedMessageCount() != 0)
       return;
     dernier_ = d;
@@ -114,7 +115,9 @@ class Repondeur {
 
   std::string touches_;
   std::size_t suivante_ = 0;
-  velmaris::TStyledMessageDialog* dernier_ = nullptr;
+  // Cleared when the dialog goes, so that a next one at the same address is answered too.
+  // A QObject pointer: read while the dialog is being destroyed, it is never cast down.
+  QPointer<QObject> dernier_;
   QTimer minuterie_;
 };
 

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +17,7 @@
 #include "framework/title_picture.h"
 #include "framework/toolbar.h"
 #include "main_window_harness.h"
-#include "modules/module_stand_ins.h"
+#include "module_stand_ins.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/headless.h"
@@ -483,9 +484,10 @@ TEST_F(MainWindows, AButtonPostsItsCommandOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(MainWindows, CanCloseAsksOnlyForAModifiedWorkAndStaysOnAFailedSave) {
-  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "velmaris_canclose";
-  std::filesystem::remove_all(dossier);
-  std::filesystem::create_directories(dossier);
+  // A folder of this run's own: the debug and release test programs may run at the same time.
+  QTemporaryDir temporaire;
+  ASSERT_TRUE(temporaire.isValid());
+  const std::filesystem::path dossier = temporaire.path().toStdString();
   std::vector<std::string> messages;
   velmaris::FixeDialoguesTravail(
       {[&](std::string_view texte, std::string_view, unsigned) { messages.emplace_back(texte); }, {}, {}});
@@ -525,7 +527,6 @@ TEST_F(MainWindows, CanCloseAsksOnlyForAModifiedWorkAndStaysOnAFailedSave) {
     Ferme();
   }
   velmaris::FixeDialoguesTravail({});
-  std::filesystem::remove_all(dossier);
 }
 
 // The characters drawn by a page picture: (character, x, y).

@@ -91,6 +91,19 @@ TRectanglesListe DessinePageListe(platform::Hdc dc, TModuleExercices module, int
   return liste;
 }
 
+bool TrouveCaseListe(const TRectanglesListe& liste, bool fermees, int x, int y, int& index) {
+  for (int i = 0; i < std::min<int>(liste.nombre, static_cast<int>(liste.rectangles.size())); ++i) {
+    const platform::Rect& r = liste.rectangles[static_cast<std::size_t>(i)];
+    const bool dedans = fermees ? x >= r.left && x <= r.right && y >= r.top && y <= r.bottom
+                                : x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    if (dedans) {
+      index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
 platform::Rect RectanglePageListe() { return RectangleCellules(0, 0, 80, 26); }
 
 }  // namespace velmaris

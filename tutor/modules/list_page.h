@@ -30,6 +30,10 @@ int NombrePagesListe(TModuleExercices module);
 // holds the solved situations, whose cells say so.
 TRectanglesListe DessinePageListe(platform::Hdc dc, TModuleExercices module, int page,
                                   const common::EnsembleOctets& faites);
+// The box under the point, tried by increasing index; false when none. Closed boxes hold
+// their right and bottom edges, so that a shared border goes to the smaller index; half-open
+// ones do not, so that it goes to the larger.
+bool TrouveCaseListe(const TRectanglesListe& liste, bool fermees, int x, int y, int& index);
 // Pane 1's rectangle.
 platform::Rect RectanglePageListe();
 

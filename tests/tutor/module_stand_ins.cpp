@@ -1,4 +1,4 @@
-#include "modules/module_stand_ins.h"
+#include "module_stand_ins.h"
 
 #include "framework/private_messages.h"
 #include "platform/cp1252.h"

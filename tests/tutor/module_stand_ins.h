@@ -7,8 +7,8 @@
 
 #include "framework/module_window.h"
 
-// STAND-IN: the windows of the three exercise modules until the modules themselves exist. Each
-// shows its title and a note; SUITE ends it (the course then goes on to the next module).
+// A module window for the main window's tests of the course: it shows its title and a note,
+// records what reaches it, and SUITE ends it (the course then goes on to the next module).
 namespace velmaris {
 
 class TModuleStandIn : public TModuleWindow {
