@@ -25,7 +25,7 @@
 #include "motion/object_search.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
-#include "pupil_constructions.h"
+#include "../pupil_constructions.h"
 #include "record/figure_record.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
