@@ -169,17 +169,39 @@ TEST_F(ModuleIntersections, HelpAndRulesOpenOnceAndAreFreedOnClosing) {
   }
 }
 
-// Until the answer check is installed, SUITE in a situation says so and keeps the step.
-TEST_F(ModuleIntersections, AnAnswerIsNotJudgedWithoutTheCheck) {
-  AjouteAEnsemble(Progression()->FaitesIntersections, 1);
+// The module's own check judges what the pupil typed: (IJ) and (BC) lie in the face (ABC) and
+// (BC) in (BCD), so their common point is the asked intersection of (IJ) and (BCD); the
+// midpoint of [IJ] lies on (IJ) but not in (BCD).
+TEST_F(ModuleIntersections, SuiteJudgesThePupilsAnswerWithTheModulesCheck) {
+  AjouteAEnsemble(Progression()->FaitesIntersections, 2);
   Ouvre();
-  Clique(Milieu(1).x(), Milieu(1).y());
-  tutor_test::Repondeur r;
-  Suite();
-  EXPECT_TRUE(RunUntil([&] { return !r.titres.empty(); }));
-  Settle();
-  EXPECT_EQ(E()->Etape, 3);
-  EXPECT_FALSE(EstDansEnsemble(Progression()->FaitesIntersections, 1) && E()->Situation != 1);
+  Choisit(1);
+  trigonel::TFigure* figure = module_->FenetreFigure->figure;
+  ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, "X milieu du segment [IJ]", 2), 0);
+  {
+    tutor_test::Repondeur r("\r");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return !r.titres.empty() && !DialogueStyleOuvert(); }));
+    Settle();
+    ASSERT_EQ(r.titres, std::vector<std::string>{"Analyse de votre figure"});
+    EXPECT_EQ(r.textes[0].find("Exact"), std::string::npos) << r.textes[0];
+    EXPECT_EQ(E()->Etape, 3);
+    EXPECT_FALSE(EstDansEnsemble(Progression()->FaitesIntersections, 1));
+  }
+  ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, "Supprimer X", 2), 0);
+  ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, "X point d'intersection des droites (IJ) et (BC)", 2), 0);
+  {
+    // The verdict, then Non to the retouch question: the report records entry 1.
+    tutor_test::Repondeur r("\rn");
+    Suite();
+    EXPECT_TRUE(RunUntil([&] { return r.titres.size() == 2 && !DialogueStyleOuvert(); }));
+    Settle();
+    EXPECT_EQ(r.inattendus, 0);
+  }
+  EXPECT_TRUE(EstDansEnsemble(Progression()->FaitesIntersections, 1));
+  const TReportEntry* entree = EntreeCompteRendu(*Principale()->CompteRendu, 1);
+  ASSERT_TRUE(entree);
+  EXPECT_TRUE(entree->Image);
 }
 
 // The recording and what follows an exact answer, with a stand-in check that accepts every

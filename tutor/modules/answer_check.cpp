@@ -1,5 +1,7 @@
 #include "modules/answer_check.h"
 
+#include <random>
+
 #include "common/random.h"
 #include "language/object_names.h"
 #include "platform/cp1252.h"
@@ -158,6 +160,11 @@ const TResultat& TVerificationReponse::Toujours(std::uint8_t code, std::string_v
   test_->Noms.affecte(noms);
   TESTVAR(test_, parametres_, resultat_);
   return *resultat_;
+}
+
+std::uint64_t GraineDeVerification() {
+  std::random_device source;
+  return (static_cast<std::uint64_t>(source()) << 32) ^ source();
 }
 
 }  // namespace velmaris

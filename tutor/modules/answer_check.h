@@ -36,6 +36,9 @@ struct TVerdictReponse {
   std::vector<std::string> lignesApresSucces;
 };
 
+// A seed for one SUITE: each check moves the figure to positions the pupil cannot foresee.
+std::uint64_t GraineDeVerification();
+
 // "a;b", the names of a test's two items.
 inline std::string JointNoms(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
 

@@ -1,5 +1,7 @@
 #include "modules/construction_module.h"
 
+#include "modules/answer_check.h"
+#include "modules/construction_check.h"
 #include "modules/construction_panes.h"
 #include "modules/construction_situations.h"
 #include "platform/cp1252.h"
@@ -11,7 +13,13 @@ namespace {
 using platform::Ansi;
 
 // Nothing until the check is installed.
-VerificationReponse gVerification = nullptr;
+// The module's own answer check, on positions drawn afresh at each SUITE.
+TVerdict VerifieReponse(const TReponseAVerifier& r) {
+  const TVerdictReponse v = autres_constructions::VerifieConstruction(r.figure, r.situation, r.nombreObjetsInitial, GraineDeVerification());
+  return TVerdict{v.code, v.texte, v.ligneVue, v.varianteAcceptee};
+}
+
+VerificationReponse gVerification = VerifieReponse;
 
 std::string Nom(std::string_view nom) { return std::string(nom.substr(0, 80)); }
 
@@ -42,7 +50,7 @@ const TValeursModule& ValeursAutresConstructions() {
 }
 
 void FixeVerificationAutresConstructions(VerificationReponse verification) {
-  gVerification = verification;
+  gVerification = verification ? verification : VerifieReponse;
 }
 
 TOtherConstructionExercise::TOtherConstructionExercise(TExerciseWindow* fenetre, std::string* texteFenetre)

@@ -10,7 +10,7 @@ namespace velmaris {
 // The module's values: 18 situations on 3 list pages, 7 panes, report entries 37..54.
 const TValeursModule& ValeursAutresConstructions();
 
-// The answer check of the module; until one is installed every answer is "not checked".
+// Replaces the module's answer check (tests); nullptr puts the module's own back.
 void FixeVerificationAutresConstructions(VerificationReponse verification);
 
 class TOtherConstructionExercise : public TSituationExercise {

@@ -1,5 +1,7 @@
 #include "modules/intersection_module.h"
 
+#include "modules/answer_check.h"
+#include "modules/intersection_check.h"
 #include "modules/intersection_panes.h"
 #include "modules/intersection_situations.h"
 #include "platform/cp1252.h"
@@ -12,7 +14,13 @@ namespace {
 using platform::Ansi;
 
 // Nothing until the check is installed.
-VerificationReponse gVerification = nullptr;
+// The module's own answer check, on positions drawn afresh at each SUITE.
+TVerdict VerifieReponse(const TReponseAVerifier& r) {
+  const TVerdictReponse v = intersections::VerifieIntersection(r.figure, r.situation, r.nombreObjetsInitial, GraineDeVerification());
+  return TVerdict{v.code, v.texte, v.ligneVue, v.varianteAcceptee};
+}
+
+VerificationReponse gVerification = VerifieReponse;
 
 }  // namespace
 
@@ -41,7 +49,7 @@ const TValeursModule& ValeursIntersections() {
 }
 
 void FixeVerificationIntersections(VerificationReponse verification) {
-  gVerification = verification;
+  gVerification = verification ? verification : VerifieReponse;
 }
 
 TIntersectionExercise::TIntersectionExercise(TExerciseWindow* fenetre, std::string* texteFenetre)

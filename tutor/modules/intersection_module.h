@@ -12,7 +12,7 @@ class TModuleWindow;
 // The module's values: 36 situations on 6 list pages, 6 panes, report entries 1..36.
 const TValeursModule& ValeursIntersections();
 
-// The answer check of the module; until one is installed every answer is "not checked".
+// Replaces the module's answer check (tests); nullptr puts the module's own back.
 void FixeVerificationIntersections(VerificationReponse verification);
 
 class TIntersectionExercise : public TSituationExercise {
