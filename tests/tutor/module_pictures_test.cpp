@@ -121,6 +121,23 @@ TEST(ImagesModules, OtherConstructions) {
           "construction_liste_" + std::to_string(p));
 }
 
+// The list pages as painted: no thumbnail ink beyond the cells, and every cell's figure drawn.
+TEST(ImagesModules, ListPageThumbnailsStayInTheirCells) {
+  // Right of the cells, between their two rows, and between the cells and the page bar.
+  const std::vector<QRect> horsCellules = {QRect(603, 0, 37, 342), QRect(0, 168, 640, 6), QRect(0, 342, 640, 17)};
+  for (const TModuleExercices module : {TModuleExercices::Intersections, TModuleExercices::AutresConstructions}) {
+    for (int p = 1; p <= NombrePagesListe(module); ++p) {
+      const QImage image = Fenetre({[module, p](platform::Hdc dc) { DessinePageListe(dc, module, p, {}); }});
+      for (const QRect& zone : horsCellules) EXPECT_EQ(Encre(image, zone), 0) << p << " " << zone.y();
+      // Each cell's figure, between its title and its first line.
+      for (int k = 1; k <= kCellulesParPage; ++k) {
+        const auto [x, y] = CoinCellule(k);
+        EXPECT_GT(Encre(image, QRect(x + 2, y + 25, kLargeurCellule - 4, 65)), 100) << p << " " << k;
+      }
+    }
+  }
+}
+
 TEST(ImagesModules, GuidedExample) {
   const auto panneaux = [](std::vector<int> n) {
     std::vector<Dessin> d;
