@@ -4,7 +4,9 @@
 #include <array>
 
 #include "common/message_boxes.h"
+#include "framework/figure_printout.h"
 #include "framework/file_chooser.h"
+#include "framework/formula_list.h"
 #include "framework/input_box.h"
 #include "framework/private_messages.h"
 #include "language/creation_dialog.h"
@@ -52,14 +54,14 @@ bool CommandeDeCreation(unsigned id) {
   return false;
 }
 
+}  // namespace
+
 std::string NomSansRepertoireNiExtension(std::string_view chemin) {
   std::string nom = DonneNomFichier(chemin);
   const std::size_t point = nom.rfind('.');
   if (point != std::string::npos) nom.resize(point);
   return nom;
 }
-
-}  // namespace
 
 TPicking& Picking() {
   static TPicking picking{trigonel::OBJETCLIQUE, trigonel::CHANGESTYLECLIQUE};
@@ -76,8 +78,10 @@ TFigureHostWindow::TFigureHostWindow(QWidget* parent, trigonel::TFigure* f, std:
 
 TFigureHostWindow::~TFigureHostWindow() {
   FermeBoiteSaisie();
-  FermePopup(fenetreStyle);
+  FermeFenetreStyle();
   if (figure) figure->fenetre = {};
+  impression.reset();
+  imprimante.reset();
   // The popup leaves the bar once the window is gone.
   if (menuFigure) {
     const platform::Hmenu menu = menuFigure;
@@ -89,6 +93,8 @@ TFigureHostWindow::~TFigureHostWindow() {
 
 void TFigureHostWindow::SetupWindow() {
   menuFigure = {};
+  if (!imprimante) imprimante = std::make_unique<TImprimante>();
+  if (!impression) impression = std::make_unique<TFigurePrintout>(NomSansRepertoireNiExtension(cheminFigure), *this);
   if (!figure) return;
   figure->fenetre = hwnd();
   // The engine takes the window's frame as it would from a WM_SIZE.
@@ -115,12 +121,19 @@ bool TFigureHostWindow::Transmet(unsigned message, Wparam wParam, Lparam lParam)
   return trigonel::TRAITEMESSAGEVU(figure, m);
 }
 
-void TFigureHostWindow::FermePopup(TutorWindow*& popup) {
+namespace {
+template <typename W>
+void Ferme(W*& popup) {
   if (!popup) return;
   TutorWindow* p = popup;
   popup = nullptr;
   platform::DestroyWindow(p->hwnd());
 }
+}  // namespace
+
+void TFigureHostWindow::FermePopup(TutorWindow*& popup) { Ferme(popup); }
+void TFigureHostWindow::FermePopup(TFormulaListWindow*& popup) { Ferme(popup); }
+void TFigureHostWindow::FermePopup(TOptionsListWindow*& popup) { Ferme(popup); }
 
 Wparam TFigureHostWindow::EtatMenuRetabli() const {
   return figure && figure->filDeFer ? kMenuFilDeFer : kMenuActive;
@@ -197,8 +210,7 @@ void TFigureHostWindow::TermineSaisie(Lparam lParam) {
         if (figure->commandeEnAttente == kCommandeImpression) {
           platform::SetFocus(hwnd());
           platform::UpdateWindow(hwnd());
-          // Printing the figure belongs to the figure's commands.
-          Commande(kCommandeImpression, 0);
+          ImprimeFigure();
         } else {
           trigonel::ACTUALISEAPRESSAISIE(figure);
           if (figure->derniereCommandeDialogue == kCommandeModifier)
@@ -232,15 +244,32 @@ void TFigureHostWindow::TermineSaisie(Lparam lParam) {
   }
 }
 
-void TFigureHostWindow::AjouteObjetsSaisie(Wparam, Lparam lParam) {
-  // The object list "Rappels utiles" answers here once it is open.
-  if (!listeSelection || !boiteSaisie) return;
+void TFigureHostWindow::AjouteObjetsSaisie(Wparam wParam, Lparam lParam) {
+  if (!boiteSaisie) return;
+  if (!listeSelection) {
+    listeSelection = OuvreRappelsUtiles(static_cast<std::uint16_t>(wParam), kListeChoixUnique, WM_LISTESAISIE,
+                                        boiteSaisie);
+    listeSelection->activateWindow();
+    return;
+  }
   const unsigned code = platform::HiWord(lParam);
-  if (code == 2) {
+  if (code == kReponseOk || code == kReponseDoubleClic) {
+    // The box's fields go to the record before the names are put into it.
+    boiteSaisie->SauveSaisie();
+    for (unsigned n = 0; n <= figure->nbObjets && n < 256; ++n)
+      if (listeSelection->donneesMarquees.test(n))
+        trigonel::AJOUTELIGNEDIALOGUEFIGURE(figure, trigonel::LitNomAffiche(static_cast<trigonel::TNumeroObjet>(n), *figure));
+    boiteSaisie->ChargeSaisie();
+  }
+  if (code == kReponseOk || code == kReponseAnnuler) {
     FermePopup(listeSelection);
     boiteSaisie->Send(WM_LISTEFERMEE, 1, 0);
-    platform::SetFocus(boiteSaisie->hwnd());
+  } else if (code != kReponseDoubleClic) {
+    RafraichitListe(figure, *listeSelection, static_cast<std::uint16_t>(wParam));
+    return;
   }
+  boiteSaisie->activateWindow();
+  platform::SetFocus(boiteSaisie->hwnd());
 }
 
 void TFigureHostWindow::BoutonGauche(Wparam wParam, Lparam lParam) {
@@ -254,8 +283,7 @@ void TFigureHostWindow::BoutonGauche(Wparam wParam, Lparam lParam) {
   if (wParam == kCtrlClic) {
     if (fenetreInfo) return;
     figure->modeClic = 3;
-    // The information window on the object belongs to the figure's commands.
-    Picking().objetClique(figure, m, objet);
+    if (Picking().objetClique(figure, m, objet)) OuvreInfoObjet(objet);
     return;
   }
   if (fenetreStyle) {
@@ -321,14 +349,20 @@ Lresult TFigureHostWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
     }
     case WM_FINSAISIE: TermineSaisie(lParam); return 0;
     case WM_LISTESAISIE: AjouteObjetsSaisie(wParam, lParam); return 0;
+    case WM_REMPLACEFIGURE: ExecuteTexteEditeur(); return 0;
+    case WM_COMMENTAIREMODIFIE: ActualiseCommentaire(); return 0;
+    case WM_FENETREPILOTAGE: TraiteFenetrePilotage(wParam, lParam); return 0;
+    case WM_HISTORIQUE: TraiteHistorique(wParam, lParam); return 0;
+    case WM_INFOFERMEE: FermePopup(fenetreInfo); return 0;
+    case WM_STYLESELECTION: AppliqueStyleSelection(lParam); return 0;
     default: return DefaultProc(message, wParam, lParam);
   }
 }
 
 std::optional<Lresult> TFigureHostWindow::Commande(unsigned id, Lparam lParam) {
-  // A change the engine made already: only the menu's marks follow it.
-  if (platform::HiWord(lParam) == trigonel::NOTIF_MOTEUR && platform::LoWord(lParam) == 0) return 0;
-  if (!figure || id >= 256) return std::nullopt;
+  if (!figure) return std::nullopt;
+  if (std::optional<Lresult> r = CommandeFigure(id, lParam)) return r;
+  if (id >= 256) return std::nullopt;
   if (CommandeDeVue(id)) {
     Transmet(platform::WM_COMMAND, id, lParam);
     return 0;

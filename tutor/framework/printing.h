@@ -60,6 +60,9 @@ class TImprimante {
   // options go to the printout's BeginDocument.
   Resultat Imprime(TutorWindow* parent, TPrintout& impression, unsigned options = 0);
 
+  // A context of the printer, which the caller deletes; 0 when there is no printer.
+  platform::Hdc CreeContexte() { return pilote_->CreeContexte(); }
+
   // Set while a print runs: cancels it before its next page (what the abort window's button
   // does).
   void Abandonne() { abandon_ = true; }

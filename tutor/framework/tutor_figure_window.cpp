@@ -44,16 +44,11 @@ void TTutorFigureWindow::FermeAnnexes(bool demandeEnregistrement) {
   if (demandeEnregistrement)
     if (auto* editeur = dynamic_cast<TFigureTextWindow*>(editeurTexte)) editeur->ProposeEnregistrementAvantFermeture();
   FermeBoiteSaisie();
+  FermeFenetreStyle();
+  FermePopup(fenetreRappel);
   FermePopup(listeSelection);
-  if (fenetreStyle) {
-    FermePopup(fenetreStyle);
-    if (figure) figure->occupe = 0;
-    if (TutorWindow* principale = FenetrePrincipale())
-      platform::SendMessage(principale->hwnd(), WM_MENUFIGURE, EtatMenuRetabli(),
-                            static_cast<Lparam>(menuFigure.value));
-  }
-  for (TutorWindow** popup : {&fenetreRappel, &listeSelection, &listeOptions, &fenetreInfo, &fenetrePas,
-                              &fenetreHistorique, &editeurTexte, &editeurCommentaire})
+  FermePopup(listeOptions);
+  for (TutorWindow** popup : {&fenetreInfo, &fenetrePas, &fenetreHistorique, &editeurTexte, &editeurCommentaire})
     FermePopup(*popup);
 }
 
