@@ -17,6 +17,7 @@
 #include "modules/intersection_panes.h"
 #include "modules/list_page.h"
 #include "platform/cp1252.h"
+#include "platform/gdi.h"
 
 namespace {
 
@@ -234,6 +235,25 @@ TEST(DessinsModules, ListPages) {
   });
   EXPECT_NE(std::find(textes.begin(), textes.end(), TexteDessine{6, 1 + 145, C(9), "N\xb0" "13 "}), textes.end());
   EXPECT_EQ(RectanglePageListe(), (platform::Rect{0, 0, 80 * L, 26 * H}));
+}
+
+// The thumbnails are clipped to their cells without leaving the context a deleted font, pen or
+// brush, nor their clip.
+TEST(DessinsModules, ListPageLeavesTheContextUsable) {
+  tutor_test::EtatInitialTextes();
+  for (const TModuleExercices module : {TModuleExercices::Intersections, TModuleExercices::AutresConstructions}) {
+    const platform::Hdc dc = platform::CreateMetaFile();
+    // A paint's clip, as around the window's invalid area.
+    platform::IntersectClipRect(dc, 0, 0, 640, 405);
+    DessinePageListe(dc, module, 1, {});
+    EXPECT_EQ(platform::GetObjectType(platform::GetCurrentObject(dc, platform::OBJ_FONT)), platform::OBJ_FONT);
+    EXPECT_EQ(platform::GetObjectType(platform::GetCurrentObject(dc, platform::OBJ_PEN)), platform::OBJ_PEN);
+    EXPECT_EQ(platform::GetObjectType(platform::GetCurrentObject(dc, platform::OBJ_BRUSH)), platform::OBJ_BRUSH);
+    platform::Rect boite;
+    platform::GetClipBox(dc, &boite);
+    EXPECT_EQ(boite, (platform::Rect{0, 0, 640, 405}));
+    platform::DeleteMetaFile(platform::CloseMetaFile(dc));
+  }
 }
 
 TEST(DessinsModules, GuidedExamplePanesAndWriteUp) {

@@ -121,6 +121,25 @@ TEST(ImagesModules, OtherConstructions) {
           "construction_liste_" + std::to_string(p));
 }
 
+// The list pages as painted: no thumbnail ink beyond the cells, and every cell's figure drawn.
+TEST(ImagesModules, ListPageThumbnailsStayInTheirCells) {
+  // The cells' frames span x 1..601 and y 1..166 and 175..340: the pixels around them, between
+  // their two rows, and down to the page bar.
+  const std::vector<QRect> horsCellules = {QRect(0, 0, 640, 1),   QRect(0, 0, 1, 360),     QRect(602, 0, 38, 360),
+                                           QRect(0, 167, 640, 8), QRect(0, 341, 640, 19)};
+  for (const TModuleExercices module : {TModuleExercices::Intersections, TModuleExercices::AutresConstructions}) {
+    for (int p = 1; p <= NombrePagesListe(module); ++p) {
+      const QImage image = Fenetre({[module, p](platform::Hdc dc) { DessinePageListe(dc, module, p, {}); }});
+      for (const QRect& zone : horsCellules) EXPECT_EQ(Encre(image, zone), 0) << p << " " << zone.x() << "," << zone.y();
+      // Each cell's figure, between its title and its first line.
+      for (int k = 1; k <= kCellulesParPage; ++k) {
+        const auto [x, y] = CoinCellule(k);
+        EXPECT_GT(Encre(image, QRect(x + 2, y + 25, kLargeurCellule - 4, 65)), 100) << p << " " << k;
+      }
+    }
+  }
+}
+
 TEST(ImagesModules, GuidedExample) {
   const auto panneaux = [](std::vector<int> n) {
     std::vector<Dessin> d;

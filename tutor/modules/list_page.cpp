@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "modules/construction_situations.h"
 #include "modules/intersection_situations.h"
 #include "modules/text_lines.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
+#include "platform/gdi.h"
 #include "scribano/scribano.h"
 #include "trigonel/trigonel.h"
 
@@ -21,11 +23,36 @@ struct TCellule {
   TTitresVignette titres;
 };
 
+// A thumbnail text without a unit line of its own would draw at the engine's default unit,
+// which leaves the figure out of the cell: it gets the unit the other thumbnails use.
+std::string TexteAVue(std::string texte) {
+  const std::string_view unite = Ansi<"Uxyz par rapport à la petite dimension de la fenêtre: ">();
+  if (!texte.empty() && texte.find(unite) == std::string::npos)
+    texte.insert(0, std::string(unite) + "0.1\r\n");
+  return texte;
+}
+
 TCellule Cellule(TModuleExercices module, int situation) {
   if (module == TModuleExercices::AutresConstructions)
-    return {autres_constructions::TexteVignette(situation),
+    return {TexteAVue(autres_constructions::TexteVignette(situation)),
             autres_constructions::LignesVignette(situation)};
-  return {intersections::TexteVignette(situation), intersections::LignesVignette(situation)};
+  return {TexteAVue(intersections::TexteVignette(situation)), intersections::LignesVignette(situation)};
+}
+
+// Draws the thumbnail clipped to its cell. The saved state brings the clip back; the pen, brush
+// and font the figure leaves selected stay, as the text library may have deleted the ones the
+// saved state holds.
+void DessineVignette(platform::Hdc dc, int x, int y, int hauteur, const std::string& texte) {
+  const int etat = platform::SaveDC(dc);
+  platform::IntersectClipRect(dc, x, y, x + kLargeurCellule, y + kHauteurCellule);
+  trigonel::DESSINEFIGUREENTEXTE(dc, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                 kLargeurCellule, static_cast<std::int16_t>(hauteur), texte.c_str());
+  const platform::Hgdiobj pinceau = platform::GetCurrentObject(dc, platform::OBJ_PEN);
+  const platform::Hgdiobj brosse = platform::GetCurrentObject(dc, platform::OBJ_BRUSH);
+  const platform::Hgdiobj police = platform::GetCurrentObject(dc, platform::OBJ_FONT);
+  platform::RestoreDC(dc, etat);
+  for (const platform::Hgdiobj objet : {pinceau, brosse, police})
+    if (objet) platform::SelectObject(dc, objet);
 }
 
 }  // namespace
@@ -55,9 +82,7 @@ TRectanglesListe DessinePageListe(platform::Hdc dc, TModuleExercices module, int
     const TCellule cellule = Cellule(module, n);
     // The figure leaves room for two or three title lines.
     const int hauteur = kHauteurCellule - (cellule.titres.ligne1.empty() ? 2 : 3) * h;
-    trigonel::DESSINEFIGUREENTEXTE(dc, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                   kLargeurCellule, static_cast<std::int16_t>(hauteur),
-                                   cellule.texte.c_str());
+    DessineVignette(dc, x, y, hauteur, cellule.texte);
     scribano::SETTEXTECOUL(dc, 4);
     scribano::EMESSG(dc, cellule.titres.titre, x + 2, y + 8);
     scribano::SETTEXTECOUL(dc, 0);
