@@ -144,7 +144,7 @@ void TExerciseWindow::OuvreFenetreFigure(trigonel::TFigure* figure, std::string_
 void TExerciseWindow::FermeFenetreFigure() {
   if (!FenetreFigure) return;
   RetireMenuFigure();
-  TTutorFigureWindow* f = FenetreFigure;
+  TTutorFigureWindow* f = FenetreFigure.data();
   FenetreFigure = nullptr;
   delete f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -117,7 +118,8 @@ class TExerciseWindow : public TModuleWindow {
   std::uint8_t Etat = 0;
   TExercise* Exercice = nullptr;
   std::uint8_t PositionMenuFigure = 0;
-  TTutorFigureWindow* FenetreFigure = nullptr;
+  // Guarded: destroying the module window destroys its child windows before this one goes.
+  QPointer<TTutorFigureWindow> FenetreFigure;
   std::string TexteExercice;
   // The main window's work report and its modified mark; not owned.
   TReport* Rapport = nullptr;
