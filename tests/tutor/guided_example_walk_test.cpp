@@ -30,20 +30,7 @@ namespace {
 using platform::Ansi;
 namespace eg = velmaris::exemple_guide;
 
-QString SansEsperluette(QString texte) { return texte.remove('&'); }
-
-// The item at the end of the path of captions (Windows-1252, without their '&').
-QAction* ArticleDuChemin(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin) {
-  QAction* trouve = nullptr;
-  for (std::string_view nom : chemin) {
-    trouve = nullptr;
-    for (QAction* a : niveau)
-      if (SansEsperluette(a->text()) == platform::ToQString(nom)) trouve = a;
-    if (!trouve) return nullptr;
-    niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
-  }
-  return trouve;
-}
+using tutor_test::ArticleDuChemin;
 
 class GuidedExampleWalk : public tutor_test::ModuleHarness {
  protected:

@@ -1,14 +1,28 @@
 #include "module_harness.h"
 
+#include <QMenu>
 #include <QTest>
 
 #include "framework/private_messages.h"
 #include "framework/styled_dialogs.h"
 #include "framework/tutor_figure_window.h"
 #include "framework/tutor_main_window.h"
+#include "platform/qt_text.h"
 #include "platform/window.h"
 
 namespace tutor_test {
+
+QAction* ArticleDuChemin(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin) {
+  QAction* trouve = nullptr;
+  for (std::string_view nom : chemin) {
+    trouve = nullptr;
+    for (QAction* a : niveau)
+      if (QString(a->text()).remove('&') == platform::ToQString(nom)) trouve = a;
+    if (!trouve) return nullptr;
+    niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
+  }
+  return trouve;
+}
 
 JournalDialogues::JournalDialogues() {
   QObject::connect(&minuterie_, &QTimer::timeout, [this] { Tick(); });

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,9 @@
 #include "trigonel/trigonel.h"
 
 namespace tutor_test {
+
+// The menu item at the end of the path of captions (Windows-1252, without their '&').
+QAction* ArticleDuChemin(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin);
 
 // A line of a script or of the pupil that the engine did not take, with its result code.
 struct LigneRefusee {

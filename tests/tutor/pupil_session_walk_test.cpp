@@ -28,19 +28,7 @@ namespace {
 
 using platform::Ansi;
 
-QString SansEsperluette(QString texte) { return texte.remove('&'); }
-
-QAction* ArticleDuChemin(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin) {
-  QAction* trouve = nullptr;
-  for (std::string_view nom : chemin) {
-    trouve = nullptr;
-    for (QAction* a : niveau)
-      if (SansEsperluette(a->text()) == platform::ToQString(nom)) trouve = a;
-    if (!trouve) return nullptr;
-    niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
-  }
-  return trouve;
-}
+using tutor_test::ArticleDuChemin;
 
 class PupilSessionWalk : public tutor_test::ModuleHarness {
  protected:

@@ -29,17 +29,7 @@ void NoteAvertissement(QtMsgType type, const QMessageLogContext&, const QString&
   if (avertissements) avertissements->push_back(texte.toStdString());
 }
 
-QAction* Article(QList<QAction*> niveau, std::initializer_list<std::string_view> chemin) {
-  QAction* trouve = nullptr;
-  for (std::string_view nom : chemin) {
-    trouve = nullptr;
-    for (QAction* a : niveau)
-      if (QString(a->text()).remove('&') == platform::ToQString(nom)) trouve = a;
-    if (!trouve) return nullptr;
-    niveau = trouve->menu() ? trouve->menu()->actions() : QList<QAction*>();
-  }
-  return trouve;
-}
+using tutor_test::ArticleDuChemin;
 
 class WindowSmoke : public tutor_test::ModuleHarness {
  protected:
@@ -55,7 +45,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     EXPECT_TRUE(vus_.empty()) << vus_.front();
   }
   void Choisit(std::initializer_list<std::string_view> chemin) {
-    QAction* a = Article(Barre()->actions(), chemin);
+    QAction* a = ArticleDuChemin(Barre()->actions(), chemin);
     ASSERT_NE(a, nullptr) << std::string(*(chemin.end() - 1));
     ASSERT_TRUE(a->isEnabled()) << std::string(*(chemin.end() - 1));
     a->trigger();
