@@ -1,25 +1,62 @@
-// Every kind of window of the program opened from the menu bar and closed again, in the Qt
-// backend, without a single warning from Qt on the console. The offscreen platform's own
-// notes on what it cannot do (raise, grab the mouse...) are not the program's faults.
+// Every kind of window of the program opened the way a pupil opens it (a menu item of the
+// menu bar, a toolbar button clicked, a key sent to the window that has the focus) and closed
+// the way a pupil closes it (the window's own command or button, Escape or Enter, or the close
+// button of its frame), in the Qt backend, without a single warning from Qt on the console and
+// with nothing left on the screen after. The offscreen platform's own notes on what it cannot
+// do (raise, grab the mouse...) are not the program's faults.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
+#include "framework/comment_window.h"
+#include "framework/figure_annex_windows.h"
+#include "framework/file_chooser.h"
+#include "framework/formula_list.h"
+#include "framework/help_viewer.h"
+#include "framework/input_box.h"
+#include "framework/page_sets.h"
 #include "framework/private_messages.h"
+#include "framework/program_strings.h"
+#include "framework/report_window.h"
+#include "framework/search_edit_window.h"
+#include "framework/style_palette.h"
+#include "framework/styled_dialogs.h"
+#include "framework/toolbar.h"
+#include "framework/tutor_figure_window.h"
 #include "framework/tutor_main_window.h"
 #include "module_harness.h"
+#include "modules/list_page.h"
+#include "modules/situation_module.h"
 #include "platform/cp1252.h"
+#include "platform/qt_backend.h"
 #include "platform/qt_text.h"
+#include "record/figure_record.h"
 
 namespace {
 
 using platform::Ansi;
+using tutor_test::ArticleDuChemin;
+using Chemin = std::vector<std::string_view>;
 
 std::vector<std::string>* avertissements = nullptr;
 
@@ -29,33 +66,291 @@ void NoteAvertissement(QtMsgType type, const QMessageLogContext&, const QString&
   if (avertissements) avertissements->push_back(texte.toStdString());
 }
 
-using tutor_test::ArticleDuChemin;
+// The test's clock, with the platform's message boxes shown for real, so that they are
+// closed by a key as a pupil closes them.
+class BoitesReelles : public tutor_test::HorlogeDeTest {
+ public:
+  explicit BoitesReelles(platform::Backend& qt) : HorlogeDeTest(qt), qt_(qt) {}
+  int ShowMessageBox(platform::Hwnd h, std::string_view texte, std::string_view titre, unsigned style) override {
+    return qt_.ShowMessageBox(h, texte, titre, style);
+  }
+
+ private:
+  platform::Backend& qt_;
+};
+
+// Notes each window that is shown, by its caption: a window that comes and goes within one
+// command (the print's abort window) is seen too.
+class TemoinAffichages : public QObject {
+ public:
+  std::vector<std::string> montrees;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+      montrees.push_back(static_cast<QWidget*>(o)->windowTitle().toStdString());
+    return false;
+  }
+};
+
+// How a pupil opens a window: a menu item of the main window's bar, a toolbar button, or a
+// key sent to the window that has the focus (the window clique, when set, clicked first).
+struct Geste {
+  Chemin menu;
+  std::uint16_t outil = 0;
+  int touche = 0;
+  Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
+  std::function<QWidget*()> clique = nullptr;
+};
+
+// How a pupil closes it.
+enum class Par {
+  Commande,  // an item of the window's own menu bar
+  Bouton,    // one of its buttons, clicked
+  Echap,     // Escape, sent to the window that has the focus
+  Cadre,     // the close button of the frame: QWidget::close() on the top-level window
+};
+
+struct CasFenetre {
+  const char* nom;
+  Geste ouvre;
+  // The window as the program holds it, nullptr once it has gone.
+  std::function<QWidget*()> fenetre;
+  Par ferme;
+  Chemin commande = {};                                 // Par::Commande
+  std::function<QAbstractButton*()> bouton = nullptr;  // Par::Bouton
+};
+
+// A modal dialog: opened, then ended by a key while it runs.
+struct CasDialogue {
+  const char* nom;
+  Geste ouvre;
+  std::function<bool(QWidget*)> estDuGenre;
+  Qt::Key touche;
+};
 
 class WindowSmoke : public tutor_test::ModuleHarness {
  protected:
   void SetUp() override {
+    platform::qt::Install(qt_test::Application());
+    qt_ = &platform::CurrentBackend();
     ModuleHarness::SetUp();
+    boites_.emplace(*qt_);
+    platform::InstallBackend(&*boites_);
     avertissements = &vus_;
     precedent_ = qInstallMessageHandler(NoteAvertissement);
+    qApp->installEventFilter(&temoin_);
+    QObject::connect(&repondeur_, &QTimer::timeout, [this] { RepondModal(); });
+    repondeur_.start(5);
   }
   void TearDown() override {
+    repondeur_.stop();
+    qApp->removeEventFilter(&temoin_);
+    platform::InstallBackend(&*horloge);
     ModuleHarness::TearDown();
+    boites_.reset();
     qInstallMessageHandler(precedent_);
     avertissements = nullptr;
-    EXPECT_TRUE(vus_.empty()) << vus_.front();
+    for (const std::string& v : vus_) ADD_FAILURE() << "Qt said: " << v;
+    for (const std::string& m : inattendus_) ADD_FAILURE() << "unexpected dialog: " << m;
   }
-  void Choisit(std::initializer_list<std::string_view> chemin) {
-    QAction* a = ArticleDuChemin(Barre()->actions(), chemin);
-    ASSERT_NE(a, nullptr) << std::string(*(chemin.end() - 1));
-    ASSERT_TRUE(a->isEnabled()) << std::string(*(chemin.end() - 1));
+
+  // A modal dialog that runs is ended with the key asked for, once; any other is noted as
+  // unexpected and ended with Escape.
+  void RepondModal() {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || m == modal_.data() || !m->isVisible() || dynamic_cast<velmaris::TStyledMessageDialog*>(m)) return;
+    modal_ = m;
+    if (toucheModale_) {
+      // Judged now: the dialog may live on the stack of the command that runs it.
+      genreVu_ = genreAttendu_ && genreAttendu_(m);
+      nomModal_ = typeid(*m).name();
+      QTest::keyClick(m, *toucheModale_);
+      toucheModale_.reset();
+    } else {
+      inattendus_.push_back(std::string(typeid(*m).name()) + " " + m->windowTitle().toStdString());
+      QTest::keyClick(m, Qt::Key_Escape);
+    }
+  }
+
+  static QMenuBar* BarreDe(QWidget* w) {
+    auto* cadre = qobject_cast<QMainWindow*>(w ? w->window() : nullptr);
+    return cadre ? cadre->menuBar() : nullptr;
+  }
+  void Choisit(QMenuBar* barre, const Chemin& chemin) {
+    ASSERT_NE(barre, nullptr);
+    QList<QAction*> niveau = barre->actions();
+    QAction* a = nullptr;
+    for (std::string_view nom : chemin) {
+      a = ArticleDuChemin(niveau, {nom});
+      if (!a) break;
+      niveau = a->menu() ? a->menu()->actions() : QList<QAction*>();
+    }
+    ASSERT_NE(a, nullptr) << std::string(chemin.back());
+    ASSERT_TRUE(a->isEnabled()) << std::string(chemin.back());
     a->trigger();
     Settle();
   }
+  void Choisit(std::initializer_list<std::string_view> chemin) { Choisit(Barre(), Chemin(chemin)); }
+
+  // The toolbar's button of that command, clicked in the middle of its rectangle.
+  void CliqueOutil(std::uint16_t commande) {
+    velmaris::TToolbar* barre = Principale()->BarreOutils;
+    for (const auto& o : barre->Outils)
+      if (o->APourCommande(commande)) {
+        const auto* b = static_cast<const velmaris::TToolButton*>(o.get());
+        QTest::mouseClick(barre, Qt::LeftButton, {},
+                          QPoint((b->Rectangle.left + b->Rectangle.right) / 2, (b->Rectangle.top + b->Rectangle.bottom) / 2));
+        Settle();
+        return;
+      }
+    ADD_FAILURE() << "no toolbar button for " << commande;
+  }
+
+  static QWidget* Focus() {
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    return QApplication::activeWindow();
+  }
+  void Touche(int touche, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* f = Focus();
+    ASSERT_NE(f, nullptr) << "no window has the focus";
+    QTest::keyClick(f, static_cast<Qt::Key>(touche), m);
+    Settle();
+  }
+
+  void Fait(const Geste& g) {
+    if (!g.menu.empty()) Choisit(Barre(), g.menu);
+    if (g.outil) CliqueOutil(g.outil);
+    if (g.clique) {
+      QTest::mouseClick(g.clique(), Qt::LeftButton, {}, QPoint(8, 8));
+      Settle();
+    }
+    if (g.touche) Touche(g.touche, g.modificateurs);
+  }
+
+  // The top-level windows on the screen.
+  static std::set<QWidget*> Visibles() {
+    std::set<QWidget*> v;
+    for (QWidget* w : velmaris::FenetresDeTache())
+      if (w->isVisible()) v.insert(w);
+    return v;
+  }
+  static void Ramasse() {
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+  }
+
+  void Ouvre(const CasFenetre& c) {
+    Fait(c.ouvre);
+    QWidget* w = c.fenetre();
+    ASSERT_NE(w, nullptr) << c.nom << " did not open";
+    EXPECT_TRUE(w->window()->isVisible()) << c.nom << " is not shown";
+  }
+
+  void Ferme(const CasFenetre& c) {
+    QWidget* w = c.fenetre();
+    ASSERT_NE(w, nullptr) << c.nom;
+    const QPointer<QWidget> cadre = w->window();
+    switch (c.ferme) {
+      case Par::Commande: Choisit(BarreDe(w), c.commande); break;
+      case Par::Bouton: {
+        QAbstractButton* b = c.bouton();
+        ASSERT_NE(b, nullptr) << c.nom << ": no button";
+        QTest::mouseClick(b, Qt::LeftButton);
+        break;
+      }
+      case Par::Echap: Touche(Qt::Key_Escape); break;
+      case Par::Cadre: cadre->close(); break;
+    }
+    Ramasse();
+    // The window manager gives the activation back to the main window; the offscreen
+    // platform leaves the task without an active window.
+    if (!QApplication::activeWindow()) {
+      Principale()->Cadre()->activateWindow();
+      Settle();
+    }
+    EXPECT_EQ(c.fenetre(), nullptr) << c.nom << " is still held";
+    EXPECT_TRUE(!cadre || !cadre->isVisible()) << c.nom << " is still shown";
+  }
+
+  // Opens and closes each window in turn; each leaves the screen as it found it.
+  void Parcourt(const std::vector<CasFenetre>& cas) {
+    for (const CasFenetre& c : cas) {
+      SCOPED_TRACE(c.nom);
+      const std::set<QWidget*> avant = Visibles();
+      Ouvre(c);
+      if (HasFatalFailure()) return;
+      Ferme(c);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(Visibles(), avant) << c.nom << " left a window behind";
+      QWidget* fw = QApplication::focusWidget();
+      fprintf(stderr, "DBG after %s focus %s active %s\n", c.nom, fw ? typeid(*fw).name() : "-", QApplication::activeWindow() ? typeid(*QApplication::activeWindow()).name() : "-");
+    }
+  }
+
+  void Parcourt(const std::vector<CasDialogue>& cas) {
+    for (const CasDialogue& c : cas) {
+      SCOPED_TRACE(c.nom);
+      const std::set<QWidget*> avant = Visibles();
+      AttendModal(c.estDuGenre, c.touche);
+      Fait(c.ouvre);
+      Ramasse();
+      EXPECT_FALSE(toucheModale_) << c.nom << " did not run";
+      EXPECT_TRUE(genreVu_) << c.nom << " is a " << nomModal_;
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.nom << " is still running";
+      EXPECT_EQ(Visibles(), avant) << c.nom << " left a window behind";
+    }
+  }
+
+  // The next modal dialog must be of that kind, and is ended with that key.
+  void AttendModal(std::function<bool(QWidget*)> genre, Qt::Key touche) {
+    genreAttendu_ = std::move(genre);
+    genreVu_ = false;
+    nomModal_.clear();
+    toucheModale_ = touche;
+  }
+
+  velmaris::TSituationModuleWindow* Module() const {
+    return dynamic_cast<velmaris::TSituationModuleWindow*>(Exercice());
+  }
+  velmaris::TTutorFigureWindow* Figure() const { return Module() ? Module()->FenetreFigure.data() : nullptr; }
+
+  // The intersections module, its description passed with SUITE, situation 1 chosen in the
+  // list: its figure window has the focus.
+  void OuvreSituationUn() {
+    Choisit({"Exercices", Ansi<"exercices classiques d'intersection">()});
+    ASSERT_TRUE(Module());
+    CliqueOutil(velmaris::kCommandeSuite);
+    const platform::Point c = velmaris::CoinCellule(1);
+    QTest::mouseClick(Module(), Qt::LeftButton, {}, QPoint(c.x + 100, c.y + 80));
+    Settle();
+    ASSERT_TRUE(Figure());
+    ASSERT_EQ(Module()->Situation()->Situation, 1);
+    QTest::mouseClick(Figure(), Qt::LeftButton, {}, QPoint(8, 8));
+    Settle();
+  }
+
+  platform::Backend* qt_ = nullptr;
+  std::optional<BoitesReelles> boites_;
   std::vector<std::string> vus_;
+  std::vector<std::string> inattendus_;
   QtMessageHandler precedent_ = nullptr;
+  TemoinAffichages temoin_;
+  QTimer repondeur_;
+  std::optional<Qt::Key> toucheModale_;
+  QPointer<QWidget> modal_;
+  std::function<bool(QWidget*)> genreAttendu_;
+  bool genreVu_ = false;
+  std::string nomModal_;
 };
 
-TEST_F(WindowSmoke, EachWindowOpensAndClosesWithoutAWarning) {
+template <typename T>
+bool Est(QWidget* w) {
+  return dynamic_cast<T*>(w) != nullptr;
+}
+
+TEST_F(WindowSmoke, TheMainWindowsWindowsOpenAndCloseWithoutAWarning) {
   ASSERT_TRUE(Demarre());
   velmaris::TTutorMainWindow* p = Principale();
   // Each module opened from the menu closes the one before, the guided example's figure window
@@ -68,14 +363,131 @@ TEST_F(WindowSmoke, EachWindowOpensAndClosesWithoutAWarning) {
   platform::SendMessage(p->hwnd(), velmaris::WM_FERMEMODULE, 0, 0);
   Settle();
   EXPECT_FALSE(p->FenetreModule);
-  Choisit({"Aide", Ansi<"Aide générale">()});
-  ASSERT_TRUE(p->FenetreAide);
-  p->FenetreAide->close();
+
+  auto boutonPages = [](QPointer<velmaris::TPagedWindow>& f) {
+    return [&f]() -> QAbstractButton* { return f ? f->Bouton() : nullptr; };
+  };
+  Parcourt(std::vector<CasFenetre>{
+      {"general help", {{"Aide", Ansi<"Aide générale">()}}, [p] { return p->FenetreAide.data(); }, Par::Cadre},
+      {"about box", {{"?", "A propos..."}}, [p] { return p->FenetreAPropos.data(); }, Par::Cadre},
+      {"work state", {{}, velmaris::kCommandeEtatTravail}, [p] { return p->FenetreEtatTravail.data(); },
+       Par::Bouton, {}, boutonPages(p->FenetreEtatTravail)},
+      {"report", {{}, velmaris::kCommandeCompteRendu}, [p] { return p->FenetreCompteRendu.data(); },
+       Par::Commande, {"Fichier compte rendu", "Fermer le compte rendu"}},
+      {"report by its frame", {{}, velmaris::kCommandeCompteRendu}, [p] { return p->FenetreCompteRendu.data(); },
+       Par::Cadre},
+  });
+  Parcourt(std::vector<CasDialogue>{
+      {"memory state", {{"?", Ansi<"Etat de la mémoire">()}}, Est<QMessageBox>, Qt::Key_Return},
+      {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
+  });
+}
+
+TEST_F(WindowSmoke, TheReportPrintsToAFileWithItsAbortWindowGoneAfter) {
+  QTemporaryDir dossier;
+  const std::string pdf = (std::filesystem::path(dossier.path().toStdString()) / "rapport.pdf").string();
+  ::setenv("VELMARIS_PRINT_PDF", pdf.c_str(), 1);
+  ASSERT_TRUE(Demarre());
+  velmaris::TTutorMainWindow* p = Principale();
+  CliqueOutil(velmaris::kCommandeCompteRendu);
+  ASSERT_TRUE(p->FenetreCompteRendu);
+  const std::set<QWidget*> avant = Visibles();
+  Choisit(BarreDe(p->FenetreCompteRendu), {"Fichier compte rendu", "Imprimer le compte rendu"});
+  Ramasse();
+  ::unsetenv("VELMARIS_PRINT_PDF");
+  EXPECT_NE(std::find(temoin_.montrees.begin(), temoin_.montrees.end(), "Impression"), temoin_.montrees.end());
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(Visibles(), avant) << "the abort window stayed";
+  Choisit(BarreDe(p->FenetreCompteRendu), {"Fichier compte rendu", "Fermer le compte rendu"});
+  Ramasse();
+  EXPECT_FALSE(p->FenetreCompteRendu);
+}
+
+TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
+  ASSERT_TRUE(Demarre());
+  velmaris::TTutorMainWindow* p = Principale();
+  OuvreSituationUn();
+  ASSERT_FALSE(HasFatalFailure());
+  velmaris::TSituationModuleWindow* m = Module();
+  velmaris::TTutorFigureWindow* f = Figure();
+  const std::set<QWidget*> depart = Visibles();
+
+  auto figureCliquee = [f]() -> QWidget* { return f; };
+  const Chemin figure = {"Menu de la figure"};
+  auto dans = [&figure](std::initializer_list<std::string_view> suite) {
+    Chemin c = figure;
+    c.insert(c.end(), suite);
+    return c;
+  };
+  auto boutonListe = [](velmaris::TFormulaListWindow* const& l, std::string_view texte) {
+    return [&l, texte]() -> QAbstractButton* {
+      if (!l) return nullptr;
+      for (QPushButton* b : l->boutons)
+        if (b->text() == platform::ToQString(texte)) return b;
+      return nullptr;
+    };
+  };
+  Parcourt(std::vector<CasFenetre>{
+      {"exercise help", {{"Aide", "Aide exercice"}}, [m] { return m->FenetreAide; }, Par::Cadre},
+      {"program help", {{"Aide", "Aide OrbivalW"}}, [] { return velmaris::VisionneuseAide(); }, Par::Cadre},
+      {"theorems", {{"Aide", Ansi<"Théorèmes utiles">()}}, [p] { return p->FenetreTheoremes.data(); }, Par::Cadre},
+      {"rules", {{Ansi<"Règle du jeu">()}}, [m] { return m->FenetreRegle; }, Par::Cadre},
+      {"reminders", {{}, 0, Qt::Key_F2, {}, figureCliquee}, [f] { return f->fenetreRappel; }, Par::Echap},
+      {"reminders by their frame", {{}, 0, Qt::Key_F2, {}, figureCliquee}, [f] { return f->fenetreRappel; }, Par::Cadre},
+      {"history", {dans({"Divers", "Historique"})}, [f] { return f->fenetreHistorique; }, Par::Bouton, {},
+       [f]() -> QAbstractButton* {
+         auto* h = dynamic_cast<velmaris::THistoryWindow*>(f->fenetreHistorique);
+         return h ? h->boutonAnnuler : nullptr;
+       }},
+      {"style palette", {dans({"Divers", "Style crayon"})}, [f] { return f->fenetreStyle; }, Par::Bouton, {},
+       [f]() -> QAbstractButton* {
+         auto* s = dynamic_cast<velmaris::TStyleWindow*>(f->fenetreStyle);
+         return s ? s->Bouton(velmaris::kIdStyleFermer) : nullptr;
+       }},
+      {"projection settings", {dans({"Vues", Ansi<"Paramètres de projection">()})}, [f] { return f->boiteSaisie; },
+       Par::Echap},
+      {"creation input box", {dans({Ansi<"Créer">(), "Point", "Milieu"})}, [f] { return f->boiteSaisie; }, Par::Echap},
+      {"formula list", {dans({"Editer", Ansi<"Copier rappels sélectionnés">()})}, [f] { return f->listeSelection; },
+       Par::Bouton, {}, boutonListe(f->listeSelection, "Annuler")},
+      {"comment editor", {dans({"Editer", "Editer commentaire"})}, [f] { return f->editeurCommentaire; }, Par::Cadre},
+      {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier, figureCliquee}, [f] { return f->fenetrePas; }, Par::Echap},
+  });
+  Parcourt(std::vector<CasDialogue>{
+      {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
+  });
+  EXPECT_EQ(Visibles(), depart);
+}
+
+TEST_F(WindowSmoke, TheCommentEditorsSearchesAndTheCommentWindowOpenAndClose) {
+  ASSERT_TRUE(Demarre());
+  OuvreSituationUn();
+  ASSERT_FALSE(HasFatalFailure());
+  velmaris::TTutorFigureWindow* f = Figure();
+  Choisit({"Menu de la figure", "Editer", "Editer commentaire"});
+  auto* editeur = dynamic_cast<velmaris::TCommentWindow*>(f->editeurCommentaire);
+  ASSERT_NE(editeur, nullptr);
+  // The editor's own menu bar: the search dialogs are its.
+  for (const char* article : {"Trouver...", "Remplacer..."}) {
+    SCOPED_TRACE(article);
+    AttendModal(Est<velmaris::TSearchBox>, Qt::Key_Escape);
+    Choisit(BarreDe(editeur), {"Chercher", article});
+    Ramasse();
+    EXPECT_FALSE(toucheModale_);
+    EXPECT_TRUE(genreVu_) << nomModal_;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  // A comment typed and handed to the figure: the editor goes, F3 shows the comment.
+  editeur->Editeur->setFocus();
+  QTest::keyClicks(editeur->Editeur, "Le plan (IJK) coupe (BCD).");
+  Choisit(BarreDe(editeur), {"Actualiser"});
+  Ramasse();
+  EXPECT_EQ(f->editeurCommentaire, nullptr);
+  ASSERT_TRUE(f->figure->commentaire);
+  QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(8, 8));
   Settle();
-  Choisit({"?", "A propos..."});
-  ASSERT_TRUE(p->FenetreAPropos);
-  p->FenetreAPropos->close();
-  Settle();
+  Parcourt(std::vector<CasFenetre>{
+      {"comment", {{}, 0, Qt::Key_F3, {}, [f]() -> QWidget* { return f; }}, [f] { return f->fenetreRappel; }, Par::Cadre},
+  });
 }
 
 }  // namespace
