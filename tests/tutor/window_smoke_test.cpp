@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -214,7 +215,22 @@ class WindowSmoke : public tutor_test::ModuleHarness {
   void Touche(int touche, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* f = Focus();
     ASSERT_NE(f, nullptr) << "no window has the focus";
-    QTest::keyClick(f, static_cast<Qt::Key>(touche), m);
+    if (!(m & Qt::ControlModifier)) {
+      QTest::keyClick(f, static_cast<Qt::Key>(touche), m);
+      Settle();
+      return;
+    }
+    // Ctrl goes down and is handled before the key comes, as when a pupil holds it: the figure
+    // drops the key-downs still queued when it handles one.
+    QTest::keyPress(f, Qt::Key_Control);
+    Settle();
+    const QString texte = touche == Qt::Key_Plus ? QStringLiteral("+") : QString();
+    QKeyEvent appui(QEvent::KeyPress, touche, m, texte);
+    QApplication::sendEvent(f, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, m, texte);
+    QApplication::sendEvent(f, &relache);
+    Settle();
+    QTest::keyRelease(f, Qt::Key_Control);
     Settle();
   }
 
@@ -251,6 +267,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
   void Ferme(const CasFenetre& c) {
     QWidget* w = c.fenetre();
     ASSERT_NE(w, nullptr) << c.nom;
+    const QPointer<QWidget> fenetre = w;
     const QPointer<QWidget> cadre = w->window();
     switch (c.ferme) {
       case Par::Commande: Choisit(BarreDe(w), c.commande); break;
@@ -271,7 +288,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
       Settle();
     }
     EXPECT_EQ(c.fenetre(), nullptr) << c.nom << " is still held";
-    EXPECT_TRUE(!cadre || !cadre->isVisible()) << c.nom << " is still shown";
+    EXPECT_TRUE(!fenetre || !fenetre->isVisible()) << c.nom << " is still shown";
   }
 
   // Opens and closes each window in turn; each leaves the screen as it found it.
@@ -284,8 +301,6 @@ class WindowSmoke : public tutor_test::ModuleHarness {
       Ferme(c);
       if (HasFatalFailure()) return;
       EXPECT_EQ(Visibles(), avant) << c.nom << " left a window behind";
-      QWidget* fw = QApplication::focusWidget();
-      fprintf(stderr, "DBG after %s focus %s active %s\n", c.nom, fw ? typeid(*fw).name() : "-", QApplication::activeWindow() ? typeid(*QApplication::activeWindow()).name() : "-");
     }
   }
 
