@@ -326,6 +326,14 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     toucheModale_ = touche;
   }
 
+  // The figure menus in the main window's bar.
+  int MenusFigure() const {
+    const QList<QAction*> articles = Barre()->actions();
+    return static_cast<int>(std::count_if(articles.begin(), articles.end(), [](QAction* a) {
+      return QString(a->text()).remove('&') == QStringLiteral("Menu de la figure");
+    }));
+  }
+
   velmaris::TSituationModuleWindow* Module() const {
     return dynamic_cast<velmaris::TSituationModuleWindow*>(Exercice());
   }
@@ -342,6 +350,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     Settle();
     ASSERT_TRUE(Figure());
     ASSERT_EQ(Module()->Situation()->Situation, 1);
+    EXPECT_EQ(MenusFigure(), 1) << "the figure menu once in the bar";
     QTest::mouseClick(Figure(), Qt::LeftButton, {}, QPoint(8, 8));
     Settle();
   }
@@ -503,6 +512,54 @@ TEST_F(WindowSmoke, TheCommentEditorsSearchesAndTheCommentWindowOpenAndClose) {
   Parcourt(std::vector<CasFenetre>{
       {"comment", {{}, 0, Qt::Key_F3, {}, [f]() -> QWidget* { return f; }}, [f] { return f->fenetreRappel; }, Par::Cadre},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A window opened around the figure and still open when the pupil chooses another module:
+// it goes with the figure window.
+TEST_F(WindowSmoke, WindowsAroundTheFigureGoWhenAnotherModuleIsChosen) {
+  ASSERT_TRUE(Demarre());
+  const std::set<QWidget*> depart = Visibles();
+  struct Cas {
+    const char* nom;
+    Geste ouvre;
+    QWidget* (*fenetre)(velmaris::TTutorFigureWindow*);
+  };
+  const Cas cas[] = {
+      {"no window", {}, [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f; }},
+      {"reminders", {{}, 0, Qt::Key_F2}, [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->fenetreRappel; }},
+      {"history", {{"Menu de la figure", "Divers", "Historique"}},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->fenetreHistorique; }},
+      {"style palette", {{"Menu de la figure", "Divers", "Style crayon"}},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->fenetreStyle; }},
+      {"input box", {{"Menu de la figure", Ansi<"Créer">(), "Point", "Milieu"}},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->boiteSaisie; }},
+      {"formula list", {{"Menu de la figure", "Editer", Ansi<"Copier rappels sélectionnés">()}},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->listeSelection; }},
+      {"comment editor", {{"Menu de la figure", "Editer", "Editer commentaire"}},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->editeurCommentaire; }},
+      {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier},
+       [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->fenetrePas; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    OuvreSituationUn();
+    ASSERT_FALSE(HasFatalFailure());
+    velmaris::TTutorFigureWindow* f = Figure();
+    Fait(c.ouvre);
+    const QPointer<QWidget> fenetre = c.fenetre(f);
+    ASSERT_TRUE(fenetre) << c.nom << " did not open";
+    const QPointer<velmaris::TTutorFigureWindow> figure = f;
+    Choisit({"Exercices", "autres constructions"});
+    Ramasse();
+    EXPECT_FALSE(figure);
+    EXPECT_EQ(MenusFigure(), 0) << "the figure menu stayed in the bar";
+    EXPECT_TRUE(!fenetre || !fenetre->isVisible()) << c.nom << " stayed";
+    EXPECT_EQ(Visibles(), depart) << c.nom << " left a window behind";
+  }
 }
 
 }  // namespace

@@ -282,6 +282,11 @@ void TExerciseWindow::Paint() {
 Lresult TExerciseWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {
   switch (message) {
     case platform::WM_PAINT: Paint(); return 0;
+    // This window goes before its children: the figure menu leaves the main window's bar
+    // while the figure window still holds it, so that the bar forgets where it stood.
+    case platform::WM_DESTROY:
+      RetireMenuFigure();
+      return DefaultProc(message, wParam, lParam);
     case WM_AVANTCOMMANDE:
       if (FenetreFigure) FenetreFigure->FermeAnnexesFigure();
       return 0;
