@@ -94,14 +94,20 @@ class TemoinAffichages : public QObject {
   }
 };
 
+// A click of the left button in a window at a point of its client area.
+struct Clic {
+  QWidget* fenetre;
+  QPoint point;
+};
+
 // How a pupil opens a window: a menu item of the main window's bar, a toolbar button, or a
-// key sent to the window that has the focus (the window clique, when set, clicked first).
+// key sent to the window that has the focus (the click, when set, comes first).
 struct Geste {
   Chemin menu;
   std::uint16_t outil = 0;
   int touche = 0;
   Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
-  std::function<QWidget*()> clique = nullptr;
+  std::function<Clic()> clique = nullptr;
 };
 
 // How a pupil closes it.
@@ -110,6 +116,7 @@ enum class Par {
   Bouton,    // one of its buttons, clicked
   Echap,     // Escape, sent to the window that has the focus
   Cadre,     // the close button of the frame: QWidget::close() on the top-level window
+  Ailleurs,  // a click elsewhere
 };
 
 struct CasFenetre {
@@ -120,6 +127,7 @@ struct CasFenetre {
   Par ferme;
   Chemin commande = {};                                 // Par::Commande
   std::function<QAbstractButton*()> bouton = nullptr;  // Par::Bouton
+  std::function<Clic()> ailleurs = nullptr;            // Par::Ailleurs
 };
 
 // A modal dialog: opened, then ended by a key while it runs.
@@ -234,13 +242,15 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     Settle();
   }
 
+  static void Clique(const Clic& c) {
+    QTest::mouseClick(c.fenetre, Qt::LeftButton, {}, c.point);
+    Settle();
+  }
+
   void Fait(const Geste& g) {
     if (!g.menu.empty()) Choisit(Barre(), g.menu);
     if (g.outil) CliqueOutil(g.outil);
-    if (g.clique) {
-      QTest::mouseClick(g.clique(), Qt::LeftButton, {}, QPoint(8, 8));
-      Settle();
-    }
+    if (g.clique) Clique(g.clique());
     if (g.touche) Touche(g.touche, g.modificateurs);
   }
 
@@ -279,6 +289,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
       }
       case Par::Echap: Touche(Qt::Key_Escape); break;
       case Par::Cadre: cadre->close(); break;
+      case Par::Ailleurs: Clique(c.ailleurs()); break;
     }
     Ramasse();
     // The window manager gives the activation back to the main window; the offscreen
@@ -436,7 +447,7 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   velmaris::TTutorFigureWindow* f = Figure();
   const std::set<QWidget*> depart = Visibles();
 
-  auto figureCliquee = [f]() -> QWidget* { return f; };
+  auto figureCliquee = [f] { return Clic{f, QPoint(8, 8)}; };
   const Chemin figure = {"Menu de la figure"};
   auto dans = [&figure](std::initializer_list<std::string_view> suite) {
     Chemin c = figure;
@@ -475,6 +486,11 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
        Par::Bouton, {}, boutonListe(f->listeSelection, "Annuler")},
       {"comment editor", {dans({"Editer", "Editer commentaire"})}, [f] { return f->editeurCommentaire; }, Par::Cadre},
       {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier, figureCliquee}, [f] { return f->fenetrePas; }, Par::Echap},
+      {"hint zone", {{}, 0, 0, {}, [m] {
+         const platform::Rect& r = m->Exercice->Zone(1)->Sensible;
+         return Clic{m, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)};
+       }},
+       [m] { return m->ZoneOuverte; }, Par::Ailleurs, {}, nullptr, [m] { return Clic{m, QPoint(4, 4)}; }},
   });
   Parcourt(std::vector<CasDialogue>{
       {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
@@ -510,7 +526,7 @@ TEST_F(WindowSmoke, TheCommentEditorsSearchesAndTheCommentWindowOpenAndClose) {
   QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(8, 8));
   Settle();
   Parcourt(std::vector<CasFenetre>{
-      {"comment", {{}, 0, Qt::Key_F3, {}, [f]() -> QWidget* { return f; }}, [f] { return f->fenetreRappel; }, Par::Cadre},
+      {"comment", {{}, 0, Qt::Key_F3, {}, [f] { return Clic{f, QPoint(8, 8)}; }}, [f] { return f->fenetreRappel; }, Par::Cadre},
   });
 }
 
