@@ -267,6 +267,14 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     Settle();
   }
 
+  // The window manager gives the activation back to the main window once a window has gone;
+  // the offscreen platform leaves the task without an active window.
+  void RendActivation() {
+    if (QApplication::activeWindow()) return;
+    Principale()->Cadre()->activateWindow();
+    Settle();
+  }
+
   void Ouvre(const CasFenetre& c) {
     Fait(c.ouvre);
     QWidget* w = c.fenetre();
@@ -292,12 +300,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
       case Par::Ailleurs: Clique(c.ailleurs()); break;
     }
     Ramasse();
-    // The window manager gives the activation back to the main window; the offscreen
-    // platform leaves the task without an active window.
-    if (!QApplication::activeWindow()) {
-      Principale()->Cadre()->activateWindow();
-      Settle();
-    }
+    RendActivation();
     EXPECT_EQ(c.fenetre(), nullptr) << c.nom << " is still held";
     EXPECT_TRUE(!fenetre || !fenetre->isVisible()) << c.nom << " is still shown";
   }
@@ -322,6 +325,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
       AttendModal(c.estDuGenre, c.touche);
       Fait(c.ouvre);
       Ramasse();
+      RendActivation();
       EXPECT_FALSE(toucheModale_) << c.nom << " did not run";
       EXPECT_TRUE(genreVu_) << c.nom << " is a " << nomModal_;
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.nom << " is still running";
@@ -467,6 +471,7 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
       {"program help", {{"Aide", "Aide OrbivalW"}}, [] { return velmaris::VisionneuseAide(); }, Par::Cadre},
       {"theorems", {{"Aide", Ansi<"Théorèmes utiles">()}}, [p] { return p->FenetreTheoremes.data(); }, Par::Cadre},
       {"rules", {{Ansi<"Règle du jeu">()}}, [m] { return m->FenetreRegle; }, Par::Cadre},
+      {"figure help", {{}, 0, Qt::Key_F1, {}, figureCliquee}, [] { return velmaris::VisionneuseAide(); }, Par::Cadre},
       {"reminders", {{}, 0, Qt::Key_F2, {}, figureCliquee}, [f] { return f->fenetreRappel; }, Par::Echap},
       {"reminders by their frame", {{}, 0, Qt::Key_F2, {}, figureCliquee}, [f] { return f->fenetreRappel; }, Par::Cadre},
       {"history", {dans({"Divers", "Historique"})}, [f] { return f->fenetreHistorique; }, Par::Bouton, {},
@@ -494,7 +499,27 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   });
   Parcourt(std::vector<CasDialogue>{
       {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
+      {"save the work as", {{"Fichier", "Sauver le travail SOUS"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
   });
+  EXPECT_EQ(Visibles(), depart);
+
+  // The input box's own windows: the object list of its R button and the help of its Aide
+  // button; then the box closed by its Annuler button.
+  Choisit(Barre(), dans({Ansi<"Créer">(), "Point", "Milieu"}));
+  ASSERT_TRUE(f->boiteSaisie);
+  auto boutonBoite = [f](int i) {
+    return [f, i] {
+      QWidget* b = f->boiteSaisie ? f->boiteSaisie->boutons[static_cast<std::size_t>(i)] : nullptr;
+      return Clic{b, b ? b->rect().center() : QPoint()};
+    };
+  };
+  Parcourt(std::vector<CasFenetre>{
+      {"objects of the box", {{}, 0, 0, {}, boutonBoite(1)}, [f] { return f->listeSelection; }, Par::Bouton, {},
+       boutonListe(f->listeSelection, "Annuler")},
+      {"help of the box", {{}, 0, 0, {}, boutonBoite(2)}, [] { return velmaris::VisionneuseAide(); }, Par::Cadre},
+  });
+  Ferme({"the box", {}, [f] { return f->boiteSaisie; }, Par::Bouton, {},
+         [f]() -> QAbstractButton* { return f->boiteSaisie ? f->boiteSaisie->boutons[3] : nullptr; }});
   EXPECT_EQ(Visibles(), depart);
 }
 
