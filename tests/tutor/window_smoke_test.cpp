@@ -604,3 +604,40 @@ TEST_F(WindowSmoke, WindowsAroundTheFigureGoWhenAnotherModuleIsChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program quit with windows still open: every one goes with it.
+TEST_F(WindowSmoke, QuittingClosesEveryWindow) {
+  struct Cas {
+    const char* nom;
+    bool parLeCadre;  // else "Quitter" in the "Fichier" menu
+  };
+  for (const Cas& c : {Cas{"Quitter", false}, Cas{"the frame's close button", true}}) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(Demarre());
+    OuvreSituationUn();
+    ASSERT_FALSE(HasFatalFailure());
+    velmaris::TTutorFigureWindow* f = Figure();
+    Fait({{}, 0, Qt::Key_F1, {}, [f] { return Clic{f, QPoint(8, 8)}; }});
+    // Back to the figure, whose menu the palette is in.
+    Clique({f, QPoint(8, 8)});
+    Fait({{"Menu de la figure", "Divers", "Style crayon"}});
+    ASSERT_TRUE(f->fenetreStyle);
+    ASSERT_TRUE(velmaris::VisionneuseAide());
+    if (c.parLeCadre) {
+      CliqueOutil(velmaris::kCommandeCompteRendu);
+      ASSERT_TRUE(Principale()->FenetreCompteRendu);
+      Principale()->Cadre()->close();
+    } else {
+      Choisit({"Fichier", "Quitter"});
+    }
+    Ramasse();
+    EXPECT_FALSE(Principale()) << "the main window stayed";
+    EXPECT_FALSE(velmaris::VisionneuseAide()) << "the help stayed";
+    EXPECT_TRUE(Visibles().empty()) << Visibles().size() << " windows stayed";
+    MainWindows::Ferme();
+  }
+}
+
+}  // namespace
