@@ -282,6 +282,11 @@ void TExerciseWindow::Paint() {
 Lresult TExerciseWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {
   switch (message) {
     case platform::WM_PAINT: Paint(); return 0;
+    case platform::WM_DESTROY:
+      // Before the children go: the figure's popup leaves the bar through the module, which
+      // put it there, so that the next figure's popup is inserted once.
+      FermeFenetreFigure();
+      return DefaultProc(message, wParam, lParam);
     case WM_AVANTCOMMANDE:
       if (FenetreFigure) FenetreFigure->FermeAnnexesFigure();
       return 0;
