@@ -60,6 +60,13 @@ void JournalDialogues::Tick() {
     return;
   dernier_ = d;
   vus.push_back({platform::GetWindowText(d->hwnd()), d->Message});
+  if (const char* dossier = std::getenv("VELMARIS_WALK_PICTURES")) {
+    static int numero = 0;
+    // Drawn afresh into the picture, not only where it was last invalid.
+    platform::InvalidateRect(d->hwnd(), nullptr, true);
+    d->grab().toImage().save(QString::fromUtf8(dossier) + QString("/dialog_%1.png").arg(++numero, 2, 10, QChar('0')));
+
+  }
   if (!touches.empty()) {
     const char touche = touches.front();
     touches.erase(touches.begin());
