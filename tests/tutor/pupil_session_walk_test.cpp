@@ -9,9 +9,13 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,10 +104,22 @@ class PupilSessionWalk : public tutor_test::PupilWalk {
     return textes;
   }
 
-  // Clicks on the button of the paged window until it is gone.
-  void FermePages(velmaris::TPagedWindow* velmaris::TSituationModuleWindow::*fenetre) {
+  // The pages the menu item opens, which must draw every line given, read to the end: a click
+  // on their button until they are gone, the last page without one closed as the window
+  // manager closes it.
+  using FenetrePages = velmaris::TPagedWindow* velmaris::TSituationModuleWindow::*;
+  using JeuPages = std::unique_ptr<velmaris::TPageSet> velmaris::TSituationModuleWindow::*;
+  void LitPages(std::initializer_list<std::string_view> chemin, FenetrePages fenetre, JeuPages jeu,
+                const std::vector<velmaris::TLigneTexte>& lignes) {
+    Menu(chemin);
+    ASSERT_TRUE(Module()->*fenetre);
+    ASSERT_TRUE(Module()->*jeu);
+    const std::vector<std::string> textes = TextesDesPages(*(Module()->*jeu));
+    for (const velmaris::TLigneTexte& l : lignes)
+      if (!l.texte.empty()) {
+        EXPECT_NE(std::find(textes.begin(), textes.end(), l.texte), textes.end()) << l.texte;
+      }
     for (int clic = 0; clic < velmaris::kPagesMax + 1 && Module()->*fenetre; ++clic) {
-      // A last page without a button is closed as the window manager closes it.
       if (QPushButton* b = (Module()->*fenetre)->Bouton())
         QTest::mouseClick(b, Qt::LeftButton);
       else
@@ -113,10 +129,6 @@ class PupilSessionWalk : public tutor_test::PupilWalk {
     EXPECT_FALSE(Module()->*fenetre);
   }
 };
-
-bool Contient(const std::vector<std::string>& textes, std::string_view texte) {
-  return std::find(textes.begin(), textes.end(), texte) != textes.end();
-}
 
 TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
   QTemporaryDir dossier;
@@ -211,23 +223,10 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
     EXPECT_FALSE(velmaris::EstDansEnsemble(velmaris::Progression()->FaitesIntersections, 2));
 
     // The rules and the help of the situation, each read to its last page.
-    Menu({Ansi<"Règle du jeu">()});
-    ASSERT_TRUE(Module()->FenetreRegle);
-    ASSERT_TRUE(Module()->PagesRegle);
-    const std::vector<std::string> regle = TextesDesPages(*Module()->PagesRegle);
-    for (const velmaris::TLigneTexte& l : velmaris::intersections::LignesRegle(2))
-      if (!l.texte.empty()) {
-        EXPECT_TRUE(Contient(regle, l.texte)) << l.texte;
-      }
-    FermePages(&velmaris::TSituationModuleWindow::FenetreRegle);
-    Menu({"Aide", "Aide exercice"});
-    ASSERT_TRUE(Module()->FenetreAide);
-    const std::vector<std::string> aide = TextesDesPages(*Module()->PagesAide);
-    for (const velmaris::TLigneTexte& l : velmaris::intersections::LignesAide(2))
-      if (!l.texte.empty()) {
-        EXPECT_TRUE(Contient(aide, l.texte)) << l.texte;
-      }
-    FermePages(&velmaris::TSituationModuleWindow::FenetreAide);
+    LitPages({Ansi<"Règle du jeu">()}, &velmaris::TSituationModuleWindow::FenetreRegle,
+             &velmaris::TSituationModuleWindow::PagesRegle, velmaris::intersections::LignesRegle(2));
+    LitPages({"Aide", "Aide exercice"}, &velmaris::TSituationModuleWindow::FenetreAide,
+             &velmaris::TSituationModuleWindow::PagesAide, velmaris::intersections::LignesAide(2));
 
     // The figure as it stands goes to the clipboard as a picture today's programs paste.
     QApplication::clipboard()->clear();
