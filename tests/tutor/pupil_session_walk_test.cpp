@@ -5,6 +5,7 @@
 // program quit, started again and the work taken up where it was.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -41,15 +42,22 @@ using tutor_test::DialogueVu;
 
 class PupilSessionWalk : public tutor_test::PupilWalk {
  protected:
+  void SetUp() override {
+    PupilWalk::SetUp();
+    dossierCourant_ = QDir::currentPath();
+  }
   void TearDown() override {
     unsetenv(platform::kPrintToPdfVariable);
     PupilWalk::TearDown();
+    // The file chooser moved into the work's folder, which goes with the test.
+    QDir::setCurrent(dossierCourant_);
   }
 
   velmaris::TSituationModuleWindow* Module() const {
     return dynamic_cast<velmaris::TSituationModuleWindow*>(Exercice());
   }
   velmaris::TSituationExercise* E() const { return Module() ? Module()->Situation() : nullptr; }
+  QString dossierCourant_;
 
   // Starts the program, whose title gives way to its question, answered with the key.
   void DemarreEtRepond(const char* touche) {
