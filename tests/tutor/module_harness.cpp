@@ -178,6 +178,8 @@ void PupilWalk::Bouton(unsigned commande) {
       const auto* b = static_cast<const velmaris::TToolButton*>(o.get());
       const QPoint centre((b->Rectangle.left + b->Rectangle.right) / 2, (b->Rectangle.top + b->Rectangle.bottom) / 2);
       QTest::mouseClick(barre, Qt::LeftButton, {}, centre);
+      // The bar posts the command.
+      Settle();
       return;
     }
   ADD_FAILURE() << "no button for " << commande;

@@ -118,7 +118,7 @@ class PupilWalk : public ModuleHarness {
   velmaris::TTutorFigureWindow* FenetreFigure() const;
   // The menu bar's item at the end of the path, which must be there and enabled, chosen.
   void Menu(std::initializer_list<std::string_view> chemin);
-  // A click on the toolbar's button of the command.
+  // A click on the toolbar's button of the command, and what it does.
   void Bouton(unsigned commande);
   // SUITE clicked on the toolbar, the styled dialogs answered with the keys; the dialogs seen.
   std::vector<DialogueVu> Suite(const char* touches = "\r");

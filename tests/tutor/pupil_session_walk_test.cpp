@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,9 @@ namespace {
 
 using platform::Ansi;
 using tutor_test::DialogueVu;
+
+// What the pupil adds to the report after the first success.
+constexpr const char* kLigneEleve = " X est sur (IJ) et sur (BC), donc dans (BCD).";
 
 class PupilSessionWalk : public tutor_test::PupilWalk {
  protected:
@@ -208,8 +212,14 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
     const velmaris::TReportEntry* entree = EntreeRapport(1);
     ASSERT_TRUE(entree);
     EXPECT_TRUE(entree->Image);
-    // Read, then closed from its own menu.
+    // Completed with a line of the pupil's own, then closed from its own menu.
+    QPlainTextEdit* edition = Principale()->FenetreCompteRendu->Edition[1];
+    ASSERT_TRUE(edition);
+    QTest::mouseClick(edition->viewport(), Qt::LeftButton);
+    QTest::keyClick(edition, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edition, kLigneEleve);
     MenuDuCompteRendu({"Fichier compte rendu", "Fermer le compte rendu"});
+    EXPECT_TRUE(EntreeRapport(1)->Texte.ends_with(kLigneEleve));
     EXPECT_FALSE(Principale()->FenetreCompteRendu);
 
     // SUITE once more ends the situation: back to the list.
@@ -318,6 +328,11 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
   EXPECT_TRUE(velmaris::EstDansEnsemble(velmaris::Progression()->FaitesAutres, 5));
   EXPECT_EQ(ListeDuModule("exercices classiques d'intersection"), listeIntersections);
   EXPECT_EQ(ListeDuModule("autres constructions"), listeConstructions);
+  // The report shows the pupil's line where it was typed.
+  Bouton(velmaris::kCommandeCompteRendu);
+  ASSERT_TRUE(Principale()->FenetreCompteRendu);
+  ASSERT_TRUE(Principale()->FenetreCompteRendu->Edition[1]);
+  EXPECT_TRUE(Principale()->FenetreCompteRendu->Edition[1]->toPlainText().endsWith(kLigneEleve));
 }
 
 }  // namespace
