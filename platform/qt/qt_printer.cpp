@@ -1,3 +1,12 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cstdlib>
@@ -5,6 +14,7 @@
 
 #include "platform/device.h"
 #include "platform/printer.h"
+#include "platform/qt_window_widget.h"
 #include "qt_painter_device.h"
 
 namespace platform {
@@ -69,6 +79,12 @@ class PrinterDevice final : public qt::PainterDevice {
   int pages_ = 0;
 };
 
+// What the set-up dialog chose, kept for the run.
+QPageLayout& ChosenLayout() {
+  static QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+  return layout;
+}
+
 PrinterDevice* Printer(Hdc dc) {
   DeviceContext* c = LookupDC(dc);
   return c ? dynamic_cast<PrinterDevice*>(&c->device()) : nullptr;
@@ -91,9 +107,56 @@ Hdc CreatePrinterDC() {
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
     return Hdc();
   }
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setPageOrientation(QPageLayout::Portrait);
+  printer->setPageSize(ChosenLayout().pageSize());
+  printer->setPageOrientation(ChosenLayout().orientation());
   return CreateDeviceDC(std::make_unique<PrinterDevice>(std::move(printer)));
+}
+
+bool PrinterSetupDialog(Hwnd owner) {
+  // Our own dialog: Qt's page set-up refuses to work without a system printer, and a pupil
+  // without one still prints to a file.
+  QWidget* parent = qt::WindowWidget::FromHwnd(owner);
+  QDialog dialog(parent ? parent->window() : nullptr);
+  dialog.setObjectName("printerSetup");
+  dialog.setWindowTitle(QString::fromUtf8("Configuration de l'impression"));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  auto* forme = new QFormLayout;
+  // Where the next print goes, as CreatePrinterDC chooses it.
+  const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
+  const char* pdf = std::getenv(kPrintToPdfVariable);
+  const QString sortie = pdf && *pdf           ? QString::fromUtf8("fichier PDF ") + QString::fromLocal8Bit(pdf)
+                         : defaut.isNull()      ? QString::fromUtf8("aucune")
+                         : defaut.description().isEmpty() ? defaut.printerName()
+                                                          : defaut.description();
+  forme->addRow(QString::fromUtf8("Imprimante :"), new QLabel(sortie));
+  auto* papier = new QComboBox;
+  papier->setObjectName("paper");
+  for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter, QPageSize::Legal}) {
+    papier->addItem(QPageSize::name(id), static_cast<int>(id));
+    if (id == ChosenLayout().pageSize().id()) papier->setCurrentIndex(papier->count() - 1);
+  }
+  forme->addRow(QString::fromUtf8("Papier :"), papier);
+  auto* portrait = new QRadioButton(QString::fromUtf8("Portrait"));
+  portrait->setObjectName("portrait");
+  auto* paysage = new QRadioButton(QString::fromUtf8("Paysage"));
+  paysage->setObjectName("landscape");
+  (ChosenLayout().orientation() == QPageLayout::Landscape ? paysage : portrait)->setChecked(true);
+  auto* orientation = new QHBoxLayout;
+  orientation->addWidget(portrait);
+  orientation->addWidget(paysage);
+  forme->addRow(QString::fromUtf8("Orientation :"), orientation);
+  auto* boutons = new QDialogButtonBox;
+  boutons->addButton(QString::fromUtf8("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  boutons->addButton(QString::fromUtf8("Annuler"), QDialogButtonBox::RejectRole);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* colonne = new QVBoxLayout(&dialog);
+  colonne->addLayout(forme);
+  colonne->addWidget(boutons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  ChosenLayout() = QPageLayout(QPageSize(static_cast<QPageSize::PageSizeId>(papier->currentData().toInt())),
+                               paysage->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+  return true;
 }
 
 int StartDoc(Hdc dc, std::string_view title) {

@@ -387,7 +387,7 @@ const std::vector<CasVerdict> kCasVerdicts = {
      5,
      {"X plan passant par M et perpendiculaire à la droite (AB)"},
      7,
-     " Faux, le plan X n'est pas parallèle à ((ABC)).\rCorrigez votre travail."},
+     " Faux, le plan X n'est pas parallèle à (ABC).\rCorrigez votre travail."},
     {C, 5, {"X plan (ABC)"}, 6, " Faux, le plan X ne passe pas par M."},
     // (ABM) holds (AB); the horizontal plane through M is neither orthogonal to (AB) nor holds it.
     {C, 8, {"X plan (ABM)"}, 11, " Faux, le plan X n'est pas perpendiculaire à (AB)\rpuisqu'il la contient."},

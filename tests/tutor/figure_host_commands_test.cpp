@@ -36,6 +36,7 @@
 #include "record/figure_record.h"
 #include "record/object_accessors.h"
 #include "scribano/scribano.h"
+#include "script_figure_window.h"
 #include "stand_in_main_window.h"
 
 namespace {
@@ -904,17 +905,10 @@ class HostPictures : public tutor_test::QtFramework {};
 TEST_F(HostPictures, ListsOfAnExerciseFigureAndItsPrintout) {
   std::vector<tutor_test::Offre> offres;
   tutor_test::FenetrePrincipaleTemoin principale(offres);
-  auto* exercice = new velmaris::TExerciseWindow(principale.client, "Autres constructions");
-  exercice->MakeWindow();
-  std::string nom = "FIG";
-  trigonel::TFigure* figure = trigonel::CREEFIGUREVUSANSFENETRE(nom);
-  exercice->OuvreFenetreFigure(figure, "Situation 1", 0, platform::Rect{10, 10, 510, 390});
-  velmaris::TTutorFigureWindow* fenetre = exercice->FenetreFigure;
+  const tutor_test::FigureDeScript s =
+      tutor_test::OuvreFigureDeScript(principale.client, velmaris::TModuleExercices::AutresConstructions, 1);
+  velmaris::TTutorFigureWindow* fenetre = s.fenetre;
   ASSERT_NE(fenetre, nullptr);
-  for (const std::string& ligne : velmaris::ScriptSituation(velmaris::TModuleExercices::AutresConstructions, 1))
-    ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, ligne, 1), 0) << ligne;
-  trigonel::PREPAREDESSIN(figure);
-  Settle();
 
   fenetre->Send(platform::WM_COMMAND, 124, 0);
   TFormulaListWindow* rappel = fenetre->fenetreRappel;

@@ -15,6 +15,7 @@
 #include "record/figure_record.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
+#include "script_figure_window.h"
 #include "stand_in_main_window.h"
 
 namespace {
@@ -49,19 +50,12 @@ class FigureWalk : public tutor_test::QtFramework {};
 TEST_F(FigureWalk, ScriptFigureThenAPointFromTheInputBox) {
   std::vector<tutor_test::Offre> offres;
   tutor_test::FenetrePrincipaleTemoin principale(offres);
-  auto* exercice = new velmaris::TExerciseWindow(principale.client, "Autres constructions");
-  exercice->MakeWindow();
-  std::string nom = "FIG";
-  trigonel::TFigure* figure = trigonel::CREEFIGUREVUSANSFENETRE(nom);
-  exercice->OuvreFenetreFigure(figure, "Situation 1", 0, platform::Rect{10, 10, 510, 390});
-  velmaris::TTutorFigureWindow* fenetre = exercice->FenetreFigure;
+  const tutor_test::FigureDeScript s =
+      tutor_test::OuvreFigureDeScript(principale.client, velmaris::TModuleExercices::AutresConstructions, 1);
+  velmaris::TExerciseWindow* exercice = s.exercice;
+  trigonel::TFigure* figure = s.figure;
+  velmaris::TTutorFigureWindow* fenetre = s.fenetre;
   ASSERT_NE(fenetre, nullptr);
-  // The script runs in the window, whose size gives the unit.
-  for (const std::string& ligne : velmaris::ScriptSituation(velmaris::TModuleExercices::AutresConstructions, 1))
-    ASSERT_EQ(trigonel::EXECUTELIGNEFIGURE(figure, ligne, 1), 0) << ligne;
-  trigonel::PREPAREDESSIN(figure);
-  platform::InvalidateRect(fenetre->hwnd(), nullptr, true);
-  Settle();
   const QImage avant = fenetre->grab().toImage();
   Garde(exercice->grab().toImage(), "walk_1_script.png");
   EXPECT_GT(Rouges(avant), 50);

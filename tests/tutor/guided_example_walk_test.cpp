@@ -3,18 +3,10 @@
 // X built with the figure menu and the input box, SUITE pressed on the toolbar, each verdict
 // closed with Enter and the write-up with its button. Each step's picture is written where
 // VELMARIS_WALK_PICTURES names a folder.
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
-#include <cstdlib>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
-#include "framework/input_box.h"
 #include "framework/program_strings.h"
-#include "framework/toolbar.h"
 #include "framework/tutor_figure_window.h"
 #include "framework/tutor_main_window.h"
 #include "module_harness.h"
@@ -30,9 +22,7 @@ namespace {
 using platform::Ansi;
 namespace eg = velmaris::exemple_guide;
 
-using tutor_test::ArticleDuChemin;
-
-class GuidedExampleWalk : public tutor_test::ModuleHarness {
+class GuidedExampleWalk : public tutor_test::PupilWalk {
  protected:
   velmaris::TGuidedExampleWindow* Fenetre() const {
     return dynamic_cast<velmaris::TGuidedExampleWindow*>(Exercice());
@@ -41,74 +31,11 @@ class GuidedExampleWalk : public tutor_test::ModuleHarness {
     auto* e = Fenetre() ? dynamic_cast<velmaris::TGuidedExample*>(Fenetre()->Exercice) : nullptr;
     return e ? e->Etape : -1;
   }
-  velmaris::TTutorFigureWindow* FenetreFigure() const { return Fenetre() ? Fenetre()->FenetreFigure : nullptr; }
-
-  void Photo(const char* nom, QWidget* fenetre = nullptr) {
-    Settle();
-    if (const char* dossier = std::getenv("VELMARIS_WALK_PICTURES"))
-      (fenetre ? fenetre : Principale()->Cadre())->grab().toImage().save(QString::fromUtf8(dossier) + "/" + nom);
-  }
-
-  // A click on the toolbar's button of the command.
-  void Bouton(unsigned commande) {
-    velmaris::TToolbar* barre = Principale()->BarreOutils;
-    for (const auto& o : barre->Outils)
-      if (o->APourCommande(static_cast<std::uint16_t>(commande))) {
-        const auto* b = static_cast<const velmaris::TToolButton*>(o.get());
-        const QPoint centre((b->Rectangle.left + b->Rectangle.right) / 2, (b->Rectangle.top + b->Rectangle.bottom) / 2);
-        QTest::mouseClick(barre, Qt::LeftButton, {}, centre);
-        return;
-      }
-    ADD_FAILURE() << "no button for " << commande;
-  }
-
-  // SUITE on the toolbar, its verdict (when one comes) closed with Enter; the dialogs seen.
-  std::vector<tutor_test::DialogueVu> Suite() {
-    const std::size_t avant = Journal().vus.size();
-    Journal().touches = "\r";
-    Bouton(velmaris::kCommandeSuite);
-    Settle();
-    Journal().touches.clear();
-    return {Journal().vus.begin() + static_cast<std::ptrdiff_t>(avant), Journal().vus.end()};
-  }
-
-  // The figure menu's item chosen, then the input box filled field by field and ended by Enter.
-  void Cree(std::initializer_list<std::string_view> chemin, std::initializer_list<const char*> champs) {
-    QAction* a = ArticleDuChemin(Barre()->actions(), chemin);
-    ASSERT_NE(a, nullptr) << std::string(*(chemin.end() - 1));
-    a->trigger();
-    Settle();
-    velmaris::TInputBox* boite = FenetreFigure()->boiteSaisie;
-    ASSERT_NE(boite, nullptr);
-    boite->activateWindow();
-    RunUntil([&] { return boite->isActiveWindow(); }, 500);
-    int i = 0;
-    for (const char* texte : champs) {
-      QLineEdit* champ = boite->champs[static_cast<std::size_t>(i++)];
-      ASSERT_NE(champ, nullptr);
-      QTest::mouseClick(champ, Qt::LeftButton);
-      champ->selectAll();
-      QTest::keyClicks(champ, texte);
-    }
-    QTest::keyClick(boite->champs[0], Qt::Key_Return);
-    Settle();
-    EXPECT_EQ(FenetreFigure()->boiteSaisie, nullptr) << "the box was refused";
-  }
-
-  // A right-button drag across the figure window.
-  void Tourne() {
-    QWidget* w = FenetreFigure();
-    const QPoint centre = w->rect().center();
-    Glisse(w, Qt::RightButton, centre, QPoint(-15, 4), centre + QPoint(-90, 24));
-  }
 };
 
 TEST_F(GuidedExampleWalk, FromTheMenuToItsEndThroughRealEvents) {
   ASSERT_TRUE(Demarre());
-  QAction* choix = ArticleDuChemin(Barre()->actions(), {"Exercices", Ansi<"exemple guidé">()});
-  ASSERT_NE(choix, nullptr);
-  choix->trigger();
-  Settle();
+  Menu({"Exercices", Ansi<"exemple guidé">()});
   ASSERT_NE(FenetreFigure(), nullptr);
   EXPECT_EQ(Etape(), 1);
   Photo("guided_1_opened.png");

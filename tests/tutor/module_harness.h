@@ -3,7 +3,7 @@
 // What the exercise modules' tests share: a situation's figure built from its script as the
 // module builds it, the pupil's lines run as typed, and the real program driven through a
 // module: SUITE pressed, every styled dialog answered and logged with its verdict text, the
-// report's entries read back.
+// report's entries read back; and the pupil's gestures of the walks through the program.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "framework/exercise_window.h"
 #include "framework/report.h"
 #include "framework/styled_dialogs.h"
+#include "framework/tutor_figure_window.h"
 #include "main_window_harness.h"
 #include "modules/situation_scripts.h"
 #include "trigonel/trigonel.h"
@@ -50,9 +51,14 @@ class JournalDialogues {
   std::vector<DialogueVu> vus;
   std::string touches;  // the keys still to press, first first
   bool actif = true;    // off while the program's opening question is answered
+  // The path typed in the next file chooser that comes up, then Enter; a chooser that comes
+  // up when it is empty is cancelled with Escape. The choosers' captions, as they came.
+  std::string fichier;
+  std::vector<std::string> choix;
 
  private:
   void Tick();
+  void RepondChoix();
   QTimer minuterie_;
   // Held as a plain object: a comparison through the dialog's own type would cast a dialog
   // that is being destroyed.
@@ -103,6 +109,28 @@ class ModuleHarness : public MainWindows {
  private:
   std::vector<trigonel::TFigure*> figures_;
   std::optional<JournalDialogues> journal_;
+};
+
+// The pupil's gestures in the real program, through Qt's mouse and key events.
+class PupilWalk : public ModuleHarness {
+ protected:
+  // The open module's figure window (nullptr when none).
+  velmaris::TTutorFigureWindow* FenetreFigure() const;
+  // The menu bar's item at the end of the path, which must be there and enabled, chosen.
+  void Menu(std::initializer_list<std::string_view> chemin);
+  // A click on the toolbar's button of the command, and what it does.
+  void Bouton(unsigned commande);
+  // SUITE clicked on the toolbar, the styled dialogs answered with the keys; the dialogs seen.
+  std::vector<DialogueVu> Suite(const char* touches = "\r");
+  // The figure menu's item chosen, then the input box filled field by field and ended by Enter.
+  void Cree(std::initializer_list<std::string_view> chemin, std::initializer_list<const char*> champs);
+  // A click in the middle of cell k of the list page shown.
+  void CliqueCellule(int k);
+  // A right-button drag across the figure window, which turns the view.
+  void Tourne();
+  // The window's picture written where VELMARIS_WALK_PICTURES names a folder (the main frame
+  // without a window).
+  void Photo(const char* nom, QWidget* fenetre = nullptr);
 };
 
 }  // namespace tutor_test

@@ -1,6 +1,11 @@
 #include "framework/report_window.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QMainWindow>
 #include <QMenu>
@@ -357,6 +362,42 @@ TEST_F(ReportWindow, AReportOfThreeEntriesIsShownAndPrinted) {
   EXPECT_GT(QFile(pdf).size(), 1000);
   EXPECT_TRUE(IsWindowEnabled(f));
   EXPECT_EQ(Rapport().Entrees[1].Texte.substr(0, 11), "Les droites");
+}
+
+// The printer set-up, a command of the window that no menu holds, answered in its dialog:
+// Paysage, then OK; the next printout is on landscape pages.
+TEST_F(ReportWindow, ThePrinterSetUpTurnsTheNextPrintoutToLandscape) {
+  EcritTroisEntrees(Rapport());
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f);
+  const auto configure = [&](const char* orientation) {
+    bool vu = false;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (vu || !d || d->objectName() != "printerSetup") return;
+      vu = true;
+      QTest::mouseClick(d->findChild<QRadioButton*>(orientation), Qt::LeftButton);
+      QTest::mouseClick(d->findChild<QDialogButtonBox*>()->buttons().front(), Qt::LeftButton);
+    });
+    minuterie.start(10);
+    platform::SendMessage(f->hwnd(), platform::WM_COMMAND, texte::kConfigurerImprimante, 0);
+    Settle();
+    EXPECT_TRUE(vu) << "no set-up dialog";
+  };
+  configure("landscape");
+  QTemporaryDir dossier;
+  const QByteArray pdf = dossier.filePath("paysage.pdf").toLocal8Bit();
+  setenv(platform::kPrintToPdfVariable, pdf.constData(), 1);
+  Choisit(f, texte::kImprimerCompteRendu);
+  unsetenv(platform::kPrintToPdfVariable);
+  configure("portrait");
+  QFile fichier(QString::fromLocal8Bit(pdf));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  const QRegularExpressionMatch page =
+      QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(fichier.readAll()));
+  ASSERT_TRUE(page.hasMatch());
+  EXPECT_GT(page.captured(1).toDouble(), page.captured(2).toDouble()) << "wider than high";
 }
 
 }  // namespace

@@ -282,10 +282,10 @@ void TExerciseWindow::Paint() {
 Lresult TExerciseWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {
   switch (message) {
     case platform::WM_PAINT: Paint(); return 0;
-    // This window goes before its children: the figure menu leaves the main window's bar
-    // while the figure window still holds it, so that the bar forgets where it stood.
     case platform::WM_DESTROY:
-      RetireMenuFigure();
+      // Before the children go: the figure's popup leaves the bar through the module, which
+      // put it there, so that the next figure's popup is inserted once.
+      FermeFenetreFigure();
       return DefaultProc(message, wParam, lParam);
     case WM_AVANTCOMMANDE:
       if (FenetreFigure) FenetreFigure->FermeAnnexesFigure();

@@ -295,8 +295,9 @@ std::optional<Lresult> TFigureHostWindow::CommandeFigure(unsigned commande, Lpar
     case kCommandeTexte: EditeTexteFigure(); return 0;
     case kCommandeEditeCommentaire: EditeCommentaireFigure(); return 0;
     case 171: trigonel::COPIEFIGURE(figure, 0); return 0;
-    // The printer is chosen when a print starts.
-    case kCommandeConfigurationImprimante: return 0;
+    case kCommandeConfigurationImprimante:
+      if (imprimante) imprimante->Configure(this);
+      return 0;
     case kCommandeAide:
       DialoguesFigure().aide(hwnd(), platform::HiWord(lParam));
       Journal(common::ChaineRessource(id::kJournalAide));

@@ -220,10 +220,14 @@ void TPagedWindow::Ferme() {
   const std::uint8_t code = CodeFermeture;
   if (Modale)
     if (TutorWindow* principale = FenetrePrincipale()) EnableWindow(principale, true);
-  if (parent)
-    platform::SendMessage(parent, WM_PAGESFERMEES, code, 0);
-  else
+  if (!parent) {
     platform::DestroyWindow(hwnd());
+    return;
+  }
+  platform::SendMessage(parent, WM_PAGESFERMEES, code, 0);
+  // The focus was in this window: it goes back to the parent, as the system gives it back to
+  // the owner of a closed popup, so that the menus' commands reach the module again.
+  if (platform::IsWindow(parent) && !platform::GetFocus()) platform::SetFocus(parent);
 }
 
 TPagedWindow* OuvreFenetrePages(TutorWindow* parent, std::string_view legende,

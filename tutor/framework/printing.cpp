@@ -62,10 +62,16 @@ int PiloteImprimante::DebutPage(platform::Hdc dc) { return platform::StartPage(d
 int PiloteImprimante::FinPage(platform::Hdc dc) { return platform::EndPage(dc); }
 int PiloteImprimante::FinDocument(platform::Hdc dc) { return platform::EndDoc(dc); }
 int PiloteImprimante::AbandonDocument(platform::Hdc dc) { return platform::AbortDoc(dc); }
+bool PiloteImprimante::Configure(platform::Hwnd proprietaire) { return platform::PrinterSetupDialog(proprietaire); }
 
 TImprimante::TImprimante() : TImprimante(std::make_unique<PiloteImprimante>()) {}
 
 TImprimante::TImprimante(std::unique_ptr<PiloteImprimante> pilote) : pilote_(std::move(pilote)) {}
+
+bool TImprimante::Configure(TutorWindow* parent) {
+  if (enCours_) return false;
+  return pilote_->Configure(parent ? parent->hwnd() : platform::Hwnd());
+}
 
 TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impression,
                                            unsigned options) {

@@ -46,6 +46,8 @@ class PiloteImprimante {
   virtual int FinPage(platform::Hdc dc);
   virtual int FinDocument(platform::Hdc dc);
   virtual int AbandonDocument(platform::Hdc dc);
+  // The printer set-up dialog over the owner; false when cancelled.
+  virtual bool Configure(platform::Hwnd proprietaire);
 };
 
 class TImprimante {
@@ -59,6 +61,10 @@ class TImprimante {
   // meanwhile. A failure other than the user's cancel is told in a box.
   // options go to the printout's BeginDocument.
   Resultat Imprime(TutorWindow* parent, TPrintout& impression, unsigned options = 0);
+
+  // The printer set-up dialog over the parent (not while a print runs): the paper and the
+  // orientation of the next prints. False when cancelled.
+  bool Configure(TutorWindow* parent);
 
   // A context of the printer, which the caller deletes; 0 when there is no printer.
   platform::Hdc CreeContexte() { return pilote_->CreeContexte(); }

@@ -353,6 +353,7 @@ std::optional<Lresult> TReportWindow::Commande(unsigned id, Lparam) {
       Imprime();
       return 0;
     case texte::kConfigurerImprimante:
+      Imprimante.Configure(this);
       return 0;
     default:
       return std::nullopt;

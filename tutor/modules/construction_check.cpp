@@ -284,7 +284,7 @@ std::string TextePlan(std::uint8_t code, const TEnonce& e) {
     case 6:
       return " Faux, le plan X ne passe pas par M.";
     case 7:
-      return " Faux, le plan X n'est pas parallèle à (" + U(e.nomPlan1) + ").";
+      return " Faux, le plan X n'est pas parallèle à " + U(e.nomPlan1) + ".";
     case 9:
       return " Faux, le plan X n'est pas perpendiculaire à " + U(e.nomDroite) + ".";
     case 11:

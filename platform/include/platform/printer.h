@@ -13,9 +13,13 @@ namespace platform {
 
 constexpr const char* kPrintToPdfVariable = "VELMARIS_PRINT_PDF";
 
-// The printer's context (A4 portrait at 300 dots per inch); 0 when there is no printer.
-// GetDeviceCaps answers the printable area before StartDoc.
+// The printer's context (at 300 dots per inch, on the paper and in the orientation last set
+// up, A4 portrait until then); 0 when there is no printer. GetDeviceCaps answers the
+// printable area before StartDoc.
 PLATFORM_API Hdc CreatePrinterDC();
+// The printer set-up dialog, modal over the owner's window: the paper and the orientation
+// that the next printer contexts take. False when it was cancelled.
+PLATFORM_API bool PrinterSetupDialog(Hwnd owner);
 // Win16's print escapes as functions; each answers > 0 on success.
 PLATFORM_API int StartDoc(Hdc printer, std::string_view title);
 PLATFORM_API int StartPage(Hdc printer);
