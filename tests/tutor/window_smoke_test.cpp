@@ -130,12 +130,14 @@ struct CasFenetre {
   std::function<Clic()> ailleurs = nullptr;            // Par::Ailleurs
 };
 
-// A modal dialog: opened, then ended by a key while it runs.
+// A modal dialog: opened, then ended by a key while it runs. A file chooser is cancelled by
+// the dialogs' journal, which notes its caption.
 struct CasDialogue {
   const char* nom;
   Geste ouvre;
   std::function<bool(QWidget*)> estDuGenre;
   Qt::Key touche;
+  std::string legendeChoix = {};
 };
 
 class WindowSmoke : public tutor_test::ModuleHarness {
@@ -168,7 +170,9 @@ class WindowSmoke : public tutor_test::ModuleHarness {
   // unexpected and ended with Escape.
   void RepondModal() {
     QWidget* m = QApplication::activeModalWidget();
-    if (!m || m == modal_.data() || !m->isVisible() || dynamic_cast<velmaris::TStyledMessageDialog*>(m)) return;
+    if (!m || m == modal_.data() || !m->isVisible() || dynamic_cast<velmaris::TStyledMessageDialog*>(m) ||
+        dynamic_cast<velmaris::TFileChooser*>(m))
+      return;
     modal_ = m;
     if (toucheModale_) {
       // Judged now: the dialog may live on the stack of the command that runs it.
@@ -322,12 +326,18 @@ class WindowSmoke : public tutor_test::ModuleHarness {
     for (const CasDialogue& c : cas) {
       SCOPED_TRACE(c.nom);
       const std::set<QWidget*> avant = Visibles();
-      AttendModal(c.estDuGenre, c.touche);
+      const std::size_t choix = Journal().choix.size();
+      if (c.legendeChoix.empty()) AttendModal(c.estDuGenre, c.touche);
       Fait(c.ouvre);
       Ramasse();
       RendActivation();
-      EXPECT_FALSE(toucheModale_) << c.nom << " did not run";
-      EXPECT_TRUE(genreVu_) << c.nom << " is a " << nomModal_;
+      if (c.legendeChoix.empty()) {
+        EXPECT_FALSE(toucheModale_) << c.nom << " did not run";
+        EXPECT_TRUE(genreVu_) << c.nom << " is a " << nomModal_;
+      } else {
+        ASSERT_EQ(Journal().choix.size(), choix + 1) << c.nom << " did not run";
+        EXPECT_EQ(Journal().choix.back(), c.legendeChoix);
+      }
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.nom << " is still running";
       EXPECT_EQ(Visibles(), avant) << c.nom << " left a window behind";
     }
@@ -418,7 +428,7 @@ TEST_F(WindowSmoke, TheMainWindowsWindowsOpenAndCloseWithoutAWarning) {
   });
   Parcourt(std::vector<CasDialogue>{
       {"memory state", {{"?", Ansi<"Etat de la mémoire">()}}, Est<QMessageBox>, Qt::Key_Return},
-      {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
+      {"load a work", {{"Fichier", "Charger un travail"}}, nullptr, Qt::Key_Escape, "Charger"},
   });
 }
 
@@ -498,8 +508,8 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
        [m] { return m->ZoneOuverte; }, Par::Ailleurs, {}, nullptr, [m] { return Clic{m, QPoint(4, 4)}; }},
   });
   Parcourt(std::vector<CasDialogue>{
-      {"load a work", {{"Fichier", "Charger un travail"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
-      {"save the work as", {{"Fichier", "Sauver le travail SOUS"}}, Est<velmaris::TFileChooser>, Qt::Key_Escape},
+      {"load a work", {{"Fichier", "Charger un travail"}}, nullptr, Qt::Key_Escape, "Charger"},
+      {"save the work as", {{"Fichier", "Sauver le travail SOUS"}}, nullptr, Qt::Key_Escape, "Sauver le travail dans : "},
   });
   EXPECT_EQ(Visibles(), depart);
 
