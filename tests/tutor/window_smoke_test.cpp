@@ -51,7 +51,10 @@
 #include "platform/cp1252.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_text.h"
+#include "draw/drawable_table.h"
+#include "draw/drawables.h"
 #include "record/figure_record.h"
+#include "record/object_accessors.h"
 
 namespace {
 
@@ -98,6 +101,7 @@ class TemoinAffichages : public QObject {
 struct Clic {
   QWidget* fenetre;
   QPoint point;
+  Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
 };
 
 // How a pupil opens a window: a menu item of the main window's bar, a toolbar button, or a
@@ -247,7 +251,7 @@ class WindowSmoke : public tutor_test::ModuleHarness {
   }
 
   static void Clique(const Clic& c) {
-    QTest::mouseClick(c.fenetre, Qt::LeftButton, {}, c.point);
+    QTest::mouseClick(c.fenetre, Qt::LeftButton, c.modificateurs, c.point);
     Settle();
   }
 
@@ -501,6 +505,17 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
        Par::Bouton, {}, boutonListe(f->listeSelection, "Annuler")},
       {"comment editor", {dans({"Editer", "Editer commentaire"})}, [f] { return f->editeurCommentaire; }, Par::Cadre},
       {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier, figureCliquee}, [f] { return f->fenetrePas; }, Par::Echap},
+      {"object information", {{}, 0, 0, {}, [f] {
+         // Where the figure drew its point A.
+         const trigonel::TFigure& fig = *f->figure;
+         const trigonel::TDessinPoint* p = nullptr;
+         for (unsigned n = trigonel::kPremierObjetDessine; n <= fig.nbObjets && fig.tableDessins; ++n)
+           if (trigonel::LitNomObjet(static_cast<trigonel::TNumeroObjet>(n), fig) == "A")
+             p = trigonel::CorpsDessin<trigonel::TDessinPoint>(
+                 fig.tableDessins->dessins[n - trigonel::kPremierObjetDessine].get());
+         return Clic{f, p ? QPoint(p->x, p->y) : QPoint(), Qt::ControlModifier};
+       }},
+       [f] { return f->fenetreInfo; }, Par::Cadre},
       {"hint zone", {{}, 0, 0, {}, [m] {
          const platform::Rect& r = m->Exercice->Zone(1)->Sensible;
          return Clic{m, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)};
