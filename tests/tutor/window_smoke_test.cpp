@@ -528,6 +528,30 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   });
   EXPECT_EQ(Visibles(), depart);
 
+  // The program's own dialogs, answered with a key: the question of the Abandon button
+  // answered Non, the verdict on the answer not built yet closed with Enter.
+  struct CasQuestion {
+    std::uint16_t outil;
+    const char* touches;
+    const char* titre;
+  };
+  for (const CasQuestion& q : {CasQuestion{velmaris::kCommandeAbandon, "n", "Demande d'ABANDON"},
+                               CasQuestion{velmaris::kCommandeSuite, "\r", "Analyse de votre figure"}}) {
+    SCOPED_TRACE(q.titre);
+    const std::size_t vus = Journal().vus.size();
+    Journal().touches = q.touches;
+    CliqueOutil(q.outil);
+    Ramasse();
+    RendActivation();
+    ASSERT_EQ(Journal().vus.size(), vus + 1);
+    EXPECT_EQ(Journal().vus.back().titre, q.titre);
+    EXPECT_TRUE(Journal().touches.empty()) << "not answered by its key";
+    EXPECT_EQ(velmaris::DialogueStyleOuvert(), nullptr);
+    EXPECT_EQ(Figure(), f) << "the situation goes on";
+    EXPECT_EQ(Visibles(), depart);
+  }
+  Journal().touches.clear();
+
   // The input box's own windows: the object list of its R button and the help of its Aide
   // button; then the box closed by its Annuler button.
   Choisit(Barre(), dans({Ansi<"Créer">(), "Point", "Milieu"}));
