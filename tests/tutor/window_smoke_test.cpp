@@ -503,6 +503,13 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
       {"creation input box", {dans({Ansi<"Créer">(), "Point", "Milieu"})}, [f] { return f->boiteSaisie; }, Par::Echap},
       {"formula list", {dans({"Editer", Ansi<"Copier rappels sélectionnés">()})}, [f] { return f->listeSelection; },
        Par::Bouton, {}, boutonListe(f->listeSelection, "Annuler")},
+      {"piloting list", {dans({"Piloter", "Piloter au clavier"})}, [f] { return f->listeSelection; }, Par::Echap},
+      {"trace selection", {dans({"Afficher", Ansi<"Sélection trace">()})}, [f] { return f->listeSelection; },
+       Par::Bouton, {}, boutonListe(f->listeSelection, "Annuler")},
+      {"deletion list", {dans({"Divers", "Supprimer"})}, [f] { return f->listeSelection; }, Par::Cadre},
+      {"renaming box", {dans({"Divers", "Renommer"})}, [f] { return f->boiteSaisie; }, Par::Cadre},
+      {"modify by Ctrl M", {{}, 0, Qt::Key_M, Qt::ControlModifier, figureCliquee}, [f] { return f->boiteSaisie; },
+       Par::Echap},
       {"comment editor", {dans({"Editer", "Editer commentaire"})}, [f] { return f->editeurCommentaire; }, Par::Cadre},
       {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier, figureCliquee}, [f] { return f->fenetrePas; }, Par::Echap},
       {"object information", {{}, 0, 0, {}, [f] {
@@ -525,6 +532,10 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   Parcourt(std::vector<CasDialogue>{
       {"load a work", {{"Fichier", "Charger un travail"}}, nullptr, Qt::Key_Escape, "Charger"},
       {"save the work as", {{"Fichier", "Sauver le travail SOUS"}}, nullptr, Qt::Key_Escape, "Sauver le travail dans : "},
+      // Without a selection or a piloted object, a box tells why.
+      {"trace mode refused", {dans({"Afficher", "Mode trace (bascule)"})}, Est<QMessageBox>, Qt::Key_Return},
+      {"piloting settings refused", {dans({"Piloter", Ansi<"Modifier paramètres de pilotage au clavier">()})},
+       Est<QMessageBox>, Qt::Key_Escape},
   });
   EXPECT_EQ(Visibles(), depart);
 
