@@ -645,6 +645,31 @@ TEST_F(WindowSmoke, WindowsAroundTheFigureGoWhenAnotherModuleIsChosen) {
       {"rotation step", {{}, 0, Qt::Key_Plus, Qt::ControlModifier},
        [](velmaris::TTutorFigureWindow* f) -> QWidget* { return f->fenetrePas; }},
   };
+  // SUITE closes them and gives the figure its menu back; the verdict is closed with Enter.
+  OuvreSituationUn();
+  ASSERT_FALSE(HasFatalFailure());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string("SUITE with ") + c.nom);
+    velmaris::TTutorFigureWindow* f = Figure();
+    const std::set<QWidget*> avant = Visibles();
+    Clique({f, QPoint(8, 8)});
+    Fait(c.ouvre);
+    const QPointer<QWidget> fenetre = c.fenetre(f);
+    ASSERT_TRUE(fenetre) << c.nom << " did not open";
+    Journal().touches = "\r";
+    CliqueOutil(velmaris::kCommandeSuite);
+    Ramasse();
+    RendActivation();
+    Journal().touches.clear();
+    ASSERT_EQ(Figure(), f) << "the situation goes on";
+    if (fenetre != f) {
+      EXPECT_TRUE(!fenetre || !fenetre->isVisible()) << c.nom << " stayed";
+    }
+    EXPECT_EQ(Visibles(), avant) << c.nom << " left a window behind";
+    ASSERT_EQ(MenusFigure(), 1);
+    QAction* menu = ArticleDuChemin(Barre()->actions(), {"Menu de la figure"});
+    EXPECT_TRUE(menu && menu->isEnabled()) << "the figure menu stayed grey";
+  }
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     OuvreSituationUn();

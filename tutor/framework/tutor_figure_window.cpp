@@ -37,7 +37,14 @@ bool TTutorFigureWindow::CanClose() {
   return false;
 }
 
-void TTutorFigureWindow::FermeAnnexesFigure() { FermeAnnexes(true); }
+void TTutorFigureWindow::FermeAnnexesFigure() {
+  // The lists, the history and the editors grey the figure menu while they are open: closed
+  // all at once here, they give it back as their own closing does.
+  const bool menuGrise = fenetreRappel || listeSelection || listeOptions || fenetreHistorique || editeurTexte ||
+                         editeurCommentaire;
+  FermeAnnexes(true);
+  if (menuGrise) platform::SendMessage(hwnd(), WM_MENUFIGURE, kMenuFigureActive, 0);
+}
 
 void TTutorFigureWindow::FermeAnnexes(bool demandeEnregistrement) {
   // A changed figure text would be lost with its editor: the user may save it first.
