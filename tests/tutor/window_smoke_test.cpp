@@ -662,6 +662,7 @@ TEST_F(WindowSmoke, WindowsAroundTheFigureGoWhenAnotherModuleIsChosen) {
     RendActivation();
     Journal().touches.clear();
     ASSERT_EQ(Figure(), f) << "the situation goes on";
+    EXPECT_EQ(f->figure->historiqueActif, 0) << "the figure still shows a step of its history";
     if (fenetre != f) {
       EXPECT_TRUE(!fenetre || !fenetre->isVisible()) << c.nom << " stayed";
     }

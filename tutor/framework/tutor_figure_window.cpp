@@ -42,6 +42,8 @@ void TTutorFigureWindow::FermeAnnexesFigure() {
   // all at once here, they give it back as their own closing does.
   const bool menuGrise = fenetreRappel || listeSelection || listeOptions || fenetreHistorique || editeurTexte ||
                          editeurCommentaire;
+  // The figure shows every object again, as the history's Annuler leaves it.
+  if (fenetreHistorique && figure) trigonel::ABANDONNEHISTORIQUE(figure);
   FermeAnnexes(true);
   if (menuGrise) platform::SendMessage(hwnd(), WM_MENUFIGURE, kMenuFigureActive, 0);
 }
