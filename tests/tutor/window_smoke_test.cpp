@@ -406,6 +406,7 @@ bool Est(QWidget* w) {
 TEST_F(WindowSmoke, TheMainWindowsWindowsOpenAndCloseWithoutAWarning) {
   ASSERT_TRUE(Demarre());
   velmaris::TTutorMainWindow* p = Principale();
+  EXPECT_FALSE(p->FenetreTitre) << "the title picture stayed after the opening";
   // Each module opened from the menu closes the one before, the guided example's figure window
   // still open when it goes.
   for (const char* module : {"exemple guidé", "exercices classiques d'intersection", "autres constructions"}) {
@@ -613,6 +614,20 @@ TEST_F(WindowSmoke, TheCommentEditorsSearchesAndTheCommentWindowOpenAndClose) {
   Parcourt(std::vector<CasFenetre>{
       {"comment", {{}, 0, Qt::Key_F3, {}, [f] { return Clic{f, QPoint(8, 8)}; }}, [f] { return f->fenetreRappel; }, Par::Cadre},
   });
+
+  // A changed comment closed by its frame: the question, answered Oui by Enter, drops the
+  // change with the editor.
+  const std::string comment = *f->figure->commentaire;
+  Choisit({"Menu de la figure", "Editer", "Editer commentaire"});
+  editeur = dynamic_cast<velmaris::TCommentWindow*>(f->editeurCommentaire);
+  ASSERT_NE(editeur, nullptr);
+  QTest::keyClicks(editeur->Editeur, " Faux.");
+  AttendModal(Est<QMessageBox>, Qt::Key_Return);
+  editeur->Cadre()->close();
+  Ramasse();
+  EXPECT_TRUE(genreVu_) << "no question: " << nomModal_;
+  EXPECT_EQ(f->editeurCommentaire, nullptr);
+  EXPECT_EQ(*f->figure->commentaire, comment);
 }
 
 }  // namespace
