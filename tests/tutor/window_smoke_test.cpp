@@ -540,6 +540,21 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   });
   EXPECT_EQ(Visibles(), depart);
 
+  // The history walked to its last step with Ok: the window goes, the figure is whole again.
+  Choisit(Barre(), dans({"Divers", "Historique"}));
+  for (int pas = 0; pas < 60 && f->fenetreHistorique; ++pas) {
+    auto* h = dynamic_cast<velmaris::THistoryWindow*>(f->fenetreHistorique);
+    ASSERT_NE(h, nullptr);
+    QTest::mouseClick(h->boutonOk, Qt::LeftButton);
+    Ramasse();
+  }
+  EXPECT_EQ(f->fenetreHistorique, nullptr) << "the history did not end";
+  EXPECT_EQ(f->figure->historiqueActif, 0);
+  QAction* menuFigure = ArticleDuChemin(Barre()->actions(), {"Menu de la figure"});
+  EXPECT_TRUE(menuFigure && menuFigure->isEnabled()) << "the figure menu stayed grey";
+  RendActivation();
+  EXPECT_EQ(Visibles(), depart);
+
   // The program's own dialogs, answered with a key: the question of the Abandon button
   // answered Non, the verdict on the answer not built yet closed with Enter.
   struct CasQuestion {
