@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -557,6 +558,34 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
   EXPECT_TRUE(menuFigure && menuFigure->isEnabled()) << "the figure menu stayed grey";
   RendActivation();
   EXPECT_EQ(Visibles(), depart);
+
+  // A free point M built with the input box, chosen for piloting by a click in its list and
+  // Enter: '+' then shows the piloting step in its small window, which Escape closes.
+  Choisit(Barre(), dans({Ansi<"Créer">(), "Point", "Point libre", "dans l'espace"}));
+  ASSERT_TRUE(f->boiteSaisie);
+  f->boiteSaisie->activateWindow();
+  QTest::mouseClick(f->boiteSaisie->champs[0], Qt::LeftButton);
+  QTest::keyClicks(f->boiteSaisie->champs[0], "M");
+  QTest::keyClick(f->boiteSaisie->champs[0], Qt::Key_Return);
+  Ramasse();
+  ASSERT_EQ(f->boiteSaisie, nullptr) << "the point was refused";
+  RendActivation();
+  Choisit(Barre(), dans({"Piloter", "Piloter au clavier"}));
+  ASSERT_TRUE(f->listeSelection);
+  QListWidget* objets = f->listeSelection->listeBoite;
+  for (int i = 0; i < objets->count() && f->listeSelection->donneesMarquees.none(); ++i) {
+    QTest::mouseClick(objets->viewport(), Qt::LeftButton, {}, objets->visualItemRect(objets->item(i)).center());
+    Settle();
+  }
+  ASSERT_TRUE(f->listeSelection->donneesMarquees.any()) << "no object to pilot";
+  QTest::keyClick(f->listeSelection, Qt::Key_Return);
+  Ramasse();
+  EXPECT_EQ(f->listeSelection, nullptr);
+  ASSERT_NE(f->figure->objetPilote, 0);
+  RendActivation();
+  Parcourt(std::vector<CasFenetre>{
+      {"piloting step", {{}, 0, Qt::Key_Plus, {}, figureCliquee}, [f] { return f->fenetrePas; }, Par::Echap},
+  });
 
   // The program's own dialogs, answered with a key: the question of the Abandon button
   // answered Non, the verdict on the answer not built yet closed with Enter.
