@@ -529,7 +529,8 @@ TEST_F(WindowSmoke, TheSituationsAndFigureWindowsOpenAndCloseWithoutAWarning) {
        }},
        [f] { return f->fenetreInfo; }, Par::Cadre},
       {"hint zone", {{}, 0, 0, {}, [m] {
-         const platform::Rect& r = m->Exercice->Zone(1)->Sensible;
+         const velmaris::TZone* z = m->Exercice ? m->Exercice->Zone(1) : nullptr;
+         const platform::Rect r = z ? z->Sensible : platform::Rect{};
          return Clic{m, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)};
        }},
        [m] { return m->ZoneOuverte; }, Par::Ailleurs, {}, nullptr, [m] { return Clic{m, QPoint(4, 4)}; }},
@@ -681,9 +682,9 @@ TEST_F(WindowSmoke, TheCommentEditorsSearchesAndTheCommentWindowOpenAndClose) {
 
 namespace {
 
-// A window opened around the figure and still open when the pupil chooses another module:
-// it goes with the figure window.
-TEST_F(WindowSmoke, WindowsAroundTheFigureGoWhenAnotherModuleIsChosen) {
+// A window opened around the figure and still open when the pupil presses SUITE, or chooses
+// another module: it goes, and the figure menu is as it was before it opened.
+TEST_F(WindowSmoke, WindowsAroundTheFigureGoWithSuiteOrAnotherModule) {
   ASSERT_TRUE(Demarre());
   const std::set<QWidget*> depart = Visibles();
   struct Cas {
