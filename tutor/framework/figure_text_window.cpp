@@ -38,22 +38,6 @@ using platform::Wparam;
 constexpr std::uint16_t kDialogueCharger = 32520;
 constexpr std::uint16_t kDialogueEnregistrerSous = 32521;
 
-constexpr unsigned kTitreQuestion = 6192;
-constexpr unsigned kQuestionInsertion = 6193;
-constexpr unsigned kTitreInsertion = 6194;
-constexpr unsigned kInsertionTropLongue = 6195;
-constexpr unsigned kTitreErreurInsertion = 6196;
-constexpr unsigned kFichierTropGrand = 6197;
-constexpr unsigned kTitreChargement = 6198;
-constexpr unsigned kSelectionVide = 6199;
-constexpr unsigned kTitreErreurSelection = 6200;
-constexpr unsigned kMemoireInsuffisante = 6201;
-constexpr unsigned kNomIncorrect = 6133;
-constexpr unsigned kFichierExisteDeja = 6135;
-constexpr unsigned kFichierProtege = 6136;
-constexpr unsigned kVerifiezLecteur = 6137;
-constexpr unsigned kPlaceInsuffisante = 6139;
-constexpr unsigned kTitreErreurEnregistrement = 6144;
 constexpr unsigned kTitreFichierIntrouvable = 6216;
 constexpr unsigned kFichierIntrouvable = 6217;
 
@@ -238,7 +222,8 @@ bool TFigureTextWindow::DemandeEnregistrement() {
   Modifie = Modifie || EditeurModifie();
   if (!Modifie) return true;
   const int reponse =
-      platform::MessageBox(hwnd(), QuestionEnregistrement(NomFichier), common::ChaineRessource(kTitreQuestion),
+      platform::MessageBox(hwnd(), QuestionEnregistrement(NomFichier),
+                           common::ChaineRessource(texte::kTexteModifie),
                            platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
   if (reponse == platform::IDYES) return EnregistreTexte();
   return reponse == platform::IDNO;
@@ -248,12 +233,12 @@ void TFigureTextWindow::ProposeEnregistrementAvantFermeture() {
   Modifie = Modifie || EditeurModifie();
   if (!Modifie) return;
   // Without Annuler: the editor goes whatever the answer.
-  std::string question = common::ChaineRessource(6190);
+  std::string question = common::ChaineRessource(texte::kEnregistrer);
   if (!NomFichier.empty()) {
-    const std::string change = common::ChaineRessource(6191);
+    const std::string change = common::ChaineRessource(texte::kTexteAChange);
     question = "\"" + NomFichier + "\" " + change.substr(0, change.find('\n')) + "\n\n" + question;
   }
-  if (platform::MessageBox(hwnd(), question, common::ChaineRessource(kTitreQuestion),
+  if (platform::MessageBox(hwnd(), question, common::ChaineRessource(texte::kTexteModifie),
                            platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES)
     EnregistreTexte();
 }
@@ -304,18 +289,18 @@ bool TFigureTextWindow::ChargeFichierTexte(std::string_view chemin) {
 bool TFigureTextWindow::LitFichierTexte(Mode mode) {
   const FichierTexteLu lu = velmaris::LitFichierTexte(CheminFichier);
   if (lu.etat == LectureTexte::TropGrand) {
-    Exclamation(common::ChaineRessource(kFichierTropGrand), kTitreChargement);
+    Exclamation(common::ChaineRessource(texte::kFichierTropGrand), texte::kChargementImpossible);
     return false;
   }
   if (lu.etat != LectureTexte::Lu) {
     Exclamation("Le fichier " + CheminFichier + std::string(platform::Ansi<"\nne peut pas être lu.">()),
-                kTitreChargement);
+                texte::kChargementImpossible);
     return false;
   }
   const std::string texte = FinsDeLigneEdition(lu.texte);
   if (mode == Mode::Ouvrir) {
     if (texte.size() > kTexteCompletMax) {
-      Exclamation(common::ChaineRessource(kFichierTropGrand), kTitreChargement);
+      Exclamation(common::ChaineRessource(texte::kFichierTropGrand), texte::kChargementImpossible);
       return false;
     }
     PagineAvant = Texte.Pagine;
@@ -328,8 +313,8 @@ bool TFigureTextWindow::LitFichierTexte(Mode mode) {
   }
 
   if (DebutSelection() != FinSelection() &&
-      platform::MessageBox(platform::Hwnd(), common::ChaineRessource(kQuestionInsertion),
-                           common::ChaineRessource(kTitreInsertion),
+      platform::MessageBox(platform::Hwnd(), common::ChaineRessource(texte::kRemplacerSelection),
+                           common::ChaineRessource(texte::kTitreInsertion),
                            platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_TASKMODAL) ==
           platform::IDYES)
     RemplaceSelection("");
@@ -337,7 +322,7 @@ bool TFigureTextWindow::LitFichierTexte(Mode mode) {
   SelectionneTexte(curseur, curseur);
   if (!RemetPage()) return false;
   if (Texte.TexteComplet.size() + texte.size() > kTexteCompletMax) {
-    Exclamation(common::ChaineRessource(kInsertionTropLongue), kTitreErreurInsertion);
+    Exclamation(common::ChaineRessource(texte::kInsertionTropLongue), texte::kErreurInsertion);
     return false;
   }
   if (!Texte.Pagine && Texte.TexteComplet.size() + texte.size() <= kTaillePage) {
@@ -370,16 +355,18 @@ bool TFigureTextWindow::EnregistreTexteSous(Quoi quoi) {
     chemin = chemin.substr(0, 255);
     RemplaceExistant = false;
     if (!common::EstNomFichierValide(chemin)) {
-      Exclamation(common::MessageParametre(kNomIncorrect, NomRefuse(chemin)), kTitreErreurEnregistrement);
+      Exclamation(common::MessageParametre(texte::kNomIncorrect, NomRefuse(chemin)),
+                  texte::kErreurEnregistrement);
       continue;
     }
     const int genre = common::GenreFichier(chemin);
     if (genre == common::kFichierLectureSeule) {
-      Exclamation(common::MessageParametre(kFichierProtege, chemin), kTitreErreurEnregistrement);
+      Exclamation(common::MessageParametre(texte::kFichierProtege, chemin), texte::kErreurEnregistrement);
       continue;
     }
     if (genre == common::kFichierModifiable) {
-      if (platform::MessageBox(platform::Hwnd(), common::MessageParametre(kFichierExisteDeja, chemin), chemin,
+      if (platform::MessageBox(platform::Hwnd(), common::MessageParametre(texte::kFichierARemplacer, chemin),
+                               chemin,
                                platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2 |
                                    platform::MB_TASKMODAL) != platform::IDYES)
         continue;
@@ -402,13 +389,13 @@ bool TFigureTextWindow::EnregistreTexteSous(Quoi quoi) {
         }
         return true;
       case kPlaceInsuffisanteTexte:
-        Exclamation(common::ChaineRessource(kPlaceInsuffisante), kTitreErreurEnregistrement);
+        Exclamation(common::ChaineRessource(texte::kDisquePlein), texte::kErreurEnregistrement);
         break;
       case kMemoireInsuffisanteTexte:
-        Exclamation(common::ChaineRessource(kMemoireInsuffisante), kTitreErreurEnregistrement);
+        Exclamation(common::ChaineRessource(texte::kMemoireInsuffisante), texte::kErreurEnregistrement);
         break;
       default:
-        Exclamation(common::ChaineRessource(kVerifiezLecteur), kTitreErreurEnregistrement);
+        Exclamation(common::ChaineRessource(texte::kVerifiezLecteur), texte::kErreurEnregistrement);
         break;
     }
   }
@@ -416,7 +403,7 @@ bool TFigureTextWindow::EnregistreTexteSous(Quoi quoi) {
 
 void TFigureTextWindow::EnregistreSelection() {
   if (DebutSelection() == FinSelection()) {
-    Exclamation(common::ChaineRessource(kSelectionVide), kTitreErreurSelection);
+    Exclamation(common::ChaineRessource(texte::kSelectionnerTexte), texte::kTitreErreurSimple);
     return;
   }
   EnregistreTexteSous(Quoi::Selection);

@@ -11,6 +11,7 @@
 
 #include "common/resource_texts.h"
 #include "framework/dialog_units.h"
+#include "framework/program_strings.h"
 #include "framework/routines.h"
 #include "framework/styled_dialogs.h"
 #include "platform/menu.h"
@@ -24,9 +25,6 @@ namespace {
 using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
-
-constexpr unsigned kLegendeRecherche = 6187;
-constexpr unsigned kQuestionRemplacement = 6188;
 
 // The offset in the CR LF text of a position in the control's text.
 std::size_t VersDecalage(const QString& texte, int position) {
@@ -378,13 +376,13 @@ void TZoneEditeur::RemplaceSelection(std::string_view texte) {
 
 int TZoneEditeur::DemandeRemplacement() {
   fenetre_.Editeur->ensureCursorVisible();
-  return platform::MessageBox(fenetre_.hwnd(), common::ChaineRessource(kQuestionRemplacement),
-                              common::ChaineRessource(kLegendeRecherche),
+  return platform::MessageBox(fenetre_.hwnd(), common::ChaineRessource(texte::kRemplacerOccurrence),
+                              common::ChaineRessource(texte::kChercherRemplacer),
                               platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
 }
 
 void TZoneEditeur::SignalePasTrouve(const std::string& texte) {
-  platform::MessageBox(fenetre_.hwnd(), texte, common::ChaineRessource(kLegendeRecherche),
+  platform::MessageBox(fenetre_.hwnd(), texte, common::ChaineRessource(texte::kChercherRemplacer),
                        platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
