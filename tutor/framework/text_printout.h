@@ -52,7 +52,6 @@ class TTextPrintout : public TPrintout {
   void Compose(std::string_view texte);
   void LibereImages();
   int Largeur(std::string_view texte) const;
-  int etat_ = 0;
 };
 
 }  // namespace velmaris
