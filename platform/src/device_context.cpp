@@ -707,22 +707,6 @@ ColorRef SetPixel(Hdc hdc, int x, int y, ColorRef color) {
   return dc->device().SetPixel(*dc, dc->ToDevice({x, y}), color & 0xFFFFFF);
 }
 
-bool TextOut(Hdc hdc, int x, int y, std::string_view text) {
-  PLATFORM_DC_OR(false);
-  if (text.size() > 0x7FFF) return false;
-  if (dc->recorder) {
-    dc->recorder->RecordText(x, y, text);
-    return true;
-  }
-  if (text.empty()) return true;
-  const LogFont* f = LookupFont(dc->state.font);
-  int height = f ? f->height : 0;
-  int width = f ? f->width : 0;
-  int h = dc->ScaleY(height);
-  dc->device().Text(*dc, dc->ToDevice({x, y}), text, height < 0 ? -h : h, dc->ScaleX(width));
-  return true;
-}
-
 namespace {
 
 struct DeviceFont {
@@ -746,6 +730,19 @@ int LogicalY(const DeviceContext& dc, int length) {
 }
 
 }  // namespace
+
+bool TextOut(Hdc hdc, int x, int y, std::string_view text) {
+  PLATFORM_DC_OR(false);
+  if (text.size() > 0x7FFF) return false;
+  if (dc->recorder) {
+    dc->recorder->RecordText(x, y, text);
+    return true;
+  }
+  if (text.empty()) return true;
+  const DeviceFont f = DeviceFontOf(*dc);
+  dc->device().Text(*dc, dc->ToDevice({x, y}), text, f.height, f.width);
+  return true;
+}
 
 bool GetTextMetrics(Hdc hdc, TextMetric* metric) {
   PLATFORM_DC_OR(false);
