@@ -17,7 +17,6 @@
 #include "framework/file_chooser.h"
 #include "framework/find_replace.h"
 #include "framework/private_messages.h"
-#include "framework/routines.h"
 #include "framework/program_strings.h"
 #include "framework/styled_dialogs.h"
 #include "framework/text_printout.h"
@@ -483,11 +482,8 @@ void TFigureTextWindow::ExecuteRecherche() {
     TSearchEditWindow::ExecuteRecherche();
     return;
   }
-  std::optional<Sablier> sablier;
-  if (RemplaceToutSansQuestion(Recherche)) sablier.emplace();
   ZonePagesEditeur zone(*this);
-  velmaris::ExecuteRecherche(Recherche, zone);
-  Editeur->ensureCursorVisible();
+  LanceRecherche(zone);
 }
 
 Lresult TFigureTextWindow::WindowProc(unsigned message, Wparam wParam, Lparam lParam) {

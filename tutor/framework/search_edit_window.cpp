@@ -26,6 +26,11 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
+// A replace-all that asks nothing runs on its own: the hourglass shows meanwhile.
+bool RemplaceToutSansQuestion(const TSearchSettings& r) {
+  return r.EstRemplacement && r.RemplaceTout && !r.AvecAcquiescement;
+}
+
 // The offset in the CR LF text of a position in the control's text.
 std::size_t VersDecalage(const QString& texte, int position) {
   const int n = std::clamp(position, 0, static_cast<int>(texte.size()));
@@ -224,9 +229,13 @@ void TSearchEditWindow::OuvreRemplacement() {
 void TSearchEditWindow::RechercheSuivante() { ExecuteRecherche(); }
 
 void TSearchEditWindow::ExecuteRecherche() {
+  TZoneEditeur zone(*this);
+  LanceRecherche(zone);
+}
+
+void TSearchEditWindow::LanceRecherche(TZoneEditeur& zone) {
   std::optional<Sablier> sablier;
   if (RemplaceToutSansQuestion(Recherche)) sablier.emplace();
-  TZoneEditeur zone(*this);
   velmaris::ExecuteRecherche(Recherche, zone);
   Editeur->ensureCursorVisible();
 }

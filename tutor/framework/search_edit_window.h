@@ -60,10 +60,7 @@ class TSearchBox : public QDialog {
   TSearchSettings& reglages_;
 };
 
-// A replace-all that asks nothing runs on its own: the hourglass shows meanwhile.
-inline bool RemplaceToutSansQuestion(const TSearchSettings& r) {
-  return r.EstRemplacement && r.RemplaceTout && !r.AvecAcquiescement;
-}
+class TZoneEditeur;
 
 class TSearchEditWindow : public TutorWindow {
  public:
@@ -103,6 +100,8 @@ class TSearchEditWindow : public TutorWindow {
   std::optional<platform::Lresult> Commande(unsigned id, platform::Lparam lParam) override;
   // Runs the dialog on Recherche; true on OK.
   bool DemandeReglages(std::uint16_t ressource);
+  // Runs the search of Recherche over the zone and shows where it ended.
+  void LanceRecherche(TZoneEditeur& zone);
   // Closing from the title bar: CanClose, then the figure window's command that closes the
   // editor.
   virtual bool CanClose() { return true; }
