@@ -111,7 +111,6 @@ class TFigureTextWindow : public TSearchEditWindow {
   bool EnregistreTexteSous(Quoi quoi);
   void EnregistreSelection();
   std::string TexteSelectionne() const;
-  void MontreTexteEntier(std::string texte, std::size_t curseur);
 
   std::string titre_;
   bool articlesPages_ = false;

@@ -87,7 +87,6 @@ class TSearchEditWindow : public TutorWindow {
 
   // The window's frame (the window of its own on the screen).
   QWidget* Cadre() const { return cadre_; }
-  TutorWindow* Parent() const { return parent_; }
 
   void OuvreRecherche();
   void OuvreRemplacement();
