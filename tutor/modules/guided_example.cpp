@@ -11,7 +11,6 @@
 #include "motion/object_search.h"
 #include "motion/test_records.h"
 #include "platform/cursor.h"
-#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
 #include "platform/window.h"
@@ -129,13 +128,8 @@ void TGuidedExample::ConstruitPanneau(int n) {
 void TGuidedExample::OuvreFigureSituation() {
   Figure = exemple_guide::CreeFigureSituation();
   if (!Figure) return;
-  const int l = scribano::LARG(), h = scribano::HAUT();
-  platform::Rect r{};
-  platform::GetClientRect(Fenetre->hwnd(), &r);
-  const platform::Rect rectangle{40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
-                                 r.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
-  Fenetre->OuvreFenetreFigure(Figure, platform::Ansi<"Exercice guidé ">(),
-                              kStyleBordure | kStyleCadreEpais, rectangle);
+  Fenetre->OuvreFenetreFigure(Figure, platform::Ansi<"Exercice guidé ">(), kStyleBordure | kStyleCadreEpais,
+                              Fenetre->RectangleFigureSituation());
 }
 
 void TGuidedExample::AvanceEtape() {

@@ -15,7 +15,6 @@
 #include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
-#include "platform/desktop.h"
 #include "platform/window.h"
 #include "record/construction_catalogue.h"
 #include "record/figure_record.h"
@@ -242,13 +241,8 @@ void TSituationExercise::OuvreFigureSituation() {
   NombreObjetsInitial = Figure ? static_cast<std::uint8_t>(Figure->nbObjets) : 0;
   GenreReponse = valeurs_.genreAttendu(Situation);
   if (!Fenetre) return;
-  const int l = scribano::LARG(), h = scribano::HAUT();
-  platform::Rect client;
-  platform::GetClientRect(Fenetre->hwnd(), &client);
-  const platform::Rect r{40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
-                         client.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
   Fenetre->OuvreFenetreFigure(Figure, std::string(valeurs_.titreFigure) + common::ChaineDeReel(Situation),
-                              kStyleBordure | kStyleCadreEpais, r);
+                              kStyleBordure | kStyleCadreEpais, Fenetre->RectangleFigureSituation());
 }
 
 void TSituationExercise::VerifieFigure() {
