@@ -10,6 +10,7 @@
 #include "framework/styled_dialogs.h"
 #include "framework/tutor_figure_window.h"
 #include "framework/tutor_main_window.h"
+#include "modules/answer_check.h"
 #include "motion/object_search.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
@@ -498,17 +499,14 @@ void TSituationModuleWindow::DessineEntreeCompteRendu(platform::Hdc dc, int, std
   }
   double bas = std::round(h * y + h0 + ph);
   scribano::SETTEXTECOUL(dc, 1);
-  if (figure) {
-    for (int i = e->NombreObjetsInitial + 1; i <= figure->nbObjets; ++i) {
-      std::string phrase = trigonel::PHRASEOBJETSANSATTRIBUTS(figure, static_cast<std::uint8_t>(i)).substr(0, 255);
-      if (valeurs_.coupePhrases) CoupeLignesTexte(phrase);
-      std::int16_t dessus = 0, dessous = 0, large = 0;
-      std::uint8_t ok = 0;
-      scribano::ENCOMBREMENTEXPG(phrase, dessus, dessous, large, ok);
-      bas -= dessus;
-      scribano::EXPFORM(dc, phrase, x + 0.5, bas / h);
-      bas += dessous;
-    }
+  for (std::string& phrase : PhrasesObjetsEleve(figure, e->NombreObjetsInitial)) {
+    if (valeurs_.coupePhrases) CoupeLignesTexte(phrase);
+    std::int16_t dessus = 0, dessous = 0, large = 0;
+    std::uint8_t ok = 0;
+    scribano::ENCOMBREMENTEXPG(phrase, dessus, dessous, large, ok);
+    bas -= dessus;
+    scribano::EXPFORM(dc, phrase, x + 0.5, bas / h);
+    bas += dessous;
   }
   hauteur = static_cast<std::int16_t>(std::lround(bas));
   largeur = 505;
