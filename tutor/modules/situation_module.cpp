@@ -56,10 +56,6 @@ common::EnsembleOctets EnsembleFaites(const std::array<std::uint8_t, 32>* faites
 
 }  // namespace
 
-TVerdict ReponseNonVerifiee(const TReponseAVerifier&) {
-  return {kVerdictNonVerifie, std::string(Ansi<" La vérification de la réponse n'est pas encore disponible.">()), {}, false};
-}
-
 // ---- The exercise --------------------------------------------------------------------------
 
 TSituationExercise::TSituationExercise(TExerciseWindow* fenetre, std::string* texteFenetre,
@@ -255,8 +251,7 @@ void TSituationExercise::VerifieFigure() {
   reponse.nombreObjetsInitial = NombreObjetsInitial;
   reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
-  const TVerdict verdict = valeurs_.verification && *valeurs_.verification ? (*valeurs_.verification)(reponse)
-                                                                       : ReponseNonVerifiee(reponse);
+  const TVerdict verdict = (*valeurs_.verification)(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;
   platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW));
   if (Retouche && verdict.code == kVerdictExact) {
@@ -266,7 +261,7 @@ void TSituationExercise::VerifieFigure() {
   }
   AfficheMessagePosition(verdict.texte, "Analyse de votre figure", 1, 18);
   if (verdict.code != kVerdictExact) {
-    if (valeurs_.erreurEffaceRetouche && verdict.code != kVerdictNonVerifie) Retouche = 0;
+    if (valeurs_.erreurEffaceRetouche) Retouche = 0;
     if (!verdict.ligneApresBoite.empty() && Figure)
       trigonel::EXECUTELIGNEFIGURE(Figure, verdict.ligneApresBoite, 1);
     return;
