@@ -356,29 +356,20 @@ TSituationExercise* TSituationModuleWindow::Situation() const {
 }
 
 void TSituationModuleWindow::DemarreModule() {
-  if (Etat == 0) {
-    delete Exercice;
-    Exercice = nullptr;
-    Etat = 1;
-    TSituationExercise* e = NouvelExercice();
-    Exercice = e;
-    if (auto* principale = dynamic_cast<TTutorMainWindow*>(TutorWindow::FromHwnd(HandlePrincipale)))
-      principale->ParcoursFini = 0;
-    e->Demarre();
-    platform::InvalidateRect(hwnd(), nullptr, true);
-    return;
-  }
-  if (Situation() && Situation()->Arret) {
+  const bool premier = Etat == 0;
+  if (!premier && Situation() && Situation()->Arret) {
     Situation()->Arret = 0;
-    delete Exercice;
-    Exercice = nullptr;
+    LibereExercice();
     platform::PostMessage(HandlePrincipale, WM_FERMEMODULE, 0, 0);
     return;
   }
-  delete Exercice;
-  Exercice = nullptr;
+  LibereExercice();
+  Etat = 1;
   TSituationExercise* e = NouvelExercice();
   Exercice = e;
+  if (premier)
+    if (auto* principale = dynamic_cast<TTutorMainWindow*>(TutorWindow::FromHwnd(HandlePrincipale)))
+      principale->ParcoursFini = 0;
   e->Demarre();
   platform::InvalidateRect(hwnd(), nullptr, true);
 }
