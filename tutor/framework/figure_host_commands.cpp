@@ -190,22 +190,21 @@ std::optional<Lresult> TFigureHostWindow::CommandeFigure(unsigned commande, Lpar
   trigonel::TFigure& f = *figure;
   const bool notification = platform::HiWord(lParam) == trigonel::NOTIF_MOTEUR && platform::LoWord(lParam) == 0;
   // Mirrors of the engine's state: the engine switches, the check mark follows.
-  auto miroir = [&](bool etat) {
+  auto faitBasculer = [&] {
     if (!notification) Transmet(platform::WM_COMMAND, commande, lParam);
-    MarqueCommande(commande, etat);
   };
   switch (commande) {
-    case 126: miroir(false); MarqueCommande(126, f.nomsPointsAffiches != 0); return 0;
-    case 128: miroir(false); MarqueCommande(128, trigonel::EstDessine(f.EntreesObjets[1].style)); return 0;
-    case 165: miroir(false); MarqueCommande(165, f.grosCaracteres != 0); return 0;
-    case 174: miroir(false); MarqueCommande(174, f.cacheEnPointille != 0); return 0;
+    case 126: faitBasculer(); MarqueCommande(126, f.nomsPointsAffiches != 0); return 0;
+    case 128: faitBasculer(); MarqueCommande(128, trigonel::EstDessine(f.EntreesObjets[1].style)); return 0;
+    case 165: faitBasculer(); MarqueCommande(165, f.grosCaracteres != 0); return 0;
+    case 174: faitBasculer(); MarqueCommande(174, f.cacheEnPointille != 0); return 0;
     case 175:
-      miroir(false);
+      faitBasculer();
       MarqueCommande(175, f.filDeFer != 0);
       GriseCommande(174, f.filDeFer != 0);
       return 0;
-    case 180: miroir(false); MarqueCommande(180, f.doubleCadreActif != 0); return 0;
-    case 187: miroir(false); MarqueCommande(187, f.vue.projectionOblique != 0); return 0;
+    case 180: faitBasculer(); MarqueCommande(180, f.doubleCadreActif != 0); return 0;
+    case 187: faitBasculer(); MarqueCommande(187, f.vue.projectionOblique != 0); return 0;
 
     // Options the host switches itself.
     case 147:
