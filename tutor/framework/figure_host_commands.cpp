@@ -57,14 +57,6 @@ constexpr unsigned kModeTrace = 129;
 constexpr unsigned kModeTraceALaDemande = 130;
 constexpr unsigned kPlanIsole = 193;
 
-// Private codes of the step and history windows.
-constexpr int kFermeFenetre = 1013;
-constexpr int kOuvrePas = 1014;
-constexpr int kToucheFenetrePas = 1015;
-constexpr int kMessageFenetrePas = 1016;
-constexpr int kOuvreRotation = 1017;
-constexpr Wparam kAbandonneHistorique = 1018;
-
 // Texts of the string table.
 namespace id {
 constexpr unsigned kJournalCommentaire = 6069, kJournalAide = 6070, kJournalRappels = 6071;
@@ -285,7 +277,7 @@ std::optional<Lresult> TFigureHostWindow::CommandeFigure(unsigned commande, Lpar
       DetruitMenuFigure();
       ConstruitMenuFigure();
       return 0;
-    case 142: platform::SendMessage(hwnd(), WM_HISTORIQUE, 0, kOuvrePas); return 0;
+    case 142: platform::SendMessage(hwnd(), WM_HISTORIQUE, 0, kHistoriqueAvance); return 0;
     case kCommandeOptions:
       OuvreFermeListeOptions(lParam);
       DetruitMenuFigure();
@@ -529,14 +521,14 @@ void TFigureHostWindow::TraiteFenetrePilotage(Wparam wParam, Lparam lParam) {
     return static_cast<double>(f.ValeursObjets[static_cast<std::size_t>(e.indiceReels + e.nbReels - 1)]);
   };
   switch (code) {
-    case kFermeFenetre:
+    case kPilotageFermer:
       FermePopup(fenetrePas);
       fenetrePasAffichee = false;
       fenetreRotationAffichee = false;
       return;
-    case kOuvrePas:
-    case kOuvreRotation: {
-      const int genre = code == kOuvrePas ? 0 : 1;
+    case trigonel::kPasPilotageChange:
+    case trigonel::kPasRotationChange: {
+      const int genre = code == trigonel::kPasPilotageChange ? 0 : 1;
       const double pas = genre == 0 ? pasPilotage() : static_cast<double>(f.vue.pasRotationClavier);
       if (!fenetrePas) {
         const platform::Point o = OrigineClient(this);
@@ -551,24 +543,24 @@ void TFigureHostWindow::TraiteFenetrePilotage(Wparam wParam, Lparam lParam) {
         fenetreRotationAffichee = true;
       return;
     }
-    case kToucheFenetrePas: {
+    case kPilotagePlusMoins: {
       Transmet(platform::WM_CHAR, CaractereDePilotage(wParam, fenetreRotationAffichee), 0);
       return;
     }
-    case kMessageFenetrePas: Transmet(platform::HiWord(lParam), wParam, 0); return;
+    case kPilotageTransmet: Transmet(platform::HiWord(lParam), wParam, 0); return;
     default: return;
   }
 }
 
 void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
   switch (platform::LoWord(lParam)) {
-    case kFermeFenetre:
+    case kHistoriqueFermer:
       if (!fenetreHistorique) return;
-      if (wParam == kAbandonneHistorique) trigonel::ABANDONNEHISTORIQUE(figure);
+      if (wParam == kHistoriqueAbandon) trigonel::ABANDONNEHISTORIQUE(figure);
       FermePopup(fenetreHistorique);
       EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
       return;
-    case kOuvrePas: {
+    case kHistoriqueAvance: {
       std::string phrase;
       bool derniere = false;
       if (!fenetreHistorique) {
