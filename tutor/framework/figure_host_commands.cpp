@@ -17,6 +17,7 @@
 #include "framework/help_viewer.h"
 #include "framework/input_box.h"
 #include "framework/private_messages.h"
+#include "framework/style_palette.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -45,7 +46,6 @@ constexpr unsigned kCommandeConfigurationImprimante = 259;
 constexpr unsigned kCommandeAide = 272;
 constexpr unsigned kCommandeRappels = 124;
 constexpr unsigned kCommandeCommentaire = 125;
-constexpr unsigned kCommandeStyle = 136;
 constexpr unsigned kCommandeOptions = 162;
 constexpr unsigned kCommandeTexte = 166;
 constexpr unsigned kCommandeEditeCommentaire = 168;
@@ -452,13 +452,13 @@ void TFigureHostWindow::TraiteCommandeStyle(Lparam lParam) {
     }
   } else if (code >= 1 && code <= 99) {
     f.styleCourant = static_cast<std::uint8_t>(code - 1);
-  } else if (code == 100) {
+  } else if (code == kStyleFermer) {
     FermeFenetreStyle();
     platform::SetFocus(hwnd());
-  } else if (code == 101) {
+  } else if (code == kStyleAide) {
     platform::SendMessage(hwnd(), platform::WM_COMMAND, kCommandeAide, platform::MakeLong(0, kCommandeStyle));
     if (fenetreStyle) platform::SetFocus(fenetreStyle->hwnd());
-  } else if (code == 102) {
+  } else if (code == kStyleParDefaut) {
     styleParDefaut = f.styleCourant;
   }
 }
