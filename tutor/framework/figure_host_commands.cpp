@@ -783,7 +783,7 @@ void TFigureHostWindow::ImprimeFigure() {
       return;
   }
   if (!impression) impression = std::make_unique<TFigurePrintout>(nom, *this);
-  impression->ChangeTitreImpression(nom.empty() ? std::string(" ") : nom);
+  impression->ChangeTitreImpression(nom);
   f.impressionEnCours = 1;
   f.occupe = 1;
   imprimante->Imprime(this, *impression);
