@@ -132,8 +132,6 @@ std::string CheminComplet(std::string_view chemin) {
   return platform::Utf8ToCp1252(p.lexically_normal().string());
 }
 
-Lparam Poignee(platform::Hmenu menu) { return static_cast<Lparam>(menu.value); }
-
 }  // namespace
 
 TDialoguesFigure& DialoguesFigure() {
@@ -467,7 +465,7 @@ void TFigureHostWindow::FermeFenetreStyle() {
   if (!fenetreStyle) return;
   FermePopup(listeSelection);
   FermePopup(fenetreStyle);
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
   if (figure) figure->occupe = 0;
 }
 
@@ -558,7 +556,7 @@ void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
       if (!fenetreHistorique) return;
       if (wParam == kHistoriqueAbandon) trigonel::ABANDONNEHISTORIQUE(figure);
       FermePopup(fenetreHistorique);
-      EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+      EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
       return;
     case kHistoriqueAvance: {
       std::string phrase;
@@ -567,7 +565,7 @@ void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
         if (!trigonel::INITHISTORIQUE(figure, phrase, derniere)) return;
         fenetreHistorique = CreeFenetreHistorique(phrase, derniere);
         if (fenetreHistorique)
-          EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, Poignee(menuFigure));
+          EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, PoigneeMenuFigure());
         else
           Boite(platform::Ansi<"Pb ouverture de la fenêtre Historique">(), "", platform::MB_TASKMODAL);
       } else {
@@ -583,7 +581,7 @@ void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
 void TFigureHostWindow::OuvreFermeListeOptions(Lparam lParam) {
   trigonel::TFigure& f = *figure;
   if (!listeOptions) {
-    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, PoigneeMenuFigure());
     auto* liste = new TOptionsListWindow(this, common::MessageParametre(id::kOptionsDuMenu, NomFigureFenetre()));
     liste->boutonsVoulus = kOkAideAnnuler;
     liste->hautListe = 24;
@@ -601,14 +599,14 @@ void TFigureHostWindow::OuvreFermeListeOptions(Lparam lParam) {
       if (listeOptions->donneesMarquees.test(n)) f.optionsAutorisees.flip(n);
   }
   FermePopup(listeOptions);
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::EditeTexteFigure() {
   trigonel::TFigure& f = *figure;
   if (editeurTexte) {
     FermePopup(editeurTexte);
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
     return;
   }
   std::string texte;
@@ -627,7 +625,7 @@ void TFigureHostWindow::EditeTexteFigure() {
   EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
   editeurTexte = CreeEditeurTexte(texte, NomFigureFenetre());
   if (!editeurTexte)
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::ExecuteTexteEditeur() {
@@ -648,14 +646,14 @@ void TFigureHostWindow::ExecuteTexteEditeur() {
 void TFigureHostWindow::EditeCommentaireFigure() {
   if (editeurCommentaire) {
     FermePopup(editeurCommentaire);
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
     return;
   }
   EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
   editeurCommentaire = CreeEditeurCommentaire(common::MessageParametre(id::kEditionCommentaire, NomFigureFenetre()),
                                               figure->commentaire.value_or(std::string()));
   if (!editeurCommentaire)
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::ActualiseCommentaire() {

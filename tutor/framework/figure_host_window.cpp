@@ -144,13 +144,9 @@ void TFigureHostWindow::EnvoiePrincipale(unsigned message, Wparam wParam, Lparam
     platform::SendMessage(principale->hwnd(), message, wParam, lParam);
 }
 
-static Lparam PoigneeMenu(platform::Hmenu menu) {
-  return static_cast<Lparam>(menu.value);
-}
-
 void TFigureHostWindow::ConstruitMenuFigure() {
   menuFigure = trigonel::HMENUFIG(figure);
-  EnvoiePrincipale(WM_MENUFIGURE, kMenuPopup, PoigneeMenu(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, kMenuPopup, PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::DetruitMenuFigure() {
@@ -193,7 +189,7 @@ void TFigureHostWindow::FermeBoiteSaisie() {
   TInputBox* boite = boiteSaisie;
   boiteSaisie = nullptr;
   platform::DestroyWindow(boite->hwnd());
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenu(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
   if (figure) {
     trigonel::LIBEREDIALOGUEFIGURE(figure);
     figure->occupe = 0;
@@ -338,13 +334,13 @@ Lresult TFigureHostWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
       return 0;
     case WM_MENUFIGURE:
       EnvoiePrincipale(WM_MENUFIGURE, wParam == kMenuActive ? EtatMenuRetabli() : wParam,
-                       PoigneeMenu(menuFigure));
+                       PoigneeMenuFigure());
       return 0;
     case trigonel::WM_ETATREPETITIONS: {
       Wparam etat = wParam;
       if (wParam == trigonel::kRepetitionsEnCours) etat = kMenuGrise;
       if (wParam == trigonel::kRepetitionsArretees) etat = EtatMenuRetabli();
-      EnvoiePrincipale(WM_MENUFIGURE, etat, PoigneeMenu(menuFigure));
+      EnvoiePrincipale(WM_MENUFIGURE, etat, PoigneeMenuFigure());
       return 0;
     }
     case WM_FINSAISIE: TermineSaisie(lParam); return 0;
