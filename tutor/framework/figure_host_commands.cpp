@@ -119,6 +119,12 @@ std::string Majuscules(std::string_view texte) {
   return s;
 }
 
+// The default figure or one not named yet: saving it asks for a name.
+bool NomParDefaut(std::string_view chemin) {
+  const std::string majuscules = Majuscules(chemin);
+  return majuscules.find("DEFAUT") != std::string::npos || majuscules.find("SANSNOM") != std::string::npos;
+}
+
 std::string Coupe(std::string texte, std::size_t n) {
   if (texte.size() > n) texte.resize(n);
   return texte;
@@ -668,9 +674,7 @@ Lresult TFigureHostWindow::EnregistreFigure(Lparam lParam) {
   trigonel::TFigure& f = *figure;
   if (!cheminFigure.empty() && f.nomCourt.texte().empty())
     f.nomCourt.affecte(Coupe(NomSansRepertoireNiExtension(cheminFigure), 10));
-  const std::string majuscules = Majuscules(cheminFigure);
-  if (majuscules.find("DEFAUT") != std::string::npos || majuscules.find("SANSNOM") != std::string::npos)
-    f.nomCourt.efface();
+  if (NomParDefaut(cheminFigure)) f.nomCourt.efface();
   if (!cheminFigure.empty()) cheminFigure = CheminComplet(cheminFigure);
   if (f.nomCourt.texte().empty() || Majuscules(cheminFigure).find(".PFG") != std::string::npos)
     return EnregistreFigureSous(lParam);
@@ -698,11 +702,7 @@ Lresult TFigureHostWindow::EnregistreFigure(Lparam lParam) {
 
 Lresult TFigureHostWindow::EnregistreFigureSous(Lparam) {
   trigonel::TFigure& f = *figure;
-  const std::string majuscules = Majuscules(cheminFigure);
-  std::string nom = cheminFigure.empty() || majuscules.find("SANSNOM") != std::string::npos ||
-                            majuscules.find("DEFAUT") != std::string::npos
-                        ? std::string("*.OFG")
-                        : cheminFigure;
+  std::string nom = cheminFigure.empty() || NomParDefaut(cheminFigure) ? std::string("*.OFG") : cheminFigure;
   const std::string erreur = common::ChaineRessource(id::kErreurEnregistrement);
   const unsigned exclamation = platform::MB_ICONEXCLAMATION;
   for (;;) {
