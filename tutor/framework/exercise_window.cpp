@@ -7,10 +7,12 @@
 #include "framework/tutor_figure_window.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
+#include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
 #include "platform/paint.h"
+#include "platform/window.h"
 #include "scribano/scribano.h"
 
 namespace velmaris {
@@ -132,6 +134,14 @@ void TExerciseWindow::CommandeAuxiliaire() {
 }
 
 TutorWindow* TExerciseWindow::FenetreFigureOuverte() const { return FenetreFigure; }
+
+platform::Rect TExerciseWindow::RectangleFigureSituation() const {
+  const int l = scribano::LARG(), h = scribano::HAUT();
+  platform::Rect client{};
+  platform::GetClientRect(hwnd(), &client);
+  return {40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
+          client.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
+}
 
 void TExerciseWindow::OuvreFenetreFigure(trigonel::TFigure* figure, std::string_view titre, std::uint32_t,
                                          const platform::Rect& rectangle) {

@@ -97,6 +97,9 @@ class TExerciseWindow : public TModuleWindow {
 
   void OuvreFenetreFigure(trigonel::TFigure* figure, std::string_view titre, std::uint32_t style,
                           const platform::Rect& rectangle);
+  // Where a situation's figure opens: right of the panes (columns 40 to 80), from row 5 down
+  // to the client area's bottom, inside the frame.
+  platform::Rect RectangleFigureSituation() const;
   void FermeFenetreFigure();
   void InsereMenuFigure(int position);
   void RetireMenuFigure();

@@ -12,7 +12,6 @@ namespace {
 
 using platform::Ansi;
 
-// Nothing until the check is installed.
 // The module's own answer check, on positions drawn afresh at each SUITE.
 TVerdict VerifieReponse(const TReponseAVerifier& r) {
   const TVerdictReponse v = autres_constructions::VerifieConstruction(r.figure, r.situation, r.nombreObjetsInitial, GraineDeVerification());

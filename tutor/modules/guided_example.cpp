@@ -11,7 +11,6 @@
 #include "motion/object_search.h"
 #include "motion/test_records.h"
 #include "platform/cursor.h"
-#include "platform/desktop.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
 #include "platform/window.h"
@@ -33,6 +32,35 @@ trigonel::TFigure* CreeFigureSituation() {
   return figure;
 }
 
+namespace {
+
+// The searches and the test of Verdict, on records that were all made.
+int VerdictDe(trigonel::TATester* test, trigonel::TParametres* parametres, trigonel::TResultat*& resultat,
+              trigonel::TCherche* cherche, const TObjetAttendu& attendu) {
+  // The names searched stay as set; each search narrows the kind or the constructions.
+  const auto trouve = [&](std::uint8_t genre) {
+    cherche->genre = genre;
+    trigonel::CHERCHEOBJ(cherche);
+    return cherche->NombreTrouves != 0;
+  };
+  cherche->Noms.affecte(attendu.nom);
+  if (!trouve(trigonel::kGenreQuelconque)) {
+    cherche->Noms.affecte(attendu.minuscule);
+    return trouve(trigonel::kGenreQuelconque) ? 8 : 1;
+  }
+  if (!trouve(attendu.genre)) return 2;
+  cherche->codes.reset();
+  cherche->codes.set(attendu.construction);
+  if (!trouve(attendu.genre)) return 3;
+  test->Noms.affecte(std::string(attendu.nom) + ";" + std::string(attendu.cache));
+  test->Code = attendu.test;
+  if (attendu.tolerance) test->Precision = attendu.tolerance;
+  trigonel::TESTVAR(test, parametres, resultat);
+  return resultat && resultat->Possible && resultat->Vrai ? 0 : 4;
+}
+
+}  // namespace
+
 int Verdict(trigonel::TFigure* figure, const TObjetAttendu& attendu) {
   trigonel::TATester* test = nullptr;
   trigonel::TParametres* parametres = nullptr;
@@ -40,41 +68,8 @@ int Verdict(trigonel::TFigure* figure, const TObjetAttendu& attendu) {
   trigonel::TCherche* cherche = nullptr;
   trigonel::NEWTEST(figure, test, parametres, resultat);
   trigonel::NEWCHERCHE(figure, cherche);
-  int verdict = 4;
-  if (!test || !parametres || !resultat || !cherche) {
-    verdict = 1;
-  } else {
-    test->Code = attendu.test;
-    if (attendu.tolerance) test->Precision = attendu.tolerance;
-    cherche->Noms.affecte(attendu.nom);
-    cherche->genre = trigonel::kGenreQuelconque;
-    trigonel::CHERCHEOBJ(cherche);
-    if (cherche->NombreTrouves == 0) {
-      cherche->Noms.affecte(attendu.minuscule);
-      cherche->genre = trigonel::kGenreQuelconque;
-      trigonel::CHERCHEOBJ(cherche);
-      verdict = cherche->NombreTrouves ? 8 : 1;
-    } else {
-      cherche->genre = attendu.genre;
-      trigonel::CHERCHEOBJ(cherche);
-      if (cherche->NombreTrouves == 0) {
-        verdict = 2;
-      } else {
-        cherche->codes.reset();
-        cherche->codes.set(attendu.construction);
-        trigonel::CHERCHEOBJ(cherche);
-        if (cherche->NombreTrouves == 0) {
-          verdict = 3;
-        } else {
-          test->Noms.affecte(std::string(attendu.nom) + ";" + std::string(attendu.cache));
-          test->Code = attendu.test;
-          if (attendu.tolerance) test->Precision = attendu.tolerance;
-          trigonel::TESTVAR(test, parametres, resultat);
-          verdict = resultat && resultat->Possible && resultat->Vrai ? 0 : 4;
-        }
-      }
-    }
-  }
+  const int verdict =
+      test && parametres && resultat && cherche ? VerdictDe(test, parametres, resultat, cherche, attendu) : 1;
   trigonel::DISPOSETEST(test, parametres, resultat);
   trigonel::DISPOSECHERCHE(cherche);
   return verdict;
@@ -129,13 +124,8 @@ void TGuidedExample::ConstruitPanneau(int n) {
 void TGuidedExample::OuvreFigureSituation() {
   Figure = exemple_guide::CreeFigureSituation();
   if (!Figure) return;
-  const int l = scribano::LARG(), h = scribano::HAUT();
-  platform::Rect r{};
-  platform::GetClientRect(Fenetre->hwnd(), &r);
-  const platform::Rect rectangle{40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
-                                 r.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
-  Fenetre->OuvreFenetreFigure(Figure, platform::Ansi<"Exercice guidé ">(),
-                              kStyleBordure | kStyleCadreEpais, rectangle);
+  Fenetre->OuvreFenetreFigure(Figure, platform::Ansi<"Exercice guidé ">(), kStyleBordure | kStyleCadreEpais,
+                              Fenetre->RectangleFigureSituation());
 }
 
 void TGuidedExample::AvanceEtape() {

@@ -5,7 +5,6 @@
 #include "modules/intersection_panes.h"
 #include "modules/intersection_situations.h"
 #include "platform/cp1252.h"
-#include "platform/metafile.h"
 #include "scribano/scribano.h"
 
 namespace velmaris {
@@ -13,7 +12,6 @@ namespace {
 
 using platform::Ansi;
 
-// Nothing until the check is installed.
 // The module's own answer check, on positions drawn afresh at each SUITE.
 TVerdict VerifieReponse(const TReponseAVerifier& r) {
   const TVerdictReponse v = intersections::VerifieIntersection(r.figure, r.situation, r.nombreObjetsInitial, GraineDeVerification());

@@ -10,12 +10,12 @@
 #include "framework/styled_dialogs.h"
 #include "framework/tutor_figure_window.h"
 #include "framework/tutor_main_window.h"
+#include "modules/answer_check.h"
 #include "motion/object_search.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/metafile.h"
-#include "platform/desktop.h"
 #include "platform/window.h"
 #include "record/construction_catalogue.h"
 #include "record/figure_record.h"
@@ -55,10 +55,6 @@ common::EnsembleOctets EnsembleFaites(const std::array<std::uint8_t, 32>* faites
 }
 
 }  // namespace
-
-TVerdict ReponseNonVerifiee(const TReponseAVerifier&) {
-  return {kVerdictNonVerifie, std::string(Ansi<" La vérification de la réponse n'est pas encore disponible.">()), {}, false};
-}
 
 // ---- The exercise --------------------------------------------------------------------------
 
@@ -242,13 +238,8 @@ void TSituationExercise::OuvreFigureSituation() {
   NombreObjetsInitial = Figure ? static_cast<std::uint8_t>(Figure->nbObjets) : 0;
   GenreReponse = valeurs_.genreAttendu(Situation);
   if (!Fenetre) return;
-  const int l = scribano::LARG(), h = scribano::HAUT();
-  platform::Rect client;
-  platform::GetClientRect(Fenetre->hwnd(), &client);
-  const platform::Rect r{40 * l, 5 * h, 80 * l - 2 * platform::GetSystemMetrics(platform::SM_CXFRAME),
-                         client.bottom - 2 * platform::GetSystemMetrics(platform::SM_CYFRAME)};
   Fenetre->OuvreFenetreFigure(Figure, std::string(valeurs_.titreFigure) + common::ChaineDeReel(Situation),
-                              kStyleBordure | kStyleCadreEpais, r);
+                              kStyleBordure | kStyleCadreEpais, Fenetre->RectangleFigureSituation());
 }
 
 void TSituationExercise::VerifieFigure() {
@@ -260,8 +251,7 @@ void TSituationExercise::VerifieFigure() {
   reponse.nombreObjetsInitial = NombreObjetsInitial;
   reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
-  const TVerdict verdict = valeurs_.verification && *valeurs_.verification ? (*valeurs_.verification)(reponse)
-                                                                       : ReponseNonVerifiee(reponse);
+  const TVerdict verdict = (*valeurs_.verification)(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;
   platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW));
   if (Retouche && verdict.code == kVerdictExact) {
@@ -271,7 +261,7 @@ void TSituationExercise::VerifieFigure() {
   }
   AfficheMessagePosition(verdict.texte, "Analyse de votre figure", 1, 18);
   if (verdict.code != kVerdictExact) {
-    if (valeurs_.erreurEffaceRetouche && verdict.code != kVerdictNonVerifie) Retouche = 0;
+    if (valeurs_.erreurEffaceRetouche) Retouche = 0;
     if (!verdict.ligneApresBoite.empty() && Figure)
       trigonel::EXECUTELIGNEFIGURE(Figure, verdict.ligneApresBoite, 1);
     return;
@@ -366,29 +356,20 @@ TSituationExercise* TSituationModuleWindow::Situation() const {
 }
 
 void TSituationModuleWindow::DemarreModule() {
-  if (Etat == 0) {
-    delete Exercice;
-    Exercice = nullptr;
-    Etat = 1;
-    TSituationExercise* e = NouvelExercice();
-    Exercice = e;
-    if (auto* principale = dynamic_cast<TTutorMainWindow*>(TutorWindow::FromHwnd(HandlePrincipale)))
-      principale->ParcoursFini = 0;
-    e->Demarre();
-    platform::InvalidateRect(hwnd(), nullptr, true);
-    return;
-  }
-  if (Situation() && Situation()->Arret) {
+  const bool premier = Etat == 0;
+  if (!premier && Situation() && Situation()->Arret) {
     Situation()->Arret = 0;
-    delete Exercice;
-    Exercice = nullptr;
+    LibereExercice();
     platform::PostMessage(HandlePrincipale, WM_FERMEMODULE, 0, 0);
     return;
   }
-  delete Exercice;
-  Exercice = nullptr;
+  LibereExercice();
+  Etat = 1;
   TSituationExercise* e = NouvelExercice();
   Exercice = e;
+  if (premier)
+    if (auto* principale = dynamic_cast<TTutorMainWindow*>(TutorWindow::FromHwnd(HandlePrincipale)))
+      principale->ParcoursFini = 0;
   e->Demarre();
   platform::InvalidateRect(hwnd(), nullptr, true);
 }
@@ -504,17 +485,14 @@ void TSituationModuleWindow::DessineEntreeCompteRendu(platform::Hdc dc, int, std
   }
   double bas = std::round(h * y + h0 + ph);
   scribano::SETTEXTECOUL(dc, 1);
-  if (figure) {
-    for (int i = e->NombreObjetsInitial + 1; i <= figure->nbObjets; ++i) {
-      std::string phrase = trigonel::PHRASEOBJETSANSATTRIBUTS(figure, static_cast<std::uint8_t>(i)).substr(0, 255);
-      if (valeurs_.coupePhrases) CoupeLignesTexte(phrase);
-      std::int16_t dessus = 0, dessous = 0, large = 0;
-      std::uint8_t ok = 0;
-      scribano::ENCOMBREMENTEXPG(phrase, dessus, dessous, large, ok);
-      bas -= dessus;
-      scribano::EXPFORM(dc, phrase, x + 0.5, bas / h);
-      bas += dessous;
-    }
+  for (std::string& phrase : PhrasesObjetsEleve(figure, e->NombreObjetsInitial)) {
+    if (valeurs_.coupePhrases) CoupeLignesTexte(phrase);
+    std::int16_t dessus = 0, dessous = 0, large = 0;
+    std::uint8_t ok = 0;
+    scribano::ENCOMBREMENTEXPG(phrase, dessus, dessous, large, ok);
+    bas -= dessus;
+    scribano::EXPFORM(dc, phrase, x + 0.5, bas / h);
+    bas += dessous;
   }
   hauteur = static_cast<std::int16_t>(std::lround(bas));
   largeur = 505;

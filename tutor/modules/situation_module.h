@@ -36,23 +36,18 @@ struct TReponseAVerifier {
 };
 
 inline constexpr std::uint8_t kVerdictExact = 0;
-// No check is installed: the answer is neither accepted nor refused.
-inline constexpr std::uint8_t kVerdictNonVerifie = 255;
 
 // What the answer check says: its code (0 exact), the whole text of the box "Analyse de
 // votre figure" (Windows-1252, the advice to correct included) and a figure line run after
 // the box (a change of view), if any.
 struct TVerdict {
-  std::uint8_t code = kVerdictNonVerifie;
+  std::uint8_t code = 1;
   std::string texte;
   std::string ligneApresBoite;
   bool varianteAcceptee = false;  // a line answer accepted as built by a parallel
 };
 
 using VerificationReponse = TVerdict (*)(const TReponseAVerifier& reponse);
-
-// The check of a module until its own is installed: every answer is left unjudged.
-TVerdict ReponseNonVerifiee(const TReponseAVerifier& reponse);
 
 // Which of the four menu items of the situations a module greys or enables.
 inline constexpr unsigned kArticleRegle = 655;
@@ -84,7 +79,7 @@ struct TValeursModule {
   std::vector<std::string_view> (*lignesApresSucces)(int situation) = nullptr;
   void (*remplitAide)(TPageSet& jeu, int situation) = nullptr;
   void (*remplitRegle)(TPageSet& jeu, int situation) = nullptr;
-  // The module's answer check, which its setter fills.
+  // The module's answer check, which its setter fills; every module has one.
   VerificationReponse* verification = nullptr;
 };
 
