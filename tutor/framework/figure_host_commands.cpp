@@ -17,6 +17,7 @@
 #include "framework/help_viewer.h"
 #include "framework/input_box.h"
 #include "framework/private_messages.h"
+#include "framework/style_palette.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
@@ -45,7 +46,6 @@ constexpr unsigned kCommandeConfigurationImprimante = 259;
 constexpr unsigned kCommandeAide = 272;
 constexpr unsigned kCommandeRappels = 124;
 constexpr unsigned kCommandeCommentaire = 125;
-constexpr unsigned kCommandeStyle = 136;
 constexpr unsigned kCommandeOptions = 162;
 constexpr unsigned kCommandeTexte = 166;
 constexpr unsigned kCommandeEditeCommentaire = 168;
@@ -56,14 +56,6 @@ constexpr unsigned kCommandeSelectionTrace = 131;
 constexpr unsigned kModeTrace = 129;
 constexpr unsigned kModeTraceALaDemande = 130;
 constexpr unsigned kPlanIsole = 193;
-
-// Private codes of the step and history windows.
-constexpr int kFermeFenetre = 1013;
-constexpr int kOuvrePas = 1014;
-constexpr int kToucheFenetrePas = 1015;
-constexpr int kMessageFenetrePas = 1016;
-constexpr int kOuvreRotation = 1017;
-constexpr Wparam kAbandonneHistorique = 1018;
 
 // Texts of the string table.
 namespace id {
@@ -127,6 +119,12 @@ std::string Majuscules(std::string_view texte) {
   return s;
 }
 
+// The default figure or one not named yet: saving it asks for a name.
+bool NomParDefaut(std::string_view chemin) {
+  const std::string majuscules = Majuscules(chemin);
+  return majuscules.find("DEFAUT") != std::string::npos || majuscules.find("SANSNOM") != std::string::npos;
+}
+
 std::string Coupe(std::string texte, std::size_t n) {
   if (texte.size() > n) texte.resize(n);
   return texte;
@@ -139,8 +137,6 @@ std::string CheminComplet(std::string_view chemin) {
   if (erreur) return std::string(chemin);
   return platform::Utf8ToCp1252(p.lexically_normal().string());
 }
-
-Lparam Poignee(platform::Hmenu menu) { return static_cast<Lparam>(menu.value); }
 
 }  // namespace
 
@@ -190,22 +186,21 @@ std::optional<Lresult> TFigureHostWindow::CommandeFigure(unsigned commande, Lpar
   trigonel::TFigure& f = *figure;
   const bool notification = platform::HiWord(lParam) == trigonel::NOTIF_MOTEUR && platform::LoWord(lParam) == 0;
   // Mirrors of the engine's state: the engine switches, the check mark follows.
-  auto miroir = [&](bool etat) {
+  auto faitBasculer = [&] {
     if (!notification) Transmet(platform::WM_COMMAND, commande, lParam);
-    MarqueCommande(commande, etat);
   };
   switch (commande) {
-    case 126: miroir(false); MarqueCommande(126, f.nomsPointsAffiches != 0); return 0;
-    case 128: miroir(false); MarqueCommande(128, trigonel::EstDessine(f.EntreesObjets[1].style)); return 0;
-    case 165: miroir(false); MarqueCommande(165, f.grosCaracteres != 0); return 0;
-    case 174: miroir(false); MarqueCommande(174, f.cacheEnPointille != 0); return 0;
+    case 126: faitBasculer(); MarqueCommande(126, f.nomsPointsAffiches != 0); return 0;
+    case 128: faitBasculer(); MarqueCommande(128, trigonel::EstDessine(f.EntreesObjets[1].style)); return 0;
+    case 165: faitBasculer(); MarqueCommande(165, f.grosCaracteres != 0); return 0;
+    case 174: faitBasculer(); MarqueCommande(174, f.cacheEnPointille != 0); return 0;
     case 175:
-      miroir(false);
+      faitBasculer();
       MarqueCommande(175, f.filDeFer != 0);
       GriseCommande(174, f.filDeFer != 0);
       return 0;
-    case 180: miroir(false); MarqueCommande(180, f.doubleCadreActif != 0); return 0;
-    case 187: miroir(false); MarqueCommande(187, f.vue.projectionOblique != 0); return 0;
+    case 180: faitBasculer(); MarqueCommande(180, f.doubleCadreActif != 0); return 0;
+    case 187: faitBasculer(); MarqueCommande(187, f.vue.projectionOblique != 0); return 0;
 
     // Options the host switches itself.
     case 147:
@@ -286,7 +281,7 @@ std::optional<Lresult> TFigureHostWindow::CommandeFigure(unsigned commande, Lpar
       DetruitMenuFigure();
       ConstruitMenuFigure();
       return 0;
-    case 142: platform::SendMessage(hwnd(), WM_HISTORIQUE, 0, kOuvrePas); return 0;
+    case 142: platform::SendMessage(hwnd(), WM_HISTORIQUE, 0, kHistoriqueAvance); return 0;
     case kCommandeOptions:
       OuvreFermeListeOptions(lParam);
       DetruitMenuFigure();
@@ -461,13 +456,13 @@ void TFigureHostWindow::TraiteCommandeStyle(Lparam lParam) {
     }
   } else if (code >= 1 && code <= 99) {
     f.styleCourant = static_cast<std::uint8_t>(code - 1);
-  } else if (code == 100) {
+  } else if (code == kStyleFermer) {
     FermeFenetreStyle();
     platform::SetFocus(hwnd());
-  } else if (code == 101) {
+  } else if (code == kStyleAide) {
     platform::SendMessage(hwnd(), platform::WM_COMMAND, kCommandeAide, platform::MakeLong(0, kCommandeStyle));
     if (fenetreStyle) platform::SetFocus(fenetreStyle->hwnd());
-  } else if (code == 102) {
+  } else if (code == kStyleParDefaut) {
     styleParDefaut = f.styleCourant;
   }
 }
@@ -476,7 +471,7 @@ void TFigureHostWindow::FermeFenetreStyle() {
   if (!fenetreStyle) return;
   FermePopup(listeSelection);
   FermePopup(fenetreStyle);
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
   if (figure) figure->occupe = 0;
 }
 
@@ -530,14 +525,14 @@ void TFigureHostWindow::TraiteFenetrePilotage(Wparam wParam, Lparam lParam) {
     return static_cast<double>(f.ValeursObjets[static_cast<std::size_t>(e.indiceReels + e.nbReels - 1)]);
   };
   switch (code) {
-    case kFermeFenetre:
+    case kPilotageFermer:
       FermePopup(fenetrePas);
       fenetrePasAffichee = false;
       fenetreRotationAffichee = false;
       return;
-    case kOuvrePas:
-    case kOuvreRotation: {
-      const int genre = code == kOuvrePas ? 0 : 1;
+    case trigonel::kPasPilotageChange:
+    case trigonel::kPasRotationChange: {
+      const int genre = code == trigonel::kPasPilotageChange ? 0 : 1;
       const double pas = genre == 0 ? pasPilotage() : static_cast<double>(f.vue.pasRotationClavier);
       if (!fenetrePas) {
         const platform::Point o = OrigineClient(this);
@@ -552,31 +547,31 @@ void TFigureHostWindow::TraiteFenetrePilotage(Wparam wParam, Lparam lParam) {
         fenetreRotationAffichee = true;
       return;
     }
-    case kToucheFenetrePas: {
+    case kPilotagePlusMoins: {
       Transmet(platform::WM_CHAR, CaractereDePilotage(wParam, fenetreRotationAffichee), 0);
       return;
     }
-    case kMessageFenetrePas: Transmet(platform::HiWord(lParam), wParam, 0); return;
+    case kPilotageTransmet: Transmet(platform::HiWord(lParam), wParam, 0); return;
     default: return;
   }
 }
 
 void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
   switch (platform::LoWord(lParam)) {
-    case kFermeFenetre:
+    case kHistoriqueFermer:
       if (!fenetreHistorique) return;
-      if (wParam == kAbandonneHistorique) trigonel::ABANDONNEHISTORIQUE(figure);
+      if (wParam == kHistoriqueAbandon) trigonel::ABANDONNEHISTORIQUE(figure);
       FermePopup(fenetreHistorique);
-      EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+      EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
       return;
-    case kOuvrePas: {
+    case kHistoriqueAvance: {
       std::string phrase;
       bool derniere = false;
       if (!fenetreHistorique) {
         if (!trigonel::INITHISTORIQUE(figure, phrase, derniere)) return;
         fenetreHistorique = CreeFenetreHistorique(phrase, derniere);
         if (fenetreHistorique)
-          EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, Poignee(menuFigure));
+          EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, PoigneeMenuFigure());
         else
           Boite(platform::Ansi<"Pb ouverture de la fenêtre Historique">(), "", platform::MB_TASKMODAL);
       } else {
@@ -592,7 +587,7 @@ void TFigureHostWindow::TraiteHistorique(Wparam wParam, Lparam lParam) {
 void TFigureHostWindow::OuvreFermeListeOptions(Lparam lParam) {
   trigonel::TFigure& f = *figure;
   if (!listeOptions) {
-    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, PoigneeMenuFigure());
     auto* liste = new TOptionsListWindow(this, common::MessageParametre(id::kOptionsDuMenu, NomFigureFenetre()));
     liste->boutonsVoulus = kOkAideAnnuler;
     liste->hautListe = 24;
@@ -610,14 +605,14 @@ void TFigureHostWindow::OuvreFermeListeOptions(Lparam lParam) {
       if (listeOptions->donneesMarquees.test(n)) f.optionsAutorisees.flip(n);
   }
   FermePopup(listeOptions);
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::EditeTexteFigure() {
   trigonel::TFigure& f = *figure;
   if (editeurTexte) {
     FermePopup(editeurTexte);
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
     return;
   }
   std::string texte;
@@ -636,7 +631,7 @@ void TFigureHostWindow::EditeTexteFigure() {
   EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
   editeurTexte = CreeEditeurTexte(texte, NomFigureFenetre());
   if (!editeurTexte)
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::ExecuteTexteEditeur() {
@@ -657,14 +652,14 @@ void TFigureHostWindow::ExecuteTexteEditeur() {
 void TFigureHostWindow::EditeCommentaireFigure() {
   if (editeurCommentaire) {
     FermePopup(editeurCommentaire);
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
     return;
   }
   EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
   editeurCommentaire = CreeEditeurCommentaire(common::MessageParametre(id::kEditionCommentaire, NomFigureFenetre()),
                                               figure->commentaire.value_or(std::string()));
   if (!editeurCommentaire)
-    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), Poignee(menuFigure));
+    EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::ActualiseCommentaire() {
@@ -679,9 +674,7 @@ Lresult TFigureHostWindow::EnregistreFigure(Lparam lParam) {
   trigonel::TFigure& f = *figure;
   if (!cheminFigure.empty() && f.nomCourt.texte().empty())
     f.nomCourt.affecte(Coupe(NomSansRepertoireNiExtension(cheminFigure), 10));
-  const std::string majuscules = Majuscules(cheminFigure);
-  if (majuscules.find("DEFAUT") != std::string::npos || majuscules.find("SANSNOM") != std::string::npos)
-    f.nomCourt.efface();
+  if (NomParDefaut(cheminFigure)) f.nomCourt.efface();
   if (!cheminFigure.empty()) cheminFigure = CheminComplet(cheminFigure);
   if (f.nomCourt.texte().empty() || Majuscules(cheminFigure).find(".PFG") != std::string::npos)
     return EnregistreFigureSous(lParam);
@@ -709,11 +702,7 @@ Lresult TFigureHostWindow::EnregistreFigure(Lparam lParam) {
 
 Lresult TFigureHostWindow::EnregistreFigureSous(Lparam) {
   trigonel::TFigure& f = *figure;
-  const std::string majuscules = Majuscules(cheminFigure);
-  std::string nom = cheminFigure.empty() || majuscules.find("SANSNOM") != std::string::npos ||
-                            majuscules.find("DEFAUT") != std::string::npos
-                        ? std::string("*.OFG")
-                        : cheminFigure;
+  std::string nom = cheminFigure.empty() || NomParDefaut(cheminFigure) ? std::string("*.OFG") : cheminFigure;
   const std::string erreur = common::ChaineRessource(id::kErreurEnregistrement);
   const unsigned exclamation = platform::MB_ICONEXCLAMATION;
   for (;;) {
@@ -792,7 +781,7 @@ void TFigureHostWindow::ImprimeFigure() {
       return;
   }
   if (!impression) impression = std::make_unique<TFigurePrintout>(nom, *this);
-  impression->ChangeTitreImpression(nom.empty() ? std::string(" ") : nom);
+  impression->ChangeTitreImpression(nom);
   f.impressionEnCours = 1;
   f.occupe = 1;
   imprimante->Imprime(this, *impression);

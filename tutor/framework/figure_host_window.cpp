@@ -25,10 +25,6 @@ using platform::Lparam;
 using platform::Lresult;
 using platform::Wparam;
 
-constexpr Wparam kMenuGrise = 1022;
-constexpr Wparam kMenuActive = 1023;
-constexpr Wparam kMenuPopup = 1025;
-constexpr Wparam kMenuFilDeFer = 1031;
 constexpr unsigned kCommandeImpression = 258;
 constexpr unsigned kCommandeModifier = 139;
 constexpr unsigned kCommandeAide = 272;
@@ -87,7 +83,7 @@ TFigureHostWindow::~TFigureHostWindow() {
     const platform::Hmenu menu = menuFigure;
     menuFigure = {};
     platform::DestroyMenu(menu);
-    EnvoiePrincipale(WM_MENUFIGURE, kMenuPopup, 0);
+    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigurePopup, 0);
   }
 }
 
@@ -136,7 +132,7 @@ void TFigureHostWindow::FermePopup(TFormulaListWindow*& popup) { Ferme(popup); }
 void TFigureHostWindow::FermePopup(TOptionsListWindow*& popup) { Ferme(popup); }
 
 Wparam TFigureHostWindow::EtatMenuRetabli() const {
-  return figure && figure->filDeFer ? kMenuFilDeFer : kMenuActive;
+  return figure && figure->filDeFer ? kMenuFigureFilDeFer : kMenuFigureActive;
 }
 
 void TFigureHostWindow::EnvoiePrincipale(unsigned message, Wparam wParam, Lparam lParam) {
@@ -144,19 +140,15 @@ void TFigureHostWindow::EnvoiePrincipale(unsigned message, Wparam wParam, Lparam
     platform::SendMessage(principale->hwnd(), message, wParam, lParam);
 }
 
-static Lparam PoigneeMenu(platform::Hmenu menu) {
-  return static_cast<Lparam>(menu.value);
-}
-
 void TFigureHostWindow::ConstruitMenuFigure() {
   menuFigure = trigonel::HMENUFIG(figure);
-  EnvoiePrincipale(WM_MENUFIGURE, kMenuPopup, PoigneeMenu(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, kMenuFigurePopup, PoigneeMenuFigure());
 }
 
 void TFigureHostWindow::DetruitMenuFigure() {
   if (menuFigure) platform::DestroyMenu(menuFigure);
   menuFigure = {};
-  EnvoiePrincipale(WM_MENUFIGURE, kMenuPopup, 0);
+  EnvoiePrincipale(WM_MENUFIGURE, kMenuFigurePopup, 0);
 }
 
 void TFigureHostWindow::OuvreBoiteSaisie(unsigned commande) {
@@ -176,7 +168,7 @@ void TFigureHostWindow::OuvreBoiteSaisie(unsigned commande) {
     boiteSaisie->activateWindow();
   }
   if (boiteSaisie) {
-    EnvoiePrincipale(WM_MENUFIGURE, kMenuGrise, 0);
+    EnvoiePrincipale(WM_MENUFIGURE, kMenuFigureGrise, 0);
     figure->occupe = 1;
   } else {
     trigonel::LIBEREDIALOGUEFIGURE(figure);
@@ -193,7 +185,7 @@ void TFigureHostWindow::FermeBoiteSaisie() {
   TInputBox* boite = boiteSaisie;
   boiteSaisie = nullptr;
   platform::DestroyWindow(boite->hwnd());
-  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenu(menuFigure));
+  EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
   if (figure) {
     trigonel::LIBEREDIALOGUEFIGURE(figure);
     figure->occupe = 0;
@@ -337,14 +329,14 @@ Lresult TFigureHostWindow::WindowProc(unsigned message, Wparam wParam, Lparam lP
       trigonel::EXECUTETOUCHE(figure, static_cast<std::uint8_t>(wParam & 0xFF));
       return 0;
     case WM_MENUFIGURE:
-      EnvoiePrincipale(WM_MENUFIGURE, wParam == kMenuActive ? EtatMenuRetabli() : wParam,
-                       PoigneeMenu(menuFigure));
+      EnvoiePrincipale(WM_MENUFIGURE, wParam == kMenuFigureActive ? EtatMenuRetabli() : wParam,
+                       PoigneeMenuFigure());
       return 0;
     case trigonel::WM_ETATREPETITIONS: {
       Wparam etat = wParam;
-      if (wParam == trigonel::kRepetitionsEnCours) etat = kMenuGrise;
+      if (wParam == trigonel::kRepetitionsEnCours) etat = kMenuFigureGrise;
       if (wParam == trigonel::kRepetitionsArretees) etat = EtatMenuRetabli();
-      EnvoiePrincipale(WM_MENUFIGURE, etat, PoigneeMenu(menuFigure));
+      EnvoiePrincipale(WM_MENUFIGURE, etat, PoigneeMenuFigure());
       return 0;
     }
     case WM_FINSAISIE: TermineSaisie(lParam); return 0;

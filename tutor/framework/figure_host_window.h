@@ -133,6 +133,8 @@ class TFigureHostWindow : public TutorWindow {
 
  private:
   void EnvoiePrincipale(unsigned message, platform::Wparam wParam, platform::Lparam lParam);
+  // The figure menu's handle as the lParam of WM_MENUFIGURE.
+  platform::Lparam PoigneeMenuFigure() const { return static_cast<platform::Lparam>(menuFigure.value); }
   int Boite(std::string_view texte, std::string_view titre, unsigned style);
   // Marks the command's item per the flag, and greys or enables it.
   void MarqueCommande(unsigned id, bool coche);

@@ -20,10 +20,7 @@ std::string TitreImpression(std::string_view titre) {
 TFigurePrintout::TFigurePrintout(std::string_view titre, TFigureHostWindow& fenetre)
     : TPrintout(TitreImpression(titre)), Fenetre(fenetre) {}
 
-void TFigurePrintout::ChangeTitreImpression(std::string_view titre) {
-  const std::string nouveau(titre.substr(0, std::min(titre.size(), kTitreMax)));
-  if (nouveau != Titre) Titre = nouveau;
-}
+void TFigurePrintout::ChangeTitreImpression(std::string_view titre) { Titre = TitreImpression(titre); }
 
 void TFigurePrintout::PrintPage(int) {
   if (!Fenetre.figure || !Dc) return;

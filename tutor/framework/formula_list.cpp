@@ -199,6 +199,17 @@ void TFormulaListWindow::AjouteItem(TFormulaListItem item) {
   Redimensionne();
 }
 
+void TFormulaListWindow::AjouteItems(std::vector<TFormulaListItem> items) {
+  QStringList vides;
+  for (TFormulaListItem& item : items) {
+    largeurMax = std::max<int>(largeurMax, item.largeur);
+    lignes.push_back(std::move(item));
+    vides.push_back(QString());
+  }
+  listeBoite->addItems(vides);
+  Redimensionne();
+}
+
 void TFormulaListWindow::Redimensionne() {
   largeur_ = std::min(largeurMax, std::max(largeurLimite, kLargeurListeVide));
   hauteur_ = std::max(hauteur_, kHauteurListe);
@@ -458,14 +469,7 @@ void RemplitListeObjets(trigonel::TFigure* figure, TFormulaListWindow& liste, st
       liste.legendes.push_back(l);
     }
   }
-  for (TFormulaListItem& item : items) {
-    liste.largeurMax = std::max<int>(liste.largeurMax, item.largeur);
-    liste.lignes.push_back(std::move(item));
-  }
-  QStringList vides;
-  for (std::size_t i = liste.listeBoite->count(); i < liste.lignes.size(); ++i) vides.push_back(QString());
-  liste.listeBoite->addItems(vides);
-  liste.Redimensionne();
+  liste.AjouteItems(std::move(items));
 }
 
 void RafraichitListe(trigonel::TFigure* figure, TFormulaListWindow& liste, std::uint16_t filtre) {
@@ -477,16 +481,12 @@ void RemplitListeOptions(TFormulaListWindow& liste, const std::bitset<256>& perm
   std::uint16_t nombre = 0;
   std::array<std::uint16_t, 256> ids{};
   trigonel::LISTEORDONNEEDESCM(nombre, ids);
-  QStringList vides;
+  std::vector<TFormulaListItem> items;
   for (std::size_t k = 0; k < nombre && k < ids.size(); ++k) {
     const std::uint16_t id = ids[k];
-    TFormulaListItem item(trigonel::CHAINEPOURMODIFIEMENU(permises, id), static_cast<std::int16_t>(id > 210 ? 0 : id));
-    liste.largeurMax = std::max<int>(liste.largeurMax, item.largeur);
-    liste.lignes.push_back(std::move(item));
-    vides.push_back(QString());
+    items.emplace_back(trigonel::CHAINEPOURMODIFIEMENU(permises, id), static_cast<std::int16_t>(id > 210 ? 0 : id));
   }
-  liste.listeBoite->addItems(vides);
-  liste.Redimensionne();
+  liste.AjouteItems(std::move(items));
 }
 
 std::vector<std::string> LignesCommentaire(std::string_view c) {

@@ -67,6 +67,8 @@ class TFormulaListWindow : public TutorWindow {
 
   void AjouteLigne(std::string_view texte);
   void AjouteItem(TFormulaListItem item);
+  // The lines added together, the window resized once for them all.
+  void AjouteItems(std::vector<TFormulaListItem> items);
   void VideListe();
   // Marks the first selectable line of that datum.
   void MarqueDonnee(int valeur);
