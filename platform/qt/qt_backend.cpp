@@ -264,6 +264,24 @@ Point QtBackend::ClientOrigin(Hwnd window) {
   return Point{p.x(), p.y()};
 }
 
+// The widget whose outline is the window's: a frame that holds it as its client (a main window
+// with its menu bar, a captioned child) stands for it.
+Rect QtBackend::WindowScreenRect(Hwnd window) {
+  WindowWidget* w = WidgetOf(window);
+  if (!w) return Backend::WindowScreenRect(window);
+  QWidget* outer = w;
+  while (!outer->isWindow() && outer->parentWidget() &&
+         outer->parentWidget()->property(kFrameProperty).toBool())
+    outer = outer->parentWidget();
+  QRect r;
+  if (outer->isWindow()) {
+    r = outer->frameGeometry();
+  } else {
+    r = QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+  }
+  return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 int QtBackend::ScreenWidth() {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->size().width() : 1024;

@@ -47,6 +47,7 @@ class QtBackend final : public Backend {
   Point CursorPosition() override;
   void MoveCursor(Point screen) override;
   Point ClientOrigin(Hwnd window) override;
+  Rect WindowScreenRect(Hwnd window) override;
 
   void WindowMoved(Hwnd, const Rect&) override;
   void WindowShown(Hwnd, bool) override;

@@ -103,12 +103,19 @@ bool SetCursorPos(int x, int y) {
 Point Backend::ClientOrigin(Hwnd window) {
   Point origin;
   for (Hwnd w = window; w; w = GetParent(w)) {
-    Rect r;
-    if (!GetWindowRect(w, &r)) break;
-    origin.x += r.left;
-    origin.y += r.top;
+    const detail::WindowRecord* r = detail::FindWindow(w);
+    if (!r) break;
+    origin.x += r->bounds.left;
+    origin.y += r->bounds.top;
   }
   return origin;
+}
+
+Rect Backend::WindowScreenRect(Hwnd window) {
+  const detail::WindowRecord* r = detail::FindWindow(window);
+  if (!r) return {};
+  const Point o = r->parent ? ClientOrigin(r->parent) : Point{};
+  return {r->bounds.left + o.x, r->bounds.top + o.y, r->bounds.right + o.x, r->bounds.bottom + o.y};
 }
 
 bool ClientToScreen(Hwnd window, Point* point) {

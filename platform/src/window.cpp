@@ -237,9 +237,8 @@ bool GetClientRect(Hwnd window, Rect* rect) {
 }
 
 bool GetWindowRect(Hwnd window, Rect* rect) {
-  WindowRecord* w = FindWindow(window);
-  if (!w || !rect) return false;
-  *rect = w->bounds;
+  if (!FindWindow(window) || !rect) return false;
+  *rect = CurrentBackend().WindowScreenRect(window);
   return true;
 }
 

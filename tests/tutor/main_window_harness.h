@@ -61,6 +61,10 @@ class HorlogeDeTest : public platform::Backend {
   int ScreenHeight() override { return qt_.ScreenHeight(); }
   int SystemMetric(int i) override { return qt_.SystemMetric(i); }
   void Beep(unsigned t) override { qt_.Beep(t); }
+  platform::Point CursorPosition() override { return qt_.CursorPosition(); }
+  void MoveCursor(platform::Point p) override { qt_.MoveCursor(p); }
+  platform::Point ClientOrigin(platform::Hwnd w) override { return qt_.ClientOrigin(w); }
+  platform::Rect WindowScreenRect(platform::Hwnd w) override { return qt_.WindowScreenRect(w); }
   void WindowMoved(platform::Hwnd w, const platform::Rect& r) override { qt_.WindowMoved(w, r); }
   void WindowShown(platform::Hwnd w, bool s) override { qt_.WindowShown(w, s); }
   void WindowTextChanged(platform::Hwnd w) override { qt_.WindowTextChanged(w); }

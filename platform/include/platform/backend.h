@@ -63,6 +63,9 @@ class PLATFORM_API Backend {
   // rectangles of the platform's table, a top-level window's rectangle being in screen
   // coordinates.
   virtual Point ClientOrigin(Hwnd window);
+  // GetWindowRect: the window's outer rectangle on the screen; the default places the window's
+  // rectangle of the platform's table at its parent's client origin.
+  virtual Rect WindowScreenRect(Hwnd window);
 
   // Notifications of changes the platform made, for the backend to show.
   virtual void WindowMoved(Hwnd, const Rect&) {}

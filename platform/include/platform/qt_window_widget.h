@@ -60,6 +60,10 @@ class PLATFORM_API WindowWidget : public QWidget {
   Hwnd hwnd_;
 };
 
+// A Qt property that a widget holding one WindowWidget as its client (a frame with a caption or a
+// menu bar around it) sets to true: the window's outer rectangle is the frame's.
+inline constexpr char kFrameProperty[] = "platformFrame";
+
 // The virtual-key code of a Qt key event, 0 when it has none.
 PLATFORM_API int VirtualKeyFromQt(int qtKey, bool keypad);
 

@@ -29,6 +29,7 @@ constexpr unsigned WM_ERASEBKGND = 0x0014;
 constexpr unsigned WM_SHOWWINDOW = 0x0018;
 constexpr unsigned WM_SETCURSOR = 0x0020;
 constexpr unsigned WM_ACTIVATEAPP = 0x001C;
+constexpr unsigned WM_GETMINMAXINFO = 0x0024;
 constexpr unsigned WM_KEYFIRST = 0x0100;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
@@ -60,6 +61,16 @@ constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_MOUSELAST = 0x0209;
 constexpr unsigned WM_USER = 0x0400;
+
+// What WM_GETMINMAXINFO asks a window to fill: the size and place it takes when maximised and
+// the limits of its size, in its parent's client coordinates.
+struct MinMaxInfo {
+  Point reserved{};
+  Point maxSize{};
+  Point maxPosition{};
+  Point minTrackSize{};
+  Point maxTrackSize{};
+};
 
 // WM_SYSCOMMAND wParam (its low four bits are the system's own).
 constexpr Wparam SC_SIZE = 0xF000;
@@ -198,9 +209,11 @@ PLATFORM_API bool SetWindowText(Hwnd window, std::string_view text);
 
 // Client rectangle: left and top are 0.
 PLATFORM_API bool GetClientRect(Hwnd window, Rect* rect);
-// The window's rectangle in its parent's client coordinates.
+// The window's outer rectangle (its caption and frame included) in screen coordinates, as the
+// system gives it.
 PLATFORM_API bool GetWindowRect(Hwnd window, Rect* rect);
-// Moves and sizes the window; WM_SIZE follows when the size changed.
+// Moves and sizes the window, in its parent's client coordinates (the screen's for a top-level
+// window); WM_SIZE follows when the size changed.
 PLATFORM_API bool MoveWindow(Hwnd window, int x, int y, int width, int height, bool repaint);
 PLATFORM_API bool ShowWindow(Hwnd window, bool show);
 PLATFORM_API bool IsWindowVisible(Hwnd window);
