@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -529,6 +530,40 @@ TEST_F(MainWindows, CanCloseAsksOnlyForAModifiedWorkAndStaysOnAFailedSave) {
   velmaris::FixeDialoguesTravail({});
 }
 
+// The program as main runs it: its message loop must end, with code 0, once the pupil quits
+// by the menu or by the frame's close button, and the windows must be gone.
+TEST_F(MainWindows, QuitterOrTheCloseButtonEndsTheMessageLoop) {
+  for (const bool parLeMenu : {true, false}) {
+    SCOPED_TRACE(parLeMenu ? "Fichier, Quitter" : "close button");
+    ASSERT_TRUE(Demarre());
+    QPointer<velmaris::TutorFrame> cadre = Principale()->Cadre();
+    bool bloque = false;
+    // Once the loop runs: the pupil quits, and a loop still running later is stuck.
+    QTimer::singleShot(0, [&] {
+      if (parLeMenu) {
+        QAction* quitter = Article(Barre(), "&Fichier", "&Quitter");
+        ASSERT_NE(quitter, nullptr);
+        quitter->trigger();
+      } else {
+        cadre->close();
+      }
+    });
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+      bloque = true;
+      QCoreApplication::exit(1);
+    });
+    garde.start(5000);
+    EXPECT_EQ(application->Execute(), 0);
+    EXPECT_FALSE(bloque) << "the message loop did not end";
+    EXPECT_TRUE(!cadre || !cadre->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    Ferme();
+  }
+}
+
 // The characters drawn by a page picture: (character, x, y).
 struct Caractere {
   char c;
@@ -654,10 +689,12 @@ TEST_F(MainWindows, TheReportWindowGreysTheBarAndHidesTheToolbarUntilItCloses) {
   QPointer<velmaris::TReportWindow> rapport = p->FenetreCompteRendu;
   Commande(602, 35);
   EXPECT_EQ(p->FenetreCompteRendu, rapport) << "no second report window";
-  // Its own closing command tells the main window, which enables the whole bar.
+  // Its own closing command tells the main window, which enables the whole bar but "Règle du
+  // jeu": no situation is being worked on, and the module's state wins.
   Commande(602, 620);
   EXPECT_FALSE(p->FenetreCompteRendu);
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(gris(i)) << i;
+  for (int i : {0, 1, 2, 4}) EXPECT_FALSE(gris(i)) << i;
+  EXPECT_TRUE(gris(3)) << "Règle du jeu with no situation";
   EXPECT_TRUE(p->BarreOutils->isVisible());
 }
 
@@ -719,7 +756,7 @@ TEST_F(MainWindows, TheMemoryReportShowsFreeAndResidentMemory) {
   ASSERT_TRUE(Demarre());
   Commande(507);
   ASSERT_EQ(horloge->boites.size(), 1u);
-  EXPECT_EQ(horloge->boites[0].titre, "Mémoires libres");
+  EXPECT_EQ(horloge->boites[0].titre, platform::Ansi<"Mémoires libres">());
   EXPECT_EQ(velmaris::TexteEtatMemoire(1048576, 20480),
             platform::Ansi<"Mémoire totale libre:=1048576\r\nMémoire occupée par le programme : 20480   \r\n">());
   std::uint64_t libre = 0, residente = 0;

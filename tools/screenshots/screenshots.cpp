@@ -20,13 +20,21 @@
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "platform/window.h"
+#include "../../tests/xvfb_screen.h"
 
 namespace {
 
 QString dossier;
 
+// Under a window manager the server's screen memory (VELMARIS_SCREEN_FILE, Xvfb's -fbdir
+// file) is read: asked through the server, the windows come out black.
 void Photo(const QString& nom) {
   QCoreApplication::processEvents();
+  if (const QByteArray memoire = qgetenv("VELMARIS_SCREEN_FILE"); !memoire.isEmpty()) {
+    QTest::qWait(150);
+    xvfb::EcranXvfb(QString::fromLocal8Bit(memoire)).save(dossier + "/" + nom + ".png");
+    return;
+  }
   QScreen* ecran = QGuiApplication::primaryScreen();
   ecran->grabWindow(0).save(dossier + "/" + nom + ".png");
 }
@@ -116,7 +124,7 @@ int main(int argc, char** argv) {
     Commande(p, 602, 620);
     delete p->Cadre();
     // Once this step has returned to the loop that runs it.
-    QTimer::singleShot(100, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
   });
   QApplication::exec();
   application.Done();

@@ -49,7 +49,9 @@ void TTutorApplication::InitMainWindow() {
 
 int TTutorApplication::Execute() {
   if (MainWindow) {
-    MainWindow->QuandDetruite = [] { QCoreApplication::quit(); };
+    // Not quit(): it asks every top-level window to close first, and the windows of the
+    // program leave closing to their own handlers, so Qt would cancel it.
+    MainWindow->QuandDetruite = [] { QCoreApplication::exit(0); };
     QApplication::exec();
   }
   Done();

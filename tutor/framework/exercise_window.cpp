@@ -110,12 +110,16 @@ TExerciseWindow::~TExerciseWindow() {
   delete Exercice;
   Exercice = nullptr;
   FermeFenetreFigure();
-  if (platform::IsWindow(HandlePrincipale)) {
-    std::string legende = platform::GetWindowText(HandlePrincipale).substr(0, 100);
-    const std::size_t deuxPoints = legende.find(':');
-    if (deuxPoints != std::string::npos) legende.resize(deuxPoints > 0 && legende[deuxPoints - 1] == ' ' ? deuxPoints - 1 : deuxPoints);
-    platform::SetWindowText(HandlePrincipale, legende);
-  }
+  RetablitLegendePrincipale();
+}
+
+void TExerciseWindow::RetablitLegendePrincipale() {
+  if (legendeRetablie_ || !platform::IsWindow(HandlePrincipale)) return;
+  legendeRetablie_ = true;
+  std::string legende = platform::GetWindowText(HandlePrincipale).substr(0, 100);
+  const std::size_t deuxPoints = legende.find(':');
+  if (deuxPoints != std::string::npos) legende.resize(deuxPoints > 0 && legende[deuxPoints - 1] == ' ' ? deuxPoints - 1 : deuxPoints);
+  platform::SetWindowText(HandlePrincipale, legende);
 }
 
 void TExerciseWindow::SetupWindow() { platform::SetFocus(hwnd()); }
@@ -296,6 +300,9 @@ Lresult TExerciseWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       // Before the children go: the figure's popup leaves the bar through the module, which
       // put it there, so that the next figure's popup is inserted once.
       FermeFenetreFigure();
+      // Now, not when the widget is deleted later: the next module's window may have put its
+      // title there meanwhile.
+      RetablitLegendePrincipale();
       return DefaultProc(message, wParam, lParam);
     case WM_AVANTCOMMANDE:
       if (FenetreFigure) FenetreFigure->FermeAnnexesFigure();

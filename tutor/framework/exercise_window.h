@@ -134,6 +134,9 @@ class TExerciseWindow : public TModuleWindow {
                                platform::Lparam lParam) override;
 
  private:
+  // The main window's caption cut back to what it was before this module, once.
+  void RetablitLegendePrincipale();
+  bool legendeRetablie_ = false;
   void Paint();
   void TravailChange();
 };

@@ -389,7 +389,7 @@ void TFigureHostWindow::AfficheRappelsFigure() {
     platform::SendMessage(hwnd(), WM_MENUFIGURE, kMenuFigureActive, 0);
   } else {
     const std::string titre =
-        Coupe(Coupe(platform::GetWindowText(hwnd()), 40) + common::ChaineRessource(id::kRappelDesObjets), 80);
+        Coupe(Coupe(Legende(), 40) + common::ChaineRessource(id::kRappelDesObjets), 80);
     auto* liste = new TRecallWindow(this, titre);
     liste->reponse = kCommandeRappels;
     liste->mode = kListeAffichage;
@@ -410,7 +410,7 @@ void TFigureHostWindow::AfficheCommentaireFigure() {
     FermePopup(fenetreRappel);
     platform::SendMessage(hwnd(), WM_MENUFIGURE, kMenuFigureActive, 0);
   } else {
-    auto* liste = new TRecallWindow(this, Coupe(platform::GetWindowText(hwnd()), 40));
+    auto* liste = new TRecallWindow(this, Coupe(Legende(), 40));
     // Closing it goes through the recall's command.
     liste->reponse = kCommandeRappels;
     liste->mode = kListeAffichage;
@@ -744,7 +744,7 @@ Lresult TFigureHostWindow::EnregistreFigureSous(Lparam) {
 
 void TFigureHostWindow::PrepareImpressionFigure() {
   trigonel::TFigure& f = *figure;
-  const std::string nom = NomSansRepertoireNiExtension(platform::GetWindowText(hwnd()));
+  const std::string nom = NomSansRepertoireNiExtension(Legende());
   if (!trigonel::ILYAQUELQUECHOSEADESSINER(figure)) {
     Boite(common::MessageParametre(id::kRienDessine, nom), common::ChaineRessource(id::kImpressionAbandonnee),
           platform::MB_ICONEXCLAMATION);
@@ -766,7 +766,7 @@ void TFigureHostWindow::PrepareImpressionFigure() {
 void TFigureHostWindow::ImprimeFigure() {
   trigonel::TFigure& f = *figure;
   if (!imprimante) imprimante = std::make_unique<TImprimante>();
-  const std::string nom = NomSansRepertoireNiExtension(platform::GetWindowText(hwnd()));
+  const std::string nom = NomSansRepertoireNiExtension(Legende());
   const platform::Hdc dc = imprimante->CreeContexte();
   if (!dc) {
     Boite(platform::Ansi<"Problème de Printer">(), "Erreur d'impression", platform::MB_TASKMODAL);

@@ -103,7 +103,7 @@ void TFigureHostWindow::SetupWindow() {
 
 std::string TFigureHostWindow::NomFigureFenetre() const {
   if (figure && !figure->nomCourt.texte().empty()) return std::string(figure->nomCourt.texte());
-  if (cheminFigure.empty()) return platform::GetWindowText(hwnd()).substr(0, 120);
+  if (cheminFigure.empty()) return Legende().substr(0, 120);
   return NomSansRepertoireNiExtension(cheminFigure);
 }
 
@@ -159,11 +159,11 @@ void TFigureHostWindow::OuvreBoiteSaisie(unsigned commande) {
   figure->commandeEnAttente = static_cast<std::uint16_t>(commande);
   trigonel::ARRETETOUSLESTIMERS(figure);
   trigonel::INITDIALOGUEBOITESAISIE(figure);
-  const QPoint origine = mapToGlobal(QPoint(0, 0));
+  // On the screen, at its left edge: the figure stays free for the clicks that pick objects.
   const int y = platform::GetSystemMetrics(platform::SM_CYMENU) +
                 platform::GetSystemMetrics(platform::SM_CYCAPTION) + 30;
   if (figure->dialogue) {
-    boiteSaisie = new TInputBox(this, figure->dialogue.get(), origine.x() + 10, origine.y() + y);
+    boiteSaisie = new TInputBox(this, figure->dialogue.get(), 10, y);
     boiteSaisie->MakeWindow();
     boiteSaisie->activateWindow();
   }

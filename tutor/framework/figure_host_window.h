@@ -62,6 +62,8 @@ class TFigureHostWindow : public TutorWindow {
 
   // The figure's short name, else the caption, else the file name of cheminFigure.
   std::string NomFigureFenetre() const;
+  // The caption as the titles of the windows around the figure take it.
+  virtual std::string Legende() const { return platform::GetWindowText(hwnd()); }
 
   // The figure's commands (the message's result is the answer, 0 when it has none).
   std::optional<platform::Lresult> CommandeFigure(unsigned id, platform::Lparam lParam);

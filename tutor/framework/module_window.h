@@ -22,6 +22,9 @@ class TModuleWindow : public TutorWindow {
   // nullptr when the module shows no figure.
   virtual TutorWindow* FenetreFigureOuverte() const = 0;
   virtual void FermeZone() = 0;
+  // Whether the module has rules to show now ("Règle du jeu"); the main window greys the item
+  // again after enabling the whole bar.
+  virtual bool RegleDisponible() const { return false; }
 };
 
 }  // namespace velmaris

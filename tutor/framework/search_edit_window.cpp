@@ -98,6 +98,9 @@ TSearchBox::TSearchBox(QWidget* parent, std::uint16_t ressource, TSearchSettings
   };
   auto caseACocher = [&](const char* texte, QRect rect, bool coche) {
     auto* c = place(new QCheckBox(QString::fromUtf8(texte), this), rect);
+    // Its whole text shows: wider where the font needs it, kept inside the box.
+    const int largeur = std::min(std::max(rect.width(), c->sizeHint().width()), width() - 4);
+    c->setGeometry(std::max(2, std::min(rect.x(), width() - largeur - 2)), rect.y(), largeur, rect.height());
     c->setChecked(coche);
     return c;
   };

@@ -103,7 +103,7 @@ class TSearchEditWindow : public TutorWindow {
   void LanceRecherche(TZoneEditeur& zone);
   // Closing from the title bar: CanClose, then the figure window's command that closes the
   // editor.
-  virtual bool CanClose() { return true; }
+  bool CanClose() override { return true; }
   virtual unsigned CommandeFermeture() const = 0;
   void EnvoieAuParent(unsigned message, platform::Wparam wParam, platform::Lparam lParam);
   // Sizes and shows the editor from its lines, as the figure window places it.

@@ -226,7 +226,10 @@ bool TutorWindow::event(QEvent* e) {
   return WindowWidget::event(e);
 }
 
-TutorFrame::TutorFrame(QWidget* owner) : QMainWindow(owner, Qt::Window) { InstallePorte(); }
+TutorFrame::TutorFrame(QWidget* owner) : QMainWindow(owner, Qt::Window) {
+  InstallePorte();
+  setProperty(platform::qt::kFrameProperty, true);
+}
 
 void TutorFrame::SetClient(TutorWindow* client) {
   setCentralWidget(client);
@@ -292,6 +295,11 @@ void PlaceFenetreAvecLegende(QWidget* fenetre, int x, int y, int largeur, int ha
   if (!w) return;
   const int legende = platform::GetSystemMetrics(platform::SM_CYCAPTION);
   w->resize(std::max(1, largeur), std::max(1, hauteur - legende));
+  // A window of its own lies wholly on the screen, its left and top edges first.
+  if (w->isWindow()) {
+    x = std::max(0, std::min(x, platform::GetSystemMetrics(platform::SM_CXSCREEN) - largeur));
+    y = std::max(0, std::min(y, platform::GetSystemMetrics(platform::SM_CYSCREEN) - hauteur));
+  }
   w->move(x, y);
 }
 

@@ -53,6 +53,8 @@ class TutorWindow : private detail::HandlerSlot, public platform::qt::WindowWidg
 
   // The class library's MakeWindow: SetupWindow, then the window (or its frame) is shown.
   void MakeWindow();
+  // Whether the window may close now; the main window asks its windows before it closes.
+  virtual bool CanClose() { return true; }
 
   static TutorWindow* FromHwnd(platform::Hwnd window);
 
@@ -128,7 +130,8 @@ platform::Point OrigineClient(const QWidget* fenetre);
 
 // Places a window that has a caption the way the system's sizes count: (x, y) is its outer
 // top-left corner on the screen, and its client area is largeur wide and hauteur minus the
-// caption height high.
+// caption height high. A window of its own is moved back onto the screen where it would
+// overflow it.
 void PlaceFenetreAvecLegende(QWidget* fenetre, int x, int y, int largeur, int hauteur);
 
 }  // namespace velmaris

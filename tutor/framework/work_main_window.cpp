@@ -137,6 +137,9 @@ void TWorkMainWindow::Done() {
 }
 
 bool TWorkMainWindow::CanClose() {
+  // Its windows first, as the class library asks them: a figure whose text editor is open stays.
+  for (QWidget* enfant : findChildren<QWidget*>())
+    if (auto* w = dynamic_cast<TutorWindow*>(enfant); w && w->hwnd() && !w->CanClose()) return false;
   if (Travail.Modifie == 0) return true;
   const int reponse = DemandeOuiNonAnnuler(
       platform::Ansi<"Voulez-vous sauvegarder\rle travail effectué ?">(), "Avant de quitter",
@@ -209,6 +212,9 @@ void TWorkMainWindow::OuvreFermeCompteRendu(std::uint16_t code) {
   } else if (code == kCodeFermeCompteRendu) {
     DetruitFenetre(FenetreCompteRendu);
     common::ActiveTousArticlesMenu(MenuPrincipal);
+    // The module's own state wins over enabling every item.
+    if (!FenetreModule || !FenetreModule->RegleDisponible())
+      common::GriseArticleMenu(MenuPrincipal, texte::kRegleDuJeu);
     platform::DrawMenuBar(hwnd());
     if (BarreOutils) {
       BarreOutils->show();
@@ -251,7 +257,7 @@ void TWorkMainWindow::DemandeAbandon() {
 void TWorkMainWindow::AfficheEtatMemoire() {
   std::uint64_t libre = 0, residente = 0;
   MesureMemoire(libre, residente);
-  common::AfficheBoite(TexteEtatMemoire(libre, residente), "Mémoires libres");
+  common::AfficheBoite(TexteEtatMemoire(libre, residente), platform::Ansi<"Mémoires libres">());
 }
 
 void TWorkMainWindow::FusionneMenuFigure(Wparam wParam, Lparam lParam) {
@@ -382,8 +388,8 @@ Lresult TWorkMainWindow::WindowProc(unsigned message, Wparam wParam, Lparam lPar
       return 0;
     case platform::WM_CLOSE:
       if (CanClose()) {
-        Done();
         cadre_->hide();
+        Done();
         cadre_->deleteLater();
       }
       return 0;

@@ -66,7 +66,7 @@ class TWorkMainWindow : public TutorWindow {
   // Runs when the window is gone (the application's end).
   std::function<void()> QuandDetruite;
 
-  bool CanClose();
+  bool CanClose() override;
   void NoteCompteRenduModifie();
   void AjusteZoneModule();
 

@@ -392,8 +392,14 @@ void TSituationModuleWindow::AfficheAideExercice() {
   FenetreAide = OuvreFenetrePages(this, "Aide", 1, *PagesAide);
 }
 
+bool TSituationModuleWindow::RegleDisponible() const {
+  // While a situation is being worked on, before its success.
+  const TSituationExercise* e = Situation();
+  return e && e->Etape == 3 && !e->Retouche;
+}
+
 void TSituationModuleWindow::AfficheRegleDuJeu() {
-  if (FenetreRegle || !Situation()) return;
+  if (FenetreRegle || !RegleDisponible()) return;
   CreeJeuPages(PagesRegle);
   valeurs_.remplitRegle(*PagesRegle, Situation()->Situation);
   FenetreRegle = OuvreFenetrePages(this, Ansi<"Règle du jeu">(), 2, *PagesRegle);

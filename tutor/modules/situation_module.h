@@ -161,6 +161,7 @@ class TSituationModuleWindow : public TExerciseWindow {
                                 std::int16_t& hauteur) override;
 
   TSituationExercise* Situation() const;
+  bool RegleDisponible() const override;
   // The displays of the figure deleted for good; their number (0 for no figure).
   static int SupprimeAffichages(trigonel::TFigure* figure);
 
