@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "application.h"
@@ -31,7 +33,8 @@ QString dossier;
 void Photo(const QString& nom) {
   QCoreApplication::processEvents();
   if (const QByteArray memoire = qgetenv("VELMARIS_SCREEN_FILE"); !memoire.isEmpty()) {
-    QTest::qWait(150);
+    // The server draws what was sent meanwhile; no nested loop, which the opening's wait forbids.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     xvfb::EcranXvfb(QString::fromLocal8Bit(memoire)).save(dossier + "/" + nom + ".png");
     return;
   }
