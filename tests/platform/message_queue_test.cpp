@@ -2,6 +2,7 @@
 
 #include "message_log.h"
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/headless.h"
 #include "platform/window.h"
 
@@ -174,6 +175,27 @@ TEST_F(MessageQueue, PumpStopsAtItsLimitWhenAHandlerPostsToItself) {
   });
   PostMessage(h, WM_USER, 0, 0);
   EXPECT_EQ(headless::Pump(50), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless, a child's rectangle is placed at its parent's client origin: on the screen.
+TEST(WindowRectangles, AChildsRectangleIsInScreenCoordinates) {
+  platform::headless::Reset();
+  const platform::Hwnd haut = platform::CreateWindow(nullptr, {.bounds = {100, 80, 500, 380}});
+  const platform::Hwnd parent = platform::CreateWindow(nullptr, {.parent = haut, .bounds = {20, 30, 320, 230}});
+  const platform::Hwnd enfant = platform::CreateWindow(nullptr, {.parent = parent, .bounds = {5, 7, 55, 47}});
+  platform::Rect r;
+  ASSERT_TRUE(platform::GetWindowRect(haut, &r));
+  EXPECT_EQ(r, (platform::Rect{100, 80, 500, 380}));
+  ASSERT_TRUE(platform::GetWindowRect(enfant, &r));
+  EXPECT_EQ(r, (platform::Rect{125, 117, 175, 157}));
+  platform::Point p{1, 2};
+  ASSERT_TRUE(platform::ClientToScreen(enfant, &p));
+  EXPECT_EQ(p, (platform::Point{126, 119}));
+  platform::headless::Reset();
 }
 
 }  // namespace

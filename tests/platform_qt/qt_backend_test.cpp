@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "../qt_test_application.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/headless.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -364,6 +366,46 @@ TEST_F(QtBackend, TheFocusWindowGetsItsFocusBackAfterABox) {
   RunUntil([&] { return w->hasFocus(); }, 500);
   EXPECT_TRUE(w->hasFocus());
   delete w;
+}
+
+}  // namespace
+
+namespace {
+
+// GetWindowRect answers in screen coordinates, as the system does: a child deep inside a
+// window and a window held by a frame (a captioned or menu-bearing widget around it) alike,
+// and ClientToScreen agrees with it.
+TEST_F(QtBackend, WindowRectanglesAreOnTheScreen) {
+  QWidget haut;
+  haut.setGeometry(100, 80, 400, 300);
+  haut.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&haut));
+  qt::WindowWidget* parent = LoggingWidget(&haut);
+  parent->setGeometry(20, 30, 300, 200);
+  qt::WindowWidget* enfant = LoggingWidget(parent);
+  enfant->setGeometry(5, 7, 50, 40);
+  // A frame: a caption strip of 18 pixels over its client.
+  auto* cadre = new QWidget(parent);
+  cadre->setProperty(qt::kFrameProperty, true);
+  cadre->setGeometry(60, 10, 120, 90);
+  qt::WindowWidget* tenu = LoggingWidget(cadre);
+  tenu->setGeometry(0, 18, 120, 72);
+  haut.show();
+  parent->show();
+  enfant->show();
+  cadre->show();
+  tenu->show();
+  QCoreApplication::processEvents();
+
+  const QPoint o = haut.mapToGlobal(QPoint(0, 0));
+  Rect r;
+  ASSERT_TRUE(GetWindowRect(enfant->hwnd(), &r));
+  EXPECT_EQ(r, (Rect{o.x() + 25, o.y() + 37, o.x() + 75, o.y() + 77}));
+  ASSERT_TRUE(GetWindowRect(tenu->hwnd(), &r));
+  EXPECT_EQ(r, (Rect{o.x() + 80, o.y() + 40, o.x() + 200, o.y() + 130})) << "the frame's outline";
+  Point p{3, 4};
+  ASSERT_TRUE(ClientToScreen(tenu->hwnd(), &p));
+  EXPECT_EQ(p, (Point{o.x() + 83, o.y() + 62}));
 }
 
 }  // namespace

@@ -161,6 +161,19 @@ TEST_F(PageSets, TheScrollingViewFollowsTheRevealedPage) {
   EXPECT_EQ(Codes(), std::vector<unsigned>{7});
 }
 
+TEST_F(PageSets, ARevealedPageWhoseHeadingWouldShowOnlyInPartComesIntoView) {
+  // Page 2 starts at row 9 (135 pixels), less than two rows above the bottom of a view about
+  // 150 pixels high: its heading would show cut, so the view scrolls to two rows above it.
+  Remplit({0, 9, 30, 40}, 1, 1, 200);
+  TPagedWindow* f = Ouvre();
+  TutorScroller* d = f->Vue()->Defileur();
+  ASSERT_TRUE(d);
+  ASSERT_GT(f->Vue()->height(), 135);
+  ASSERT_LT(f->Vue()->height(), 135 + 2 * 15);
+  Appuie(f);
+  EXPECT_EQ(d->YPos, 7);
+}
+
 TEST_F(PageSets, AModalSetDisablesTheMainWindowUntilEitherWayOfClosing) {
   Remplit({0, 6, 12}, 1, 0);
   for (bool parBouton : {true, false}) {

@@ -452,6 +452,28 @@ TEST_F(StyledDialogs, EachKindDrawsItsFrameButtonsTextAndIcon) {
   }
 }
 
+// Painted again (a click on its text, another window passing over), the dialog shows the
+// same picture: its text is not drawn over itself.
+TEST_F(StyledDialogs, ARepaintDrawsTheSamePicture) {
+  QImage premiere;
+  Pilote pilote({[&](TStyledMessageDialog& d) {
+                   premiere = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                   return premiere.pixel(1, 1) == qRgb(0, 128, 128);
+                 },
+                 [&](TStyledMessageDialog& d) {
+                   QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() / 2, 12));
+                   for (int i = 0; i < 3; ++i) {
+                     platform::InvalidateRect(d.hwnd(), nullptr, false);
+                     d.repaint();
+                   }
+                   EXPECT_EQ(d.grab().toImage().convertToFormat(QImage::Format_RGB32), premiere);
+                   return true;
+                 },
+                 Touche('\r')});
+  velmaris::AfficheMessage(" Faux. Le point X n'est pas sur la droite (BC).", "Analyse de votre figure", 0);
+  EXPECT_EQ(pilote.Faites(), 3u);
+}
+
 // The program's icons, kept as program_icons.png: each draws something inside its square.
 TEST_F(StyledDialogs, TheProgramsIconsAreDrawn) {
   const unsigned ids[] = {velmaris::kIconeProgramme,

@@ -82,7 +82,11 @@ void TPageView::RevelePageSuivante() {
   platform::InvalidateRect(hwnd(), &bande, true);
   platform::UpdateWindow(hwnd());
   defileur_->SetRange(150, PlageVerticale(n));
-  if (!RectanglesSeCoupent(defileur_->VersClient(page), client)) {
+  // Its heading shows whole, or the view brings the page in: a page that only touches the
+  // bottom of the view counts as not visible.
+  const platform::Rect montree = defileur_->VersClient(page);
+  const bool enTeteCoupe = montree.top + 2 * Arrondi(L) > client.bottom;
+  if (!RectanglesSeCoupent(montree, client) || enTeteCoupe) {
     const double ligne = std::max(jeu_.HautPage[static_cast<std::size_t>(n - 1)] - 2, 0.0);
     defileur_->ScrollTo(defileur_->XPos, Arrondi(ligne));
   }

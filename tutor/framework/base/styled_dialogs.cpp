@@ -12,6 +12,7 @@
 #include "framework/base/routines.h"
 #include "platform/cursor.h"
 #include "platform/desktop.h"
+#include "platform/gdi.h"
 #include "platform/paint.h"
 #include "scribano/scribano.h"
 
@@ -262,6 +263,10 @@ void TStyledMessageDialog::DessineBoutonStyle(platform::Hdc dc, const TStyledBut
 void TStyledMessageDialog::Paint() {
   platform::PaintStruct ps;
   const platform::Hdc dc = platform::BeginPaint(hwnd(), &ps);
+  // The class background first: text drawn again over itself would thicken.
+  platform::Rect client{};
+  platform::GetClientRect(hwnd(), &client);
+  platform::FillRect(dc, client, static_cast<platform::Hbrush>(platform::GetStockObject(platform::WHITE_BRUSH)));
   scribano::SETTEXTECOUL(dc, 0);
   scribano::EXPFORM(dc, Message, TexteX, TexteY);
   if (Icone) DessineIcone(dc, IconeX, IconeY, Icone);
