@@ -205,6 +205,28 @@ class Bureau : public ::testing::Test {
     }
     return false;
   }
+  // Waits until the window has that name; the name it has then.
+  std::string AttendNom(const std::string& id, const std::string& nom) {
+    const auto fin = std::chrono::steady_clock::now() + 5s;
+    std::string n = Nom(id);
+    while (n != nom && std::chrono::steady_clock::now() < fin) {
+      std::this_thread::sleep_for(100ms);
+      n = Nom(id);
+    }
+    return n;
+  }
+  // Waits until the screen shows a pixel of that colour in the rectangle.
+  bool AttendCouleur(const Rect& r, QRgb couleur) {
+    const auto fin = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < fin) {
+      const QImage e = Ecran();
+      for (int y = std::max(0, r.y); y < std::min(e.height(), r.Bas()); ++y)
+        for (int x = std::max(0, r.x); x < std::min(e.width(), r.Droite()); ++x)
+          if (e.pixel(x, y) == couleur) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
   std::string Nom(const std::string& id) {
     auto l = Xdotool({"getwindowname", id});
     return l.empty() ? std::string() : l.front();
@@ -321,7 +343,8 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
   Active(principale);
   Touches("alt+e");
   Touches("e");
-  EXPECT_EQ(Nom(principale), "VELMARIS : Exercices classiques d'intersections");
+  EXPECT_EQ(AttendNom(principale, "VELMARIS : Exercices classiques d'intersections"),
+            "VELMARIS : Exercices classiques d'intersections");
   Photo("desktop_3_activity.png");
 
   // The first visit describes the activity: SUITE, on the right of the bar along the bottom,
@@ -329,21 +352,24 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
   Clic(client.Droite() - 29, client.Bas() - 18);
   Photo("desktop_4_list.png");
   Clic(client.x + 101, client.y + kHauteurBarreMenus + 81);
-  std::this_thread::sleep_for(1s);
+  // The figure window's caption, active (navy), in the right half under the statement.
+  const Rect zoneFigure{client.x + client.largeur / 2, client.y + kHauteurBarreMenus + 40, client.largeur / 2, 80};
+  EXPECT_TRUE(AttendCouleur(zoneFigure, qRgb(0, 0, 128))) << "no figure window";
   Photo("desktop_5_situation.png");
   SurLEcran("with the situation");
   // Another module and back: the caption names the module shown, once.
   Touches("alt+e");
   Touches("a");
-  EXPECT_EQ(Nom(principale), "VELMARIS : Autres constructions");
+  EXPECT_EQ(AttendNom(principale, "VELMARIS : Autres constructions"), "VELMARIS : Autres constructions");
   Photo("desktop_5a_other.png");
   Touches("alt+e");
   Touches("e");
-  EXPECT_EQ(Nom(principale), "VELMARIS : Exercices classiques d'intersections");
+  EXPECT_EQ(AttendNom(principale, "VELMARIS : Exercices classiques d'intersections"),
+            "VELMARIS : Exercices classiques d'intersections");
   Photo("desktop_5b_back.png");
   Clic(client.Droite() - 29, client.Bas() - 18);
   Clic(client.x + 101, client.y + kHauteurBarreMenus + 81);
-  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(AttendCouleur(zoneFigure, qRgb(0, 0, 128))) << "no figure window";
   Photo("desktop_5c_situation.png");
 
   // F2: the recall list opens over the figure window, 16 pixels into it, its title without
@@ -406,6 +432,16 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
   SurLEcran("with the input box");
   Touches("Escape");
   EXPECT_TRUE(AttendAbsence("Intersection de deux droites"));
+
+  // The report, from its button on the bar: on the screen, then closed by its frame.
+  Clic(client.Droite() - 167, client.Bas() - 18);
+  const std::string rapport = AttendFenetre("Compte-rendu$");
+  ASSERT_FALSE(rapport.empty());
+  Photo("desktop_9_report.png");
+  SurLEcran("with the report");
+  Active(rapport);
+  Touches("alt+F4");
+  EXPECT_TRUE(AttendAbsence("Compte-rendu$"));
 
   // Fichier, Quitter: every window goes and the process ends with 0 within 2 s.
   Active(principale);
