@@ -427,6 +427,45 @@ TEST_F(FigureHost, TheCaptionCarriesTheFocusMarkOnce) {
   }
 }
 
+// The window's outline holds its caption: the client lies under it, the caption shows the
+// title (with the mark while focused) and its box maximises the window over its exercise
+// window exactly, then restores it. The lists' titles take the caption without the mark.
+TEST_F(FigureHost, TheCaptionShowsTheTitleAndItsBoxMaximisesWithinTheExerciseWindow) {
+  velmaris::TFigureCaptionFrame* cadre = fenetre_->Cadre();
+  ASSERT_TRUE(cadre);
+  const int legende = velmaris::TFigureCaptionFrame::HauteurLegende();
+  EXPECT_EQ(cadre->geometry(), QRect(10, 10, 400, 300));
+  EXPECT_EQ(fenetre_->geometry(), QRect(0, legende, 400, 300 - legende));
+  EXPECT_TRUE(cadre->isVisible());
+  platform::Rect r;
+  ASSERT_TRUE(platform::GetWindowRect(fenetre_->hwnd(), &r));
+  const QPoint o = cadre->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(r, (platform::Rect{o.x(), o.y(), o.x() + 400, o.y() + 300}));
+
+  platform::SetFocus(fenetre_->hwnd());
+  Settle();
+  EXPECT_EQ(platform::GetWindowText(fenetre_->hwnd()), "\xA4@\xA4 Figure");
+  EXPECT_EQ(fenetre_->Legende(), "Figure");
+  const QImage active = cadre->grab(QRect(0, 0, cadre->width(), legende)).toImage();
+  EXPECT_EQ(active.pixel(20, legende / 2), qRgb(0, 0, 128)) << "the active caption";
+
+  QTest::mouseClick(cadre, Qt::LeftButton, {}, cadre->RectangleBoite().center());
+  Settle();
+  EXPECT_TRUE(cadre->Maximisee());
+  EXPECT_EQ(cadre->geometry(), QRect(QPoint(0, 0), exercice_->size()));
+  EXPECT_EQ(fenetre_->size(), QSize(exercice_->width(), exercice_->height() - legende));
+  QTest::mouseClick(cadre, Qt::LeftButton, {}, cadre->RectangleBoite().center());
+  Settle();
+  EXPECT_FALSE(cadre->Maximisee());
+  EXPECT_EQ(cadre->geometry(), QRect(10, 10, 400, 300));
+
+  // Closed with its exercise window's figure, the caption goes too.
+  QPointer<velmaris::TFigureCaptionFrame> suivi = cadre;
+  exercice_->FermeFenetreFigure();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(suivi);
+}
+
 TEST_F(FigureHost, ClosingIsRefusedWhileTheTextEditorIsOpen) {
   auto* editeur = new velmaris::TutorWindow(fenetre_, velmaris::GenreFenetre::Popup);
   fenetre_->editeurCommentaire = editeur;

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "platform/desktop.h"
 #include "stand_in_main_window.h"
 
 namespace {
@@ -138,6 +139,32 @@ TEST_F(TutorWindows, TheCloseButtonIsTheSystemCommandClose) {
   principale->frame->close();
   Settle();
   EXPECT_FALSE(platform::IsWindow(handle));
+}
+
+}  // namespace
+
+namespace {
+
+// A window of its own placed past an edge of the screen comes back onto it whole.
+TEST_F(TutorWindows, AWindowOfItsOwnIsPlacedWhollyOnTheScreen) {
+  const int l = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  const int h = platform::GetSystemMetrics(platform::SM_CYSCREEN);
+  const int legende = platform::GetSystemMetrics(platform::SM_CYCAPTION);
+  auto* boite = new FenetreTemoin(principale->client, GenreFenetre::Popup, "boite", offres);
+  const struct {
+    int x, y;
+    QPoint attendu;
+  } cas[] = {
+      {10, 68, {10, 68}},                       // on the screen: where asked
+      {l - 100, 20, {l - 300, 20}},             // past the right edge
+      {-40, h - 50, {0, h - 200}},              // past the left and bottom edges
+  };
+  for (const auto& c : cas) {
+    velmaris::PlaceFenetreAvecLegende(boite, c.x, c.y, 300, 200);
+    EXPECT_EQ(boite->pos(), c.attendu) << c.x << ", " << c.y;
+    EXPECT_EQ(boite->size(), QSize(300, 200 - legende));
+  }
+  delete boite;
 }
 
 }  // namespace
