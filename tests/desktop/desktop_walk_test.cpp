@@ -433,6 +433,43 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
   Touches("Escape");
   EXPECT_TRUE(AttendAbsence("Intersection de deux droites"));
 
+  // The polygon's box, wider than the main window, by the mouse through the figure menu
+  // (Créer, Ligne, Polygone convexe, défini par ses sommets), then its list "Rappels utiles"
+  // by its R button: both wholly on the screen, clear of the figure.
+  {
+    auto survole = [&](int x, int y) {
+      Xdotool({"mousemove", std::to_string(client.x + x), std::to_string(client.y + y)});
+      std::this_thread::sleep_for(500ms);
+    };
+    Active(principale);
+    Clic(client.x + 187, client.y + 8);
+    survole(177, 30);
+    survole(294, 52);
+    survole(407, 52);
+    survole(484, 117);
+    survole(587, 117);
+    Clic(client.x + 670, client.y + 117);
+    const std::string polygone = AttendFenetre("^Polygone convexe$");
+    ASSERT_FALSE(polygone.empty());
+    const Rect p = Geometrie(polygone);
+    EXPECT_GT(p.largeur, client.largeur) << p;
+    EXPECT_LE(p.Bas(), r.y - 16) << p << " covers the figure";
+    Photo("desktop_8a_polygon.png");
+    SurLEcran("with the polygon's box");
+    Clic(p.Droite() - 15, p.y + 44);
+    const std::string rappels = AttendFenetre("^Rappels utiles$");
+    ASSERT_FALSE(rappels.empty());
+    const Rect u = Geometrie(rappels);
+    EXPECT_GE(u.x, p.Droite()) << u;
+    Photo("desktop_8b_polygon_list.png");
+    SurLEcran("with the polygon's list");
+    Active(rappels);
+    Touches("Escape");
+    Active(polygone);
+    Touches("Escape");
+    EXPECT_TRUE(AttendAbsence("^Polygone convexe$"));
+  }
+
   // The report, from its button on the bar: on the screen, then closed by its frame.
   Clic(client.Droite() - 167, client.Bas() - 18);
   const std::string rapport = AttendFenetre("Compte-rendu$");
