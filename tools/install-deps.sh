@@ -5,7 +5,7 @@ packages=(build-essential cmake git pkg-config
           qt6-base-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-          xvfb xauth openbox xdotool libwmf-bin fonts-urw-base35 poppler-utils
+          xvfb xauth openbox xdotool x11-utils libwmf-bin fonts-urw-base35 poppler-utils
           libmuparser-dev libqhull-dev
           clang libclang-rt-14-dev)
 missing=()

@@ -53,6 +53,8 @@ int TTutorApplication::Execute() {
     // program leave closing to their own handlers, so Qt would cancel it.
     MainWindow->QuandDetruite = [] { QCoreApplication::exit(0); };
     QApplication::exec();
+    // The windows disposed on the way out go now, before the records they read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   Done();
   return 0;

@@ -152,7 +152,9 @@ class Bureau : public ::testing::Test {
   std::vector<std::string> Environnement() const {
     std::vector<std::string> env = {"DISPLAY=" + display_, "PATH=/usr/bin:/bin", "HOME=" + dossier_.string(),
                                     "LANG=C.UTF-8", "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + dossier_.string()};
-    if (const char* pdf = std::getenv("VELMARIS_PRINT_PDF")) env.push_back(std::string("VELMARIS_PRINT_PDF=") + pdf);
+    // The sanitizers' settings (their suppressions) reach the program as they reach the test.
+    for (const char* nom : {"VELMARIS_PRINT_PDF", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* v = std::getenv(nom)) env.push_back(std::string(nom) + "=" + v);
     return env;
   }
 
