@@ -257,6 +257,33 @@ class Bureau : public ::testing::Test {
     Xdotool({"key", "--clearmodifiers", "--delay", "60", touches});
     std::this_thread::sleep_for(400ms);
   }
+  // How many of Qt's menus are open: windows named after the program, in its case (the main
+  // window's is in capitals); the search by name does not see them.
+  int MenusOuverts() {
+    int n = 0;
+    for (const std::string& id : Fenetres("")) n += Nom(id) == "Velmaris";
+    return n;
+  }
+  bool AttendMenus(int combien) {
+    const auto fin = std::chrono::steady_clock::now() + 3s;
+    while (MenusOuverts() != combien) {
+      if (std::chrono::steady_clock::now() > fin) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    return true;
+  }
+  // A menu of the bar by its letter (Alt), then its items by theirs, each key once the menu
+  // it acts on is on the screen.
+  void Menu(const std::string& alt, const std::vector<std::string>& lettres) {
+    Xdotool({"key", "--clearmodifiers", "alt+" + alt});
+    for (std::size_t i = 0; i < lettres.size(); ++i) {
+      EXPECT_TRUE(AttendMenus(static_cast<int>(i) + 1)) << "alt+" << alt << " " << lettres[i];
+      Xdotool({"key", lettres[i]});
+    }
+    EXPECT_TRUE(AttendMenus(0)) << "alt+" << alt;
+    std::this_thread::sleep_for(300ms);
+  }
   void Clic(int x, int y, const std::string& touche = {}) {
     Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
     std::this_thread::sleep_for(100ms);
@@ -343,8 +370,7 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
 
   // The intersections by the menu, from the keyboard; the caption names the module.
   Active(principale);
-  Touches("alt+e");
-  Touches("e");
+  Menu("e", {"e"});
   EXPECT_EQ(AttendNom(principale, "VELMARIS : Exercices classiques d'intersections"),
             "VELMARIS : Exercices classiques d'intersections");
   Photo("desktop_3_activity.png");
@@ -360,12 +386,10 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
   Photo("desktop_5_situation.png");
   SurLEcran("with the situation");
   // Another module and back: the caption names the module shown, once.
-  Touches("alt+e");
-  Touches("a");
+  Menu("e", {"a"});
   EXPECT_EQ(AttendNom(principale, "VELMARIS : Autres constructions"), "VELMARIS : Autres constructions");
   Photo("desktop_5a_other.png");
-  Touches("alt+e");
-  Touches("e");
+  Menu("e", {"e"});
   EXPECT_EQ(AttendNom(principale, "VELMARIS : Exercices classiques d'intersections"),
             "VELMARIS : Exercices classiques d'intersections");
   Photo("desktop_5b_back.png");
@@ -421,10 +445,7 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
 
   // An input box of two fields: at the screen's left edge, clear of the figure window.
   Active(principale);
-  Touches("alt+m");
-  Touches("c");
-  Touches("p");
-  Touches("i");
+  Menu("m", {"c", "p", "i"});
   const std::string boite = AttendFenetre("Intersection de deux droites");
   ASSERT_FALSE(boite.empty());
   const Rect b = Geometrie(boite);
@@ -484,7 +505,8 @@ TEST_F(Bureau, APupilsWalkOpensEachWindowInItsPlaceAndQuitterEndsTheProgram) {
 
   // Fichier, Quitter: every window goes and the process ends with 0 within 2 s.
   Active(principale);
-  Touches("alt+f");
+  Xdotool({"key", "--clearmodifiers", "alt+f"});
+  EXPECT_TRUE(AttendMenus(1));
   const auto debut = std::chrono::steady_clock::now();
   Xdotool({"key", "q"});
   const std::optional<int> statut = velmaris_.Attend(2s);
