@@ -20,6 +20,7 @@
 #include "framework/figure_host/tutor_figure_window.h"
 #include "language/creation_dialog.h"
 #include "platform/cp1252.h"
+#include "platform/desktop.h"
 #include "platform/qt_text.h"
 #include "platform/gdi.h"
 #include "platform/menu.h"
@@ -244,6 +245,28 @@ TEST_F(FigureHost, EnterInAFieldValidatesAndArrowsGoRoundTheFields) {
   Settle();
   EXPECT_EQ(Boite(), nullptr);
   EXPECT_NE(Numero("I"), 0);
+}
+
+// The polygon's box: each prompt clear of its field (above it or beside it), the box at the
+// screen's left edge and on the screen.
+TEST_F(FigureHost, ThePolygonsBoxShowsEachPromptWholeAndLiesOnTheScreen) {
+  exercice_->RouteCommande(60, 0);
+  TInputBox* boite = Boite();
+  ASSERT_NE(boite, nullptr);
+  ASSERT_GE(boite->nombreLignes, 2);
+  for (int i = 1; i <= boite->nombreLignes; ++i) {
+    const velmaris::TFormulaStatic* invite = boite->invites[static_cast<std::size_t>(i)];
+    const QLineEdit* champ = boite->champs[static_cast<std::size_t>(i - 1)];
+    ASSERT_TRUE(invite && champ) << i;
+    EXPECT_FALSE(invite->geometry().intersects(champ->geometry())) << "line " << i;
+  }
+  // At x 10, or from the screen's left edge when that would push it past the right one (the
+  // test's screen may be narrower than the box).
+  const QRect cadre = boite->frameGeometry();
+  const int largeurEcran = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  EXPECT_EQ(cadre.left(), cadre.width() <= largeurEcran - 10 ? 10 : std::max(0, largeurEcran - cadre.width()));
+  EXPECT_GE(cadre.top(), 0);
+  EXPECT_LE(cadre.bottom(), platform::GetSystemMetrics(platform::SM_CYSCREEN));
 }
 
 TEST_F(FigureHost, ACreationCommandWhileABoxIsOpenReplacesIt) {

@@ -327,6 +327,9 @@ TInputBox::TInputBox(TutorWindow* fenetreFigure, trigonel::TCreationDialog* d, i
       yCourant += kHauteurChamp + kEcart;
     } else {
       droiteLignes = std::max(droiteLignes, droite);
+      // Above its field the prompt takes the row's top: lowered as beside a field, the field
+      // would cover its foot.
+      if (TFormulaStatic* p = invites[static_cast<std::size_t>(i)]) p->move(p->x(), yCourant);
       champ->setGeometry(kMarge + kEcart, yCourant + 16, largeurChamp, kHauteurChamp);
       droiteLignes = std::max(droiteLignes, kMarge + kEcart + largeurChamp);
       yCourant += 41 + kEcart;
