@@ -44,8 +44,9 @@ dictionary() {
 max_len() {
   case "$1" in
     figure_text) echo 8192 ;;
-    metafile_player | saved_work) echo 16384 ;;
-    figure_text_file) echo 70000 ;;
+    metafile_player) echo 16384 ;;
+    # Room for an entry text as long as its length word allows.
+    saved_work | figure_text_file) echo 70000 ;;
     *) echo 600 ;;
   esac
 }
