@@ -433,6 +433,7 @@ void TFigureTextWindow::ImprimeTexte() {
   const std::string selection = TexteSelectionne();
   if (!RemetPage()) return;
   TTextPrintout impression(titre, Texte.TexteComplet, selection);
+  impression.Document = CheminFichier;
   // In place of the print dialog's choice: a selection may be printed alone.
   unsigned options = 0;
   if (!selection.empty() &&

@@ -1,9 +1,15 @@
 #include "framework/report_window.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "framework/program_strings.h"
 #include "framework/report_printout.h"
@@ -11,8 +17,10 @@
 #include "framework/search_edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
+#include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/paint.h"
 #include "platform/qt_text.h"
 #include "scribano/scribano.h"
@@ -31,6 +39,62 @@ constexpr int kEchellePressePapiers = 27;
 bool Contient(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
+
+// The bytes a piece of the edit's text takes in the report: a line break is CR LF.
+std::size_t Octets(const QString& texte) {
+  std::size_t n = 0;
+  for (const QChar c : texte)
+    n += c == QChar('\n') || c == QChar('\r') || c == QChar::ParagraphSeparator ? 2 : 1;
+  return n;
+}
+
+// The edit of an entry's text, which takes no more than the saved-work file keeps: a key, a
+// paste, a drop or an input-method text that would go past it is refused with a message, and
+// the text stays as it was.
+class EditionEntree final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    std::size_t ajout = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      ajout = 2;
+    } else {
+      for (const QChar c : e->text())
+        if (c == QChar('\t') || c.unicode() >= 0x20) ++ajout;
+      // Ctrl+V and Shift+Ins go through insertFromMimeData.
+    }
+    if (ajout > 0 && !Accepte(ajout)) return;
+    QPlainTextEdit::keyPressEvent(e);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source && source->hasText() && !Accepte(Octets(source->text()))) return;
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    if (!e->commitString().isEmpty() && !Accepte(Octets(e->commitString()))) {
+      e->accept();
+      return;
+    }
+    QPlainTextEdit::inputMethodEvent(e);
+  }
+
+ private:
+  // Whether ajout more bytes, in the place of the selection, still fit; when not, says so.
+  // The document's counts are kept by the document itself: no copy of the text is made.
+  bool Accepte(std::size_t ajout) {
+    const QTextDocument* d = document();
+    const auto longueur = static_cast<std::size_t>(d->characterCount() - 1 + d->blockCount() - 1);
+    const std::size_t choisi = textCursor().hasSelection() ? Octets(textCursor().selectedText()) : 0;
+    if (longueur - std::min(longueur, choisi) + ajout <= kLongueurTexteEntreeMax) return true;
+    common::AfficheBoiteStyle(
+        platform::Ansi<"Ce texte a atteint sa longueur maximale\r(65534 caractères) : "
+                       "le compte-rendu n'en garde pas plus.">(),
+        "Compte-rendu", platform::MB_ICONEXCLAMATION);
+    return false;
+  }
+};
 
 std::string Legende(TutorWindow* principale) {
   std::string legende = principale ? platform::GetWindowText(principale->hwnd()) : std::string();
@@ -189,7 +253,7 @@ void TReportWindow::MetAJourEditions() {
     const bool visible = (0 < b && b < hauteur_) || (0 < b + h && b + h < hauteur_);
     if (visible) {
       if (Edition[k]) continue;
-      auto* edition = new QPlainTextEdit(this);
+      auto* edition = new EditionEntree(this);
       edition->setProperty("id", IdEdition(i));
       edition->setGeometry(5, b,
                            largeur_ - 2 * platform::GetSystemMetrics(platform::SM_CXVSCROLL) - 50,
@@ -295,6 +359,7 @@ void TReportWindow::Imprime() {
   if (!Rapport) return;
   RangeTextes();
   TReportPrintout impression("Compte-rendu", *Rapport);
+  impression.Document = NomDocument;
   Imprimante.Imprime(this, impression);
 }
 
