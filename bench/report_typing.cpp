@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/report.h"
-#include "framework/report_window.h"
-#include "framework/tutor_window.h"
+#include "framework/work/report.h"
+#include "framework/work/report_window.h"
+#include "framework/base/tutor_window.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 

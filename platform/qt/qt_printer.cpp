@@ -168,7 +168,7 @@ bool PrinterSetupDialog(Hwnd owner) {
   const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
   const char* pdf = std::getenv(kPrintToPdfVariable);
   const QString sortie = pdf && *pdf      ? QString::fromUtf8("fichier PDF ") + QString::fromLocal8Bit(pdf)
-                         : defaut.isNull() ? QString::fromUtf8("aucune : l'impression se fait dans un fichier PDF")
+                         : defaut.isNull() ? QString::fromUtf8("un fichier PDF")
                                            : PrinterLabel(defaut);
   forme->addRow(QString::fromUtf8("Imprimante :"), new QLabel(sortie));
   auto* papier = new QComboBox;

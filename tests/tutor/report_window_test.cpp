@@ -1,4 +1,4 @@
-#include "framework/report_window.h"
+#include "framework/work/report_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +21,8 @@
 #include <cstdlib>
 
 #include "../textlib/recorded_calls.h"
-#include "framework/file_chooser.h"
-#include "framework/program_strings.h"
+#include "framework/base/file_chooser.h"
+#include "framework/base/program_strings.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
@@ -520,6 +520,12 @@ class PiloteDeTest : public PiloteSysteme {
   std::string pdfImprimante_;
 };
 
+// The file chooser enters the folders it shows: the tests' current folder comes back after.
+struct GardeDossierCourant {
+  QString avant = QDir::currentPath();
+  ~GardeDossierCourant() { QDir::setCurrent(avant); }
+};
+
 // Runs pas on each modal widget that comes up, once, while the command runs.
 void PendantLaCommande(const std::function<void(QWidget*)>& pas, const std::function<void()>& commande) {
   QPointer<QWidget> dernier;
@@ -537,6 +543,7 @@ void PendantLaCommande(const std::function<void(QWidget*)>& pas, const std::func
 // Without a printer, the print command asks for a PDF file in the program's chooser, under
 // the name of the work; the file is written where the pupil said.
 TEST_F(ReportWindow, WithoutAPrinterThePrintGoesToThePdfFileChosen) {
+  const GardeDossierCourant garde;
   EcritTroisEntrees(Rapport());
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
@@ -582,6 +589,7 @@ TEST_F(ReportWindow, WithoutAPrinterThePrintGoesToThePdfFileChosen) {
 
 // With printers, the print dialog offers them, the default first and chosen, and a PDF file.
 TEST_F(ReportWindow, WithPrintersThePrintDialogOffersThemAndAPdfFile) {
+  const GardeDossierCourant garde;
   EcritTroisEntrees(Rapport());
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
@@ -592,7 +600,6 @@ TEST_F(ReportWindow, WithPrintersThePrintDialogOffersThemAndAPdfFile) {
   PiloteDeTest* p = pilote.get();
   f->Imprimante = TImprimante(std::move(pilote));
   // Without a work's name, the PDF is proposed in the current folder.
-  const QString avant = QDir::currentPath();
   QDir::setCurrent(dossier.path());
 
   std::vector<std::string> vus;
@@ -628,7 +635,6 @@ TEST_F(ReportWindow, WithPrintersThePrintDialogOffersThemAndAPdfFile) {
       [&] {
         for (int k = 0; k < 3; ++k) Choisit(f, texte::kImprimerCompteRendu);
       });
-  QDir::setCurrent(avant);
   const std::string dialogue = "dialog Salle 12* Bureau Un fichier PDF";
   EXPECT_EQ(vus, (std::vector<std::string>{dialogue, dialogue, "chooser Compte-rendu.PDF", dialogue}));
   EXPECT_EQ(p->choisies, std::vector<std::string>{"Bureau"});
