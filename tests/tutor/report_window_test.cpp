@@ -18,11 +18,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdlib>
 
 #include "../textlib/recorded_calls.h"
 #include "framework/base/file_chooser.h"
 #include "framework/base/program_strings.h"
+#include "framework/editors/search_edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
@@ -500,6 +502,80 @@ TEST_F(ReportWindow, AnEntryTextStopsAtTheLongestTheFileKeeps) {
   EXPECT_EQ(horloge->boites.size(), 3u);
   f->RangeTextes();
   EXPECT_EQ(Rapport().Entrees[0].Texte, std::string(n, 'x') + "ayw");
+}
+
+// A long line is shown as paragraphs of at most 1000 characters, so that a key costs the
+// layout of one of them; the text the pupil edits is the line all the same: keys that erase
+// take the pupil's characters, a copy holds the line, and the report gets it back whole.
+TEST_F(ReportWindow, ALongLineIsEditedAsOneLine) {
+  std::string ligne;
+  for (int mot = 0; ligne.size() < 3000; ++mot) ligne += "mot" + std::to_string(mot) + " ";
+  const std::string texte = "Premier\r\n" + ligne + "\r\nFin";
+  FixeTexteEntree(Rapport(), 1, "Titre", 6, texte);
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f && f->Edition[1]);
+  QPlainTextEdit* edition = f->Edition[1];
+  ASSERT_GE(edition->document()->blockCount(), 5);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, texte);
+
+  // The second paragraph of the line starts after a blank: Backspace at its start erases
+  // that blank, Delete at the first paragraph's end the character after it.
+  const QTextBlock suite = edition->document()->findBlockByNumber(2);
+  // "Premier" and its break are 8 positions, the first paragraph ends with the mark and a
+  // break: in the report's text, with CR LF, the cut is one before the paragraph's position.
+  const auto coupe = static_cast<std::size_t>(suite.position()) - 1;
+  ASSERT_EQ(texte[coupe - 1], ' ');
+  QTextCursor c = edition->textCursor();
+  c.setPosition(suite.position());
+  edition->setTextCursor(c);
+  QTest::keyClick(edition, Qt::Key_Backspace);
+  std::string attendu = texte;
+  attendu.erase(coupe - 1, 1);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  c = edition->textCursor();
+  c.movePosition(QTextCursor::EndOfBlock);
+  edition->setTextCursor(c);
+  QTest::keyClick(edition, Qt::Key_Delete);
+  attendu.erase(coupe - 1, 1);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  // A line break typed there is the pupil's.
+  QTest::keyClick(edition, Qt::Key_Return);
+  attendu.insert(coupe - 1, "\r\n");
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+
+  // The whole copied holds the text without the marks; pasted back, it is the same text.
+  QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edition, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), VersEditeur(attendu));
+  QTest::keyClick(edition, Qt::Key_V, Qt::ControlModifier);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  EXPECT_TRUE(horloge->boites.empty());
+}
+
+// A character the report's texts cannot hold is refused with a message, typed or pasted.
+TEST_F(ReportWindow, ACharacterTheReportCannotHoldIsRefused) {
+  FixeTexteEntree(Rapport(), 1, "Titre", 4, "angle ");
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f && f->Edition[1]);
+  QPlainTextEdit* edition = f->Edition[1];
+  QTest::mouseClick(edition->viewport(), Qt::LeftButton);
+  QTest::keyClick(edition, Qt::Key_End, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, edition, Qt::Key_unknown, QString::fromUtf8("α"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("égal à π"));
+  QTest::keyClick(edition, Qt::Key_V, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, edition, Qt::Key_Eacute, QString::fromUtf8("é"), {});
+  Settle();
+  ASSERT_EQ(horloge->boites.size(), 2u);
+  EXPECT_EQ(horloge->boites[0].texte,
+            platform::Ansi<"Ce texte contient un caractère que le compte-rendu\rne peut pas garder : "
+                           "il n'est pas inséré.">());
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, platform::Ansi<"angle é">());
 }
 
 // In the place of the system's printers, the ones a test names; each print is written to a

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -40,40 +41,127 @@ bool Contient(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
-// The bytes a piece of the edit's text takes in the report: a line break is CR LF.
+// The edit lays out a paragraph whole at each key: a paragraph of tens of thousands of
+// characters would take tens of milliseconds a key. A long line is therefore shown as
+// paragraphs of at most kParagrapheMax characters, cut after a blank where there is one; the
+// first of each pair ends with kSuite, an invisible mark, and the pair stands for one line of
+// the text.
+constexpr int kParagrapheMax = 1000;
+constexpr QChar kSuite(0x200B);
+
+bool EstSuite(const QTextDocument* d, int position) {
+  return position >= 0 && d->characterAt(position) == kSuite;
+}
+
+// The text shown for the report's text (lines separated by LF).
+QString VersParagraphes(const QString& texte) {
+  QString sortie;
+  sortie.reserve(texte.size() + texte.size() / kParagrapheMax * 2 + 2);
+  qsizetype debut = 0;
+  while (debut <= texte.size()) {
+    qsizetype fin = texte.indexOf(QChar('\n'), debut);
+    if (fin < 0) fin = texte.size();
+    qsizetype p = debut;
+    while (fin - p > kParagrapheMax) {
+      const qsizetype blanc = texte.lastIndexOf(QChar(' '), p + kParagrapheMax - 1);
+      const qsizetype coupe = blanc >= p + kParagrapheMax / 2 ? blanc + 1 : p + kParagrapheMax;
+      sortie += QStringView(texte).mid(p, coupe - p);
+      sortie += kSuite;
+      sortie += QChar('\n');
+      p = coupe;
+    }
+    sortie += QStringView(texte).mid(p, fin - p);
+    if (fin < texte.size()) sortie += QChar('\n');
+    debut = fin + 1;
+  }
+  return sortie;
+}
+
+// The text a shown one stands for: the marks and the breaks after them go.
+QString DepuisParagraphes(QString texte) {
+  texte.replace(QString(kSuite) + QChar('\n'), QString());
+  texte.remove(kSuite);
+  return texte;
+}
+
+// The bytes a piece of the edit's text takes in the report: a line break is CR LF; a mark
+// and the break after it take none.
 std::size_t Octets(const QString& texte) {
   std::size_t n = 0;
-  for (const QChar c : texte)
+  for (qsizetype i = 0; i < texte.size(); ++i) {
+    const QChar c = texte[i];
+    if (c == kSuite) {
+      if (i + 1 < texte.size() && (texte[i + 1] == QChar('\n') || texte[i + 1] == QChar::ParagraphSeparator))
+        ++i;
+      continue;
+    }
     n += c == QChar('\n') || c == QChar('\r') || c == QChar::ParagraphSeparator ? 2 : 1;
+  }
   return n;
 }
 
+// Whether each character has its place in the report's Windows-1252 text.
+bool Representable(const QString& texte) {
+  for (const QChar c : texte)
+    if (c != QChar('?') && c != kSuite && platform::UnicodeToCp1252(c.unicode()) == '?')
+      return false;
+  return true;
+}
+
 // The edit of an entry's text, which takes no more than the saved-work file keeps: a key, a
-// paste, a drop or an input-method text that would go past it is refused with a message, and
-// the text stays as it was.
+// paste, a drop or an input-method text that would go past it, or that holds a character the
+// report's texts cannot hold, is refused with a message, and the text stays as it was.
 class EditionEntree final : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
+  void FixeTexte(std::string_view texte) { setPlainText(VersParagraphes(VersEditeur(texte))); }
+  std::string Texte() const { return DepuisEditeur(DepuisParagraphes(toPlainText())); }
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     std::size_t ajout = 0;
+    QString tape;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
       ajout = 2;
     } else {
       for (const QChar c : e->text())
-        if (c == QChar('\t') || c.unicode() >= 0x20) ++ajout;
+        if (c == QChar('\t') || c.unicode() >= 0x20) tape += c;
+      ajout = Octets(tape);
       // Ctrl+V and Shift+Ins go through insertFromMimeData.
     }
-    if (ajout > 0 && !Accepte(ajout)) return;
+    if (ajout > 0 && !Accepte(tape, ajout)) return;
+    if (e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
+      // The marks are not the pupil's: a key that erases takes the character beyond them.
+      const QTextDocument* d = document();
+      QTextCursor c = textCursor();
+      int p = c.position();
+      if (e->key() == Qt::Key_Backspace) {
+        if (EstSuite(d, p - 1)) p -= 1;
+        else if (EstSuite(d, p - 2) && d->characterAt(p - 1) == QChar::ParagraphSeparator) p -= 2;
+      } else if (e->key() == Qt::Key_Delete) {
+        if (EstSuite(d, p)) p += 2;
+        else if (EstSuite(d, p - 1)) p += 1;
+      }
+      if (p != c.position()) {
+        c.setPosition(p);
+        setTextCursor(c);
+      }
+    }
     QPlainTextEdit::keyPressEvent(e);
   }
   void insertFromMimeData(const QMimeData* source) override {
-    if (source && source->hasText() && !Accepte(Octets(source->text()))) return;
+    if (source && source->hasText() && !Accepte(source->text(), Octets(source->text()))) return;
     QPlainTextEdit::insertFromMimeData(source);
   }
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* donnees = new QMimeData;
+    donnees->setText(DepuisParagraphes(textCursor().selection().toPlainText()));
+    return donnees;
+  }
   void inputMethodEvent(QInputMethodEvent* e) override {
-    if (!e->commitString().isEmpty() && !Accepte(Octets(e->commitString()))) {
+    const QString texte = e->commitString();
+    if (!texte.isEmpty() && !Accepte(texte, Octets(texte))) {
       e->accept();
       return;
     }
@@ -81,11 +169,22 @@ class EditionEntree final : public QPlainTextEdit {
   }
 
  private:
-  // Whether ajout more bytes, in the place of the selection, still fit; when not, says so.
-  // The document's counts are kept by the document itself: no copy of the text is made.
-  bool Accepte(std::size_t ajout) {
+  // Whether texte, of ajout bytes, may go in the place of the selection; when not, says why.
+  // The document's counts are its own: no copy of the text is made.
+  bool Accepte(const QString& texte, std::size_t ajout) {
+    if (!Representable(texte)) {
+      common::AfficheBoiteStyle(
+          platform::Ansi<"Ce texte contient un caractère que le compte-rendu\rne peut pas "
+                         "garder : il n'est pas inséré.">(),
+          "Compte-rendu", platform::MB_ICONEXCLAMATION);
+      return false;
+    }
     const QTextDocument* d = document();
-    const auto longueur = static_cast<std::size_t>(d->characterCount() - 1 + d->blockCount() - 1);
+    std::size_t marques = 0;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+      if (EstSuite(d, b.position() + b.length() - 2)) ++marques;
+    const auto longueur =
+        static_cast<std::size_t>(d->characterCount() - 1 + d->blockCount() - 1) - 3 * marques;
     const std::size_t choisi = textCursor().hasSelection() ? Octets(textCursor().selectedText()) : 0;
     if (longueur - std::min(longueur, choisi) + ajout <= kLongueurTexteEntreeMax) return true;
     common::AfficheBoiteStyle(
@@ -261,7 +360,7 @@ void TReportWindow::MetAJourEditions() {
       edition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      edition->setPlainText(VersEditeur(e.Texte));
+      edition->FixeTexte(e.Texte);
       connect(edition, &QPlainTextEdit::textChanged, this, [this] {
         if (QuandTexteModifie) QuandTexteModifie();
       });
@@ -278,7 +377,8 @@ void TReportWindow::MetAJourEditions() {
 void TReportWindow::RangeTexte(int i) {
   TReportEntry* e = Rapport ? EntreeCompteRendu(*Rapport, i) : nullptr;
   if (!e) return;
-  if (QPlainTextEdit* edition = Edition[static_cast<std::size_t>(i)]) e->Texte = DepuisEditeur(edition->toPlainText());
+  if (auto* edition = static_cast<EditionEntree*>(Edition[static_cast<std::size_t>(i)].data()))
+    e->Texte = edition->Texte();
 }
 
 void TReportWindow::RangeTextes() {
