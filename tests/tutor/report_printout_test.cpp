@@ -223,9 +223,11 @@ TEST_F(ReportPrintout, ATextTallerThanThePageGoesOnOverTheFollowingPages) {
     if (t.p.x >= 406 && t.texte != " ") parLigne[{t.page, t.p.y}] += t.texte;
   std::vector<std::string> lus;
   int derniere = 0;
+  std::map<int, int> lignesParPage;
   for (const auto& [place, t] : parLigne) {
     if (t.rfind("texte", 0) != 0) continue;
     lus.push_back(t);
+    ++lignesParPage[place.first];
     EXPECT_LE(place.second, 45 + 710) << t << " runs past the page's usable height";
     derniere = std::max(derniere, place.first);
   }
@@ -235,6 +237,10 @@ TEST_F(ReportPrintout, ATextTallerThanThePageGoesOnOverTheFollowingPages) {
   EXPECT_EQ(lus, attendu);
   EXPECT_GE(derniere, 3);
   EXPECT_EQ(p->page, derniere);
+  // The text starts under the picture, on the rest of page 1 (710 - 115: 37 lines under its
+  // title), then takes whole pages (710: 44 lines).
+  EXPECT_EQ(lignesParPage[1], 37);
+  EXPECT_EQ(lignesParPage[2], 44);
 }
 
 }  // namespace

@@ -128,17 +128,24 @@ void TReportPrintout::CoupeTextesLongs() {
   if (coupePour_ == HauteurUtile) return;
   coupePour_ = HauteurUtile;
   const int L = std::max(1, static_cast<int>(scribano::HAUT()));
+  // The pages as FinDePage fills them: somme is the height taken on the current page.
+  int somme = 0;
+  auto place = [&](int hauteur) { somme = somme > 0 && somme + hauteur <= HauteurUtile ? somme + hauteur : hauteur; };
   std::vector<Bloc> blocs;
   for (Bloc& bloc : Blocs) {
     if (!bloc.Texte || bloc.Hauteur <= HauteurUtile) {
+      place(bloc.Hauteur);
       blocs.push_back(std::move(bloc));
       continue;
     }
-    // Each piece takes the lines that fit its page, at least one so that printing advances.
+    // The first piece takes the rest of the current page when a few lines fit there; each
+    // other piece a page, at least one line so that printing advances.
     const int haut = bloc.Titre.empty() ? 0 : Arrondi(1.5 * L);
-    const auto parPiece = static_cast<std::size_t>(std::max(1, (HauteurUtile - haut - L) / L));
+    const auto parPage = static_cast<std::size_t>(std::max(1, (HauteurUtile - haut - L) / L));
+    const int resteLignes = somme > 0 ? (HauteurUtile - somme - haut - L) / L : 0;
+    std::size_t parPiece = resteLignes >= 3 ? static_cast<std::size_t>(resteLignes) : parPage;
     platform::DeleteMetaFile(bloc.Image);
-    for (std::size_t premiere = 0; premiere < bloc.Lignes.size(); premiere += parPiece) {
+    for (std::size_t premiere = 0; premiere < bloc.Lignes.size(); premiere += parPiece, parPiece = parPage) {
       Bloc piece;
       piece.Texte = true;
       piece.Titre = bloc.Titre;
@@ -146,6 +153,7 @@ void TReportPrintout::CoupeTextesLongs() {
       piece.Lignes.assign(bloc.Lignes.begin() + static_cast<std::ptrdiff_t>(premiere),
                           bloc.Lignes.begin() + static_cast<std::ptrdiff_t>(fin));
       DessineTexte(piece, premiere == 0);
+      place(piece.Hauteur);
       blocs.push_back(std::move(piece));
     }
   }
