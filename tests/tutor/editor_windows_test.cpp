@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -635,6 +636,24 @@ TEST_F(Editors, TheCommentEditorAsksOnlyWhenClosingAChangedText) {
   pilote.Bouton("Oui");
   Ferme(e);
   EXPECT_EQ(figure_->recus, (std::vector<std::string>{"commentaire", "272 168", "168"}));
+}
+
+// The editors' texts are the program's Windows-1252 texts: a character they lack, typed or
+// pasted, is refused with a message rather than kept as '?'; the text stays as it was.
+TEST_F(Editors, ACharacterTheProgramsTextsLackIsRefused) {
+  TCommentWindow* e = OuvreCommentaire("angle ");
+  QTest::keyClick(e->Editeur, Qt::Key_End, Qt::ControlModifier);
+  Pilote pilote;
+  QTest::sendKeyEvent(QTest::Click, e->Editeur, Qt::Key_unknown, QString::fromUtf8("α"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("égal à π"));
+  QTest::keyClick(e->Editeur, Qt::Key_V, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, e->Editeur, Qt::Key_Eacute, QString::fromUtf8("é"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("gal à ½"));
+  QTest::keyClick(e->Editeur, Qt::Key_V, Qt::ControlModifier);
+  const std::string refus = U("Caractère refusé|Ce texte contient un caractère que le programme\nne peut pas "
+                              "garder : il n'est pas inséré.");
+  EXPECT_EQ(pilote.vues, (std::vector<std::string>{refus, refus}));
+  EXPECT_EQ(e->TexteEditeur(), U("angle égal à ½"));
 }
 
 TEST_F(Editors, PrintingALongTextGivesItsPages) {

@@ -572,7 +572,7 @@ TEST_F(ReportWindow, ACharacterTheReportCannotHoldIsRefused) {
   Settle();
   ASSERT_EQ(horloge->boites.size(), 2u);
   EXPECT_EQ(horloge->boites[0].texte,
-            platform::Ansi<"Ce texte contient un caractère que le compte-rendu\rne peut pas garder : "
+            platform::Ansi<"Ce texte contient un caractère que le programme\rne peut pas garder : "
                            "il n'est pas inséré.">());
   f->RangeTextes();
   EXPECT_EQ(Rapport().Entrees[0].Texte, platform::Ansi<"angle é">());

@@ -100,37 +100,18 @@ std::size_t Octets(const QString& texte) {
   return n;
 }
 
-// Whether each character has its place in the report's Windows-1252 text.
-bool Representable(const QString& texte) {
-  for (const QChar c : texte)
-    if (c != QChar('?') && c != kSuite && platform::UnicodeToCp1252(c.unicode()) == '?')
-      return false;
-  return true;
-}
-
 // The edit of an entry's text, which takes no more than the saved-work file keeps: a key, a
-// paste, a drop or an input-method text that would go past it, or that holds a character the
-// report's texts cannot hold, is refused with a message, and the text stays as it was.
-class EditionEntree final : public QPlainTextEdit {
+// paste, a drop or an input-method text that would go past it is refused with a message, and
+// the text stays as it was (as one holding a character the program's texts lack).
+class EditionEntree final : public TEditionTexte {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using TEditionTexte::TEditionTexte;
 
   void FixeTexte(std::string_view texte) { setPlainText(VersParagraphes(VersEditeur(texte))); }
   std::string Texte() const { return DepuisEditeur(DepuisParagraphes(toPlainText())); }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    std::size_t ajout = 0;
-    QString tape;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      ajout = 2;
-    } else {
-      for (const QChar c : e->text())
-        if (c == QChar('\t') || c.unicode() >= 0x20) tape += c;
-      ajout = Octets(tape);
-      // Ctrl+V and Shift+Ins go through insertFromMimeData.
-    }
-    if (ajout > 0 && !Accepte(tape, ajout)) return;
     if (e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
       // The marks are not the pupil's: a key that erases takes the character beyond them.
       const QTextDocument* d = document();
@@ -148,37 +129,16 @@ class EditionEntree final : public QPlainTextEdit {
         setTextCursor(c);
       }
     }
-    QPlainTextEdit::keyPressEvent(e);
-  }
-  void insertFromMimeData(const QMimeData* source) override {
-    if (source && source->hasText() && !Accepte(source->text(), Octets(source->text()))) return;
-    QPlainTextEdit::insertFromMimeData(source);
+    TEditionTexte::keyPressEvent(e);
   }
   QMimeData* createMimeDataFromSelection() const override {
     auto* donnees = new QMimeData;
     donnees->setText(DepuisParagraphes(textCursor().selection().toPlainText()));
     return donnees;
   }
-  void inputMethodEvent(QInputMethodEvent* e) override {
-    const QString texte = e->commitString();
-    if (!texte.isEmpty() && !Accepte(texte, Octets(texte))) {
-      e->accept();
-      return;
-    }
-    QPlainTextEdit::inputMethodEvent(e);
-  }
-
- private:
-  // Whether texte, of ajout bytes, may go in the place of the selection; when not, says why.
   // The document's counts are its own: no copy of the text is made.
-  bool Accepte(const QString& texte, std::size_t ajout) {
-    if (!Representable(texte)) {
-      common::AfficheBoiteStyle(
-          platform::Ansi<"Ce texte contient un caractère que le compte-rendu\rne peut pas "
-                         "garder : il n'est pas inséré.">(),
-          "Compte-rendu", platform::MB_ICONEXCLAMATION);
-      return false;
-    }
+  bool Accepte(const QString& texte) override {
+    if (!TEditionTexte::Accepte(texte)) return false;
     const QTextDocument* d = document();
     std::size_t marques = 0;
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
@@ -186,7 +146,7 @@ class EditionEntree final : public QPlainTextEdit {
     const auto longueur =
         static_cast<std::size_t>(d->characterCount() - 1 + d->blockCount() - 1) - 3 * marques;
     const std::size_t choisi = textCursor().hasSelection() ? Octets(textCursor().selectedText()) : 0;
-    if (longueur - std::min(longueur, choisi) + ajout <= kLongueurTexteEntreeMax) return true;
+    if (longueur - std::min(longueur, choisi) + Octets(texte) <= kLongueurTexteEntreeMax) return true;
     common::AfficheBoiteStyle(
         platform::Ansi<"Ce texte a atteint sa longueur maximale\r(65534 caractères) : "
                        "le compte-rendu n'en garde pas plus.">(),
