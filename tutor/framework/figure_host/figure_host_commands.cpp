@@ -826,6 +826,8 @@ void TFigureHostWindow::ImprimeFigure() {
   }
   if (!impression) impression = std::make_unique<TFigurePrintout>(nom, *this);
   impression->ChangeTitreImpression(nom);
+  // A PDF of the figure is proposed under the figure file's name, in its folder.
+  impression->Document = cheminFigure;
   f.impressionEnCours = 1;
   f.occupe = 1;
   imprimante->Imprime(this, *impression);
