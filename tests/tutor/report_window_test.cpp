@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,6 +32,7 @@
 #include "platform/printer.h"
 #include "scribano/scribano.h"
 #include "main_window_harness.h"
+#include "print_checks.h"
 #include "stand_in_module.h"
 
 namespace {
@@ -425,12 +425,8 @@ std::string TexteDeMots(std::size_t n) {
 
 // The words "mot<n>" pdftotext finds in the file, in reading order; anything else is left out.
 std::vector<std::string> MotsDuPdf(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-  if (!p.waitForFinished(120000)) return {};
   std::vector<std::string> mots;
-  for (const QString& m : QString::fromUtf8(p.readAllStandardOutput())
-                              .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+  for (const QString& m : TexteDuPdf(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
     if (QRegularExpression(QStringLiteral("^mot[0-9]+$")).match(m).hasMatch())
       mots.push_back(m.toStdString());
   return mots;
@@ -439,7 +435,7 @@ std::vector<std::string> MotsDuPdf(const QString& pdf) {
 // A comment of 60000 characters, with lines longer than 255, printed to PDF: every word comes
 // out whole and in order, over as many pages as it takes.
 TEST_F(ReportWindow, ALongTextPrintsWholeToPdf) {
-  if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+  if (!PdftotextPresent())
     GTEST_SKIP() << "pdftotext is not installed (tools/install-deps.sh installs it)";
   const std::string texte = TexteDeMots(60000);
   ASSERT_LE(texte.size(), kLongueurTexteEntreeMax);
@@ -594,12 +590,6 @@ class PiloteDeTest : public PiloteSysteme {
  private:
   std::vector<std::string> imprimantes_;
   std::string pdfImprimante_;
-};
-
-// The file chooser enters the folders it shows: the tests' current folder comes back after.
-struct GardeDossierCourant {
-  QString avant = QDir::currentPath();
-  ~GardeDossierCourant() { QDir::setCurrent(avant); }
 };
 
 // Runs pas on each modal widget that comes up, once, while the command runs.

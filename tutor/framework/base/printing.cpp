@@ -79,14 +79,29 @@ std::string NomPdfPropose(const TPrintout& impression) {
   return nom + ".PDF";
 }
 
-std::optional<int> ChoisitSortieImpression(TutorWindow* parent, std::string_view titre,
-                                           const std::vector<std::string>& imprimantes) {
+std::optional<ChoixImpression> ChoisitSortieImpression(TutorWindow* parent, std::string_view titre,
+                                                       const std::vector<std::string>& imprimantes,
+                                                       bool selection) {
   QDialog boite(parent ? parent->QWidget::window() : nullptr);
   boite.setObjectName("printDialog");
   boite.setWindowTitle(QStringLiteral("Imprimer"));
   boite.setWindowModality(Qt::ApplicationModal);
   auto* colonne = new QVBoxLayout(&boite);
   colonne->addWidget(new QLabel(platform::ToQString(titre), &boite));
+  QRadioButton* seulementSelection = nullptr;
+  if (selection) {
+    colonne->addWidget(new QLabel(QStringLiteral("Imprimer :"), &boite));
+    auto* etendue = new QButtonGroup(&boite);
+    auto* tout = new QRadioButton(QStringLiteral("Tout le texte"), &boite);
+    tout->setObjectName("all");
+    seulementSelection = new QRadioButton(QString::fromUtf8("La sélection"), &boite);
+    seulementSelection->setObjectName("selection");
+    seulementSelection->setChecked(true);
+    for (QRadioButton* b : {tout, seulementSelection}) {
+      etendue->addButton(b);
+      colonne->addWidget(b);
+    }
+  }
   colonne->addWidget(new QLabel(QStringLiteral("Imprimer sur :"), &boite));
   auto* groupe = new QButtonGroup(&boite);
   for (std::size_t i = 0; i < imprimantes.size(); ++i) {
@@ -107,7 +122,7 @@ std::optional<int> ChoisitSortieImpression(TutorWindow* parent, std::string_view
   QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
   colonne->addWidget(boutons);
   if (boite.exec() != QDialog::Accepted) return std::nullopt;
-  return groupe->checkedId();
+  return ChoixImpression{groupe->checkedId(), seulementSelection && seulementSelection->isChecked()};
 }
 
 bool ChoisitFichierPdf(TutorWindow* parent, std::string& nom) {
@@ -123,7 +138,7 @@ bool ChoisitFichierPdf(TutorWindow* parent, std::string& nom) {
 }
 
 platform::Hdc PiloteImprimante::CreeContexte() { return platform::CreatePrinterDC(); }
-platform::Hdc PiloteImprimante::ChoisitContexte(TutorWindow*, std::string_view, bool&) {
+platform::Hdc PiloteImprimante::ChoisitContexte(TutorWindow*, const TPrintout&, unsigned&, bool&) {
   return CreeContexte();
 }
 int PiloteImprimante::DebutDocument(platform::Hdc dc, std::string_view titre) {
@@ -149,29 +164,30 @@ platform::Hdc PiloteSysteme::CreeContexte() {
   return imprimantes.empty() ? CreeContextePdf({}) : CreeContexteImprimante(imprimantes.front());
 }
 
-platform::Hdc PiloteSysteme::ChoisitContexte(TutorWindow* parent, std::string_view nomPdf,
-                                             bool& annule) {
+platform::Hdc PiloteSysteme::ChoisitContexte(TutorWindow* parent, const TPrintout& impression,
+                                             unsigned& options, bool& annule) {
   const char* pdf = std::getenv(platform::kPrintToPdfVariable);
   if (pdf && *pdf) {
     DerniereSortie = pdf;
     return PiloteImprimante::CreeContexte();
   }
   const std::vector<std::string> imprimantes = Imprimantes();
-  int choix = kSortiePdf;
-  if (!imprimantes.empty()) {
-    const std::string titre = parent ? platform::GetWindowText(parent->hwnd()) : std::string();
-    const std::optional<int> c = ChoisitSortieImpression(parent, titre, imprimantes);
+  ChoixImpression choix;
+  if (!imprimantes.empty() || impression.AUneSelection()) {
+    const std::optional<ChoixImpression> c =
+        ChoisitSortieImpression(parent, impression.Titre, imprimantes, impression.AUneSelection());
     if (!c) {
       annule = true;
       return {};
     }
     choix = *c;
   }
-  if (choix >= 0 && static_cast<std::size_t>(choix) < imprimantes.size()) {
-    DerniereSortie = imprimantes[static_cast<std::size_t>(choix)];
+  if (choix.selection) options |= kOptionSelection;
+  if (choix.sortie >= 0 && static_cast<std::size_t>(choix.sortie) < imprimantes.size()) {
+    DerniereSortie = imprimantes[static_cast<std::size_t>(choix.sortie)];
     return CreeContexteImprimante(DerniereSortie);
   }
-  std::string nom(nomPdf);
+  std::string nom = NomPdfPropose(impression);
   if (!ChoisitFichierPdf(parent, nom)) {
     annule = true;
     return {};
@@ -193,7 +209,7 @@ TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impre
                                            unsigned options) {
   if (enCours_) return Resultat::Erreur;
   bool annule = false;
-  const platform::Hdc dc = pilote_->ChoisitContexte(parent, NomPdfPropose(impression), annule);
+  const platform::Hdc dc = pilote_->ChoisitContexte(parent, impression, options, annule);
   if (annule) return Resultat::Abandonne;
   if (!dc) {
     common::AfficheBoite("Aucune imprimante n'est disponible.", "Impression");

@@ -13,6 +13,9 @@
 // context, shows its abort window and calls the printout page by page.
 namespace velmaris {
 
+// The option of BeginDocument that asks for the selection alone.
+inline constexpr unsigned kOptionSelection = 8;
+
 class TPrintout {
  public:
   explicit TPrintout(std::string_view titre) : Titre(titre) {}
@@ -27,6 +30,8 @@ class TPrintout {
   }
   // Once the parameters are set: the pages and options the user chose.
   virtual void BeginDocument(int /*premiere*/, int /*derniere*/, unsigned /*options*/) {}
+  // Whether the print dialog offers to print a selection alone (kOptionSelection).
+  virtual bool AUneSelection() const { return false; }
   virtual bool HasNextPage(int page) = 0;
   virtual void PrintPage(int page) = 0;
 
@@ -49,11 +54,11 @@ class PiloteImprimante {
   virtual ~PiloteImprimante() = default;
   // A context to measure pages and to print on; 0 when there is no printer.
   virtual platform::Hdc CreeContexte();
-  // The context the next print goes to, chosen with the user where there is a choice; 0 when
-  // there is nothing to print on, or when the user cancelled (annule is set then). nomPdf: the
-  // file proposed for a PDF. By default, CreeContexte's.
-  virtual platform::Hdc ChoisitContexte(TutorWindow* parent, std::string_view nomPdf,
-                                        bool& annule);
+  // The context the printout goes to, chosen with the user where there is a choice, and the
+  // options the user added (kOptionSelection); 0 when there is nothing to print on, or when
+  // the user cancelled (annule is set then). By default, CreeContexte's.
+  virtual platform::Hdc ChoisitContexte(TutorWindow* parent, const TPrintout& impression,
+                                        unsigned& options, bool& annule);
   // Each answers > 0 on success, as the print escapes do.
   virtual int DebutDocument(platform::Hdc dc, std::string_view titre);
   virtual int DebutPage(platform::Hdc dc);
@@ -66,14 +71,15 @@ class PiloteImprimante {
 
 // The program's printing: without a printer of the system, each print asks for a PDF file in
 // the program's file chooser; with printers, the print dialog lets the user pick one of them
-// or a PDF file. VELMARIS_PRINT_PDF, when set, prints to its file without asking.
+// or a PDF file, and it offers a printout's selection alone. VELMARIS_PRINT_PDF, when set,
+// prints the whole printout to its file without asking.
 class PiloteSysteme : public PiloteImprimante {
  public:
   // The default printer, or the one the printers' dialog showed first; without any, a PDF
   // context that only measures (the pages of a PDF print).
   platform::Hdc CreeContexte() override;
-  platform::Hdc ChoisitContexte(TutorWindow* parent, std::string_view nomPdf,
-                                bool& annule) override;
+  platform::Hdc ChoisitContexte(TutorWindow* parent, const TPrintout& impression,
+                                unsigned& options, bool& annule) override;
 
   // The system's printers, the default first.
   virtual std::vector<std::string> Imprimantes();
@@ -84,12 +90,19 @@ class PiloteSysteme : public PiloteImprimante {
   std::string DerniereSortie;
 };
 
-// The print dialog's choice: a printer of the list (from 0), or a PDF file.
+// The print dialog's choice: a printer of the list (from 0) or a PDF file, and whether the
+// selection alone.
 inline constexpr int kSortiePdf = -1;
+struct ChoixImpression {
+  int sortie = kSortiePdf;
+  bool selection = false;
+};
 // The print dialog over the parent: the printers, the default one chosen, and "Un fichier
-// PDF"; the choice, or nullopt when cancelled.
-std::optional<int> ChoisitSortieImpression(TutorWindow* parent, std::string_view titre,
-                                           const std::vector<std::string>& imprimantes);
+// PDF"; with selection, whether to print the whole text or the selection (chosen). The
+// choice, or nullopt when cancelled.
+std::optional<ChoixImpression> ChoisitSortieImpression(TutorWindow* parent, std::string_view titre,
+                                                       const std::vector<std::string>& imprimantes,
+                                                       bool selection);
 // The program's file chooser in its save form for a PDF, starting from nom, asking before it
 // replaces a file; false when the user cancelled.
 bool ChoisitFichierPdf(TutorWindow* parent, std::string& nom);
@@ -104,7 +117,7 @@ class TImprimante {
   // Prints every page the printout has, to the printer or PDF file the pilot chooses, with the
   // parent disabled and an abort window open meanwhile. A failure other than the user's
   // cancel is told in a box.
-  // options go to the printout's BeginDocument.
+  // options go to the printout's BeginDocument, with those the user chose.
   Resultat Imprime(TutorWindow* parent, TPrintout& impression, unsigned options = 0);
 
   // The printer set-up dialog over the parent (not while a print runs): the paper and the

@@ -19,7 +19,7 @@ class TTextPrintout : public TPrintout {
   static constexpr int kPagesMax = 30;
   static constexpr int kLargeurPage = 680;
   // The flag of BeginDocument that asks for the selection.
-  static constexpr unsigned kImprimeSelection = 8;
+  static constexpr unsigned kImprimeSelection = kOptionSelection;
 
   // selection: the editor's selected text, empty when none.
   TTextPrintout(std::string_view titre, std::string_view texte, std::string_view selection);
@@ -30,6 +30,7 @@ class TTextPrintout : public TPrintout {
   bool GetDialogInfo(int& pages) const;
   // False when there is no selection; else the dialog offers it, pages first to last.
   bool GetSelection(int& premiere, int& derniere) const;
+  bool AUneSelection() const override { return !TexteSelection.empty(); }
   void BeginDocument(int premiere, int derniere, unsigned options) override;
   bool HasNextPage(int page) override;
   void PrintPage(int page) override;
