@@ -22,35 +22,6 @@ namespace trigonel {
 
 namespace {
 
-// Where a free object's parameters are among its reals, and how many it has; none for an
-// object that is not free.
-struct TPlaceParametres {
-  unsigned premier = 0;
-  unsigned nombre = 0;
-};
-
-TPlaceParametres PlaceParametres(std::uint8_t construction) {
-  namespace c = constructions;
-  switch (construction) {
-    case c::kPointLibreEspace: return {1, 3};
-    case c::kPointLibreCoordonneesEntieres: return {4, 3};
-    case c::kPointLibreSurSegment:
-    case c::kPointLibreSurDemiDroite:
-    case c::kPointLibreSurDroite:
-    case c::kPointLibreSurCercle:
-    case c::kPointLibreSurArc:
-    case c::kPointLibreAbscisseEntiere:
-    case c::kEntierLibreIntervalle:
-    case c::kReelLibreIntervalle: return {4, 1};
-    case c::kPointLibreDansPlan:
-    case c::kPointLibreDansPolygone:
-    case c::kPointLibreSurSphere: return {4, 2};
-    case c::kReelLibre:
-    case c::kEntierLibre: return {1, 1};
-    default: return {};
-  }
-}
-
 // Calls f(object, place, first index in the list) for the set's objects 14..count whose values
 // fit in the list, in ascending order, until the threshold is reached; returns the count used.
 template <typename F>
@@ -58,7 +29,7 @@ std::size_t PourChaqueParametreLibre(const TFigure& figure, const TEnsemble& obj
   std::size_t k = 0;
   for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n) {
     if (!objets.test(n)) continue;
-    const TPlaceParametres place = PlaceParametres(figure.EntreesObjets[n].construction);
+    const TValeursMobiles place = ValeursMobiles(figure.EntreesObjets[n].construction);
     if (place.nombre == 0) continue;
     if (k + place.nombre <= capacite) {
       f(static_cast<TNumeroObjet>(n), place, k);
@@ -152,10 +123,11 @@ void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine) {
   if (objets.none()) return;
   const std::size_t capacite = std::min(valeurs.size(), kParametresLibresMax);
-  PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TPlaceParametres place, std::size_t k) {
+  PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TValeursMobiles place, std::size_t k) {
     const TObjectEntry& e = figure.EntreesObjets[n];
     for (unsigned j = 0; j < place.nombre; ++j)
-      if (place.premier + j <= e.nbReels) figure.ValeursObjets[e.indiceReels + place.premier + j - 1] = valeurs[k + j];
+      if (place.premiere + j <= e.nbReels)
+        figure.ValeursObjets[e.indiceReels + place.premiere + j - 1] = valeurs[k + j];
   });
   if (redessine) {
     MetAJourApresDeplacement(figure, objets);
@@ -170,8 +142,8 @@ void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::sp
                          std::uint8_t& nombre) {
   const std::size_t capacite = std::min(valeurs.size(), kParametresLibresMax);
   nombre = static_cast<std::uint8_t>(
-      PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TPlaceParametres place, std::size_t k) {
-        for (unsigned j = 0; j < place.nombre; ++j) valeurs[k + j] = LitReelObjet(place.premier + j, n, figure);
+      PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TValeursMobiles place, std::size_t k) {
+        for (unsigned j = 0; j < place.nombre; ++j) valeurs[k + j] = LitReelObjet(place.premiere + j, n, figure);
       }));
 }
 
