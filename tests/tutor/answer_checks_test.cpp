@@ -199,7 +199,8 @@ class VerificationReponses : public ::testing::Test {
 
 // Every situation: the copy and the classical constructions are exact, with the report entry
 // and the lines that end the situation (which run); a wrong construction and X placed by eye
-// are refused, the latter as right only in the present configuration.
+// are refused, the latter as right only in the present configuration, or for a polygon on
+// free vertices as not always valid.
 TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
   for (const auto* liste : {&trigonel::test::SituationsIntersections(), &trigonel::test::SituationsConstructions()}) {
     for (const SituationEleve& s : *liste) {
@@ -257,6 +258,16 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
         if (lignes.empty()) continue;
         Lignes(lignes);
         const TVerdictReponse v = Verifie();
+        if (s.genre == GenreReponse::Polygone) {
+          // The sections have four vertices: once they move on their own they leave a common
+          // plane, so X is not valid where the solution is.
+          EXPECT_EQ(v.code, 16) << Utf8(v.texte);
+          EXPECT_EQ(Utf8(v.texte),
+                    "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets "
+                    "libres,\rdans certains cas, le polygone X n'est pas\rvalide alors que la solution l'est, "
+                    "elle.\r Corrigez votre travail.");
+          continue;
+        }
         EXPECT_EQ(v.code, 5) << Utf8(v.texte);
         EXPECT_TRUE(Utf8(v.texte).starts_with(" Réponse refusée. ")) << Utf8(v.texte);
         if (intersection && s.genre == GenreReponse::Point) {

@@ -42,18 +42,6 @@ std::string NomInutilise(const TFigure& figure, std::string_view base) {
   }
 }
 
-bool DependDObjetLibreEleve(const TFigure& figure, TNumeroObjet n, unsigned nombreObjetsInitial) {
-  if (n == 0 || n > figure.nbObjets) return false;
-  const TObjectEntry& e = figure.EntreesObjets[n];
-  if (n > nombreObjetsInitial && EstObjetLibre(e)) return true;
-  for (unsigned j = 1; j <= e.nbParents; ++j) {
-    const TNumeroObjet p = LitParentObjet(j, n, figure);
-    // Parents come before their object in a well-formed figure; anything else is not followed.
-    if (p > nombreObjetsInitial && p < n && DependDObjetLibreEleve(figure, p, nombreObjetsInitial)) return true;
-  }
-  return false;
-}
-
 std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms) {
   if (code == 1) return std::string(noms.aucun);
   if (code == noms.minuscule)

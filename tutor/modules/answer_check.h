@@ -51,10 +51,6 @@ std::vector<std::string> PhrasesObjetsEleve(trigonel::TFigure* figure, unsigned 
 // touch an object of the pupil's.
 std::string NomInutilise(const trigonel::TFigure& figure, std::string_view base);
 
-// Whether object n of the figure is, or is built on, a free object made after the script
-// (one the pupil placed by hand).
-bool DependDObjetLibreEleve(const trigonel::TFigure& figure, trigonel::TNumeroObjet n, unsigned nombreObjetsInitial);
-
 // Ends the verdict: its text and view line in Windows-1252, the advice to correct appended
 // to a wrong answer's text; for an exact one the report entry (title, the situation's lines,
 // the pupil's objects) and the lines that end the situation.

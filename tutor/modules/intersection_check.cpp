@@ -66,16 +66,8 @@ std::uint8_t TesteDroite(TVerificationReponse& v, int situation, std::string& po
   return 4;
 }
 
-std::uint8_t TestePolygone(TVerificationReponse& v, int situation, unsigned nombreObjetsInitial) {
-  if (auto code = v.Ouverture(genres::kPolygone, kSection, kPolygonesEgaux, kPrecision, {})) {
-    // Vertices placed by eye leave a common plane once they move, so X turns invalid: the
-    // telling verdict is that X is right only in the present configuration.
-    if (*code == 16 &&
-        DependDObjetLibreEleve(*v.figure(), TrouveObjetDeGenre(kNomReponse, genres::kPolygone, *v.figure()),
-                               nombreObjetsInitial))
-      return 5;
-    return *code;
-  }
+std::uint8_t TestePolygone(TVerificationReponse& v, int situation) {
+  if (auto code = v.Ouverture(genres::kPolygone, kSection, kPolygonesEgaux, kPrecision, {})) return *code;
   // The typical mistakes of 34 and 35; in 36 the polygon MAB is a plain wrong section.
   if ((situation == 34 || situation == 35) &&
       v.TientMaintenant(kPolygonesEgaux, JointNoms(kNomReponse, kPolygoneErrone)))
@@ -192,7 +184,7 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
       if (verdict.code == 6) vue = kVueU;
       if (verdict.code == 7) vue = kVueV;
     } else {
-      verdict.code = TestePolygone(v, situation, nombreObjetsInitial);
+      verdict.code = TestePolygone(v, situation);
       texte = TextePolygone(verdict.code);
     }
   }
