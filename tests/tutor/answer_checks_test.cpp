@@ -33,8 +33,6 @@ using velmaris::TModuleExercices;
 using velmaris::TVerdictReponse;
 using namespace trigonel;
 
-constexpr std::uint64_t kGraine = 20240611;
-
 std::string Utf8(std::string_view cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
 std::string Reel(double v) {
@@ -89,8 +87,8 @@ class VerificationReponses : public ::testing::Test {
     const unsigned avant = f_->nbObjets;
     const std::uint8_t modifiee = f_->modifiee;
     TVerdictReponse v = module_ == TModuleExercices::Intersections
-                            ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_, kGraine)
-                            : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_, kGraine);
+                            ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_)
+                            : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_);
     EXPECT_EQ(f_->nbObjets, avant);
     EXPECT_EQ(f_->modifiee, modifiee);
     const std::vector<std::string> boites = Boites();

@@ -36,9 +36,6 @@ struct TVerdictReponse {
   std::vector<std::string> lignesApresSucces;
 };
 
-// A seed for one SUITE: each check moves the figure to positions the pupil cannot foresee.
-std::uint64_t GraineDeVerification();
-
 // "a;b", the names of a test's two items.
 inline std::string JointNoms(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
 
@@ -66,8 +63,8 @@ void TermineVerdict(TVerdictReponse& verdict, std::string_view texte, std::strin
 // The engine records of one check, freed when it ends, whatever its way out.
 class TVerificationReponse {
  public:
-  // The random generator is seeded once here, so that a check is repeatable.
-  TVerificationReponse(trigonel::TFigure* figure, std::uint64_t graine);
+  // The moved configurations are the engine's own draws, from its generator.
+  explicit TVerificationReponse(trigonel::TFigure* figure);
   ~TVerificationReponse();
   TVerificationReponse(const TVerificationReponse&) = delete;
   TVerificationReponse& operator=(const TVerificationReponse&) = delete;

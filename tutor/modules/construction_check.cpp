@@ -371,15 +371,14 @@ std::string_view LigneVue(int situation, std::uint8_t code) {
 
 }  // namespace
 
-TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine) {
+TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nombreObjetsInitial) {
   TVerdictReponse verdict;
   const std::uint8_t genre = GenreAttendu(situation);
   if (figure == nullptr || genre == 0) return verdict;
   const TEnonce& e = EnonceSituation(situation);
   std::string texte;
   {
-    TVerificationReponse v(figure, graine);
+    TVerificationReponse v(figure);
     switch (genre) {
       case kGenrePoint:
         verdict.code = TestePoint(v, situation, e);

@@ -159,8 +159,7 @@ std::string TextePolygone(std::uint8_t code) {
 
 }  // namespace
 
-TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine) {
+TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nombreObjetsInitial) {
   TVerdictReponse verdict;
   const std::uint8_t genre = GenreAttendu(situation);
   if (figure == nullptr || genre == 0) return verdict;
@@ -168,7 +167,7 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
   std::string texte;
   std::string vue;
   {
-    TVerificationReponse v(figure, graine);
+    TVerificationReponse v(figure);
     if (genre == kGenrePoint) {
       verdict.code = TestePoint(v);
       texte = TextePoint(verdict.code, e);
