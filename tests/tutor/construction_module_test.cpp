@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/colours.h"
-#include "framework/report.h"
-#include "framework/routines.h"
-#include "framework/styled_dialogs.h"
+#include "framework/work/report.h"
+#include "framework/base/routines.h"
+#include "framework/base/styled_dialogs.h"
 #include "modules/construction_module.h"
 #include "modules/construction_situations.h"
 #include "platform/cp1252.h"
