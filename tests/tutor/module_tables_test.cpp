@@ -77,31 +77,28 @@ std::vector<TTextesSituation> TextesDesSituations() {
     for (const std::string& l : lignes) v.push_back(u(l));
     return v;
   };
-  const auto ajoute = [&](std::vector<std::string>& v, const std::vector<TLigneTexte>& lignes) {
-    for (const TLigneTexte& l : lignes) v.push_back(u(l.texte));
+  const auto situation = [&](TModuleExercices module, int n, const std::array<std::string_view, 3>& enonce,
+                             const std::vector<TLigneTexte>& regle, const std::vector<TLigneTexte>& aide,
+                             const std::vector<std::string_view>& compteRendu, const TTitresVignette& c) {
+    TTextesSituation t{(module == TModuleExercices::Intersections ? "intersection " : "construction ") +
+                           std::to_string(n),
+                       {}, {u(c.ligne1), u(c.ligne2), u(c.ligne3)}, utf8(ScriptSituation(module, n))};
+    for (std::string_view l : enonce) t.prose.push_back(u(l));
+    for (const auto* page : {&regle, &aide})
+      for (const TLigneTexte& l : *page) t.prose.push_back(u(l.texte));
+    for (std::string_view l : compteRendu) t.prose.push_back(u(l));
+    return t;
   };
   std::vector<TTextesSituation> textes;
-  for (int n = 1; n <= inter::kNombreSituations; ++n) {
-    TTextesSituation t{"intersection " + std::to_string(n), {}, {},
-                       utf8(ScriptSituation(TModuleExercices::Intersections, n))};
-    for (std::string_view l : inter::EnonceSituation(n).lignes) t.prose.push_back(u(l));
-    ajoute(t.prose, inter::LignesRegle(n));
-    ajoute(t.prose, inter::LignesAide(n));
-    t.prose.push_back(u(inter::LigneCompteRendu(n)));
-    const TTitresVignette c = inter::LignesVignette(n);
-    t.cellule = {u(c.ligne1), u(c.ligne2), u(c.ligne3)};
-    textes.push_back(t);
-  }
+  for (int n = 1; n <= inter::kNombreSituations; ++n)
+    textes.push_back(situation(TModuleExercices::Intersections, n, inter::EnonceSituation(n).lignes,
+                               inter::LignesRegle(n), inter::LignesAide(n), {inter::LigneCompteRendu(n)},
+                               inter::LignesVignette(n)));
   for (int n = 1; n <= autres::kNombreSituations; ++n) {
-    TTextesSituation t{"construction " + std::to_string(n), {}, {},
-                       utf8(ScriptSituation(TModuleExercices::AutresConstructions, n))};
-    for (std::string_view l : autres::EnonceSituation(n).lignes) t.prose.push_back(u(l));
-    ajoute(t.prose, autres::LignesRegle(n));
-    ajoute(t.prose, autres::LignesAide(n));
-    for (std::string_view l : autres::LignesCompteRendu(n)) t.prose.push_back(u(l));
-    const TTitresVignette c = autres::LignesVignette(n);
-    t.cellule = {u(c.ligne1), u(c.ligne2), u(c.ligne3)};
-    textes.push_back(t);
+    const auto compteRendu = autres::LignesCompteRendu(n);
+    textes.push_back(situation(TModuleExercices::AutresConstructions, n, autres::EnonceSituation(n).lignes,
+                               autres::LignesRegle(n), autres::LignesAide(n), {compteRendu.begin(), compteRendu.end()},
+                               autres::LignesVignette(n)));
   }
   TTextesSituation exemple{"guided example", {}, {}, utf8(ScriptSituation(TModuleExercices::ExempleGuide, 1))};
   for (std::string_view l : exemple_guide::Enonce()) exemple.prose.push_back(u(l));
