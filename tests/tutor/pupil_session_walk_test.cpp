@@ -247,7 +247,7 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
     Photo("session_3_situation_2_answered.png");
     vus = Suite();
     ASSERT_EQ(vus.size(), 1u);
-    EXPECT_EQ(vus[0].texte, Ansi<" Faux. Le droite X n'est ni dans le plan (IJK)\rni dans le plan (BCD).\r Corrigez votre travail.">());
+    EXPECT_EQ(vus[0].texte, Ansi<" Faux. La droite X n'est ni dans le plan (IJK)\rni dans le plan (BCD).\r Corrigez votre travail.">());
     EXPECT_EQ(E()->Etape, 3) << "still answering";
     EXPECT_FALSE(velmaris::EstDansEnsemble(velmaris::Progression()->FaitesIntersections, 2));
 
