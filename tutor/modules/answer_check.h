@@ -127,7 +127,7 @@ struct TNomsVerdict {
 std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms);
 // " Réponse refusée. " objet " est " place " dans le cas de figure actuel..." ce " est " faux ".".
 std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux);
-inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";
+inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CTRL F1.";
 inline constexpr std::string_view kTournerMaquette =
     "\rSi vous ne le voyez pas, faites tourner la maquette virtuelle\ren utilisant la souris (bouton droit "
     "enfoncé) ou le\rclavier : maj+flèches.";

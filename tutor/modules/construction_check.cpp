@@ -245,7 +245,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
     case 3:
       return "  Faux.";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) + "." +
+      return " Faux. La droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) + "." +
              Tourner();
     case 5:
       return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
@@ -346,7 +346,7 @@ std::string TexteSphere(std::uint8_t code) {
     case 4:
       return " Faux.";
     case 5:
-      return TexteRefuseeIci("La sphère X", "bien placé", "cette sphère", "mal placée");
+      return TexteRefuseeIci("La sphère X", "bien placée", "cette sphère", "mal placée");
     case 6:
       return " Faux. La sphère X ne passe pas par M.";
     case 7:

@@ -87,7 +87,7 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
       return "L'intersection d'une droite et d'un plan est un point.\rOr l'objet nommé X n'est pas un "
              "point.\rSupprimez X et...";
     case 4:
-      return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan" + Nom(e.nomPlan1) + ".";
+      return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan " + Nom(e.nomPlan1) + ".";
     case 5:
       return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
     case 6:
@@ -111,7 +111,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& 
       return "L'intersection de deux plans est une droite.\rOr l'objet nommé X n'est pas une "
              "droite.\rSupprimez X et...";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " + Nom(e.nomPlan2) +
+      return " Faux. La droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " + Nom(e.nomPlan2) +
              ".";
     case 5:
       return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
