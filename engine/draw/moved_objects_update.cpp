@@ -16,7 +16,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 

@@ -19,7 +19,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "window/after_creation_dialog.h"
 #include "window/free_object_drag.h"
 #include "window/gesture_cursors.h"
