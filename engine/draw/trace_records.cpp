@@ -63,8 +63,11 @@ TTraceRecord* TTraceTable::trace(TNumeroObjet n) const {
 
 void LibereBloc(TTraceTable* table) { delete table; }
 
+// The figure record's copy (a duplicated figure, a backup) copies its trace table here.
 TPointeurBloc<TTraceTable> CopieBloc(const TTraceTable& table) {
-  return TPointeurBloc<TTraceTable>(std::make_unique<TTraceTable>(table).release());
+  TBlocExterne<TTraceTable> copie;
+  CopieTraces(&table, copie);
+  return copie.prend();
 }
 
 void AlloueTraces(TBlocExterne<TTraceTable>& table) {
@@ -76,7 +79,9 @@ void LibereTraces(TBlocExterne<TTraceTable>& table) { table.libere(); }
 
 void CopieTraces(const TTraceTable* source, TBlocExterne<TTraceTable>& destination) {
   if (source == nullptr) return;
-  destination.adopte(CopieBloc(*source));
+  AlloueTraces(destination);
+  for (std::size_t i = 0; i < source->traces.size(); ++i)
+    CopieTraceObjet(source->traces[i].get(), destination->traces[i]);
 }
 
 TTraceRecord* TraceObjet(const TFigure& figure, TNumeroObjet n) {
