@@ -113,6 +113,14 @@ TEST_F(Traces, APointWithoutItsMarkLeavesAnEmptyRing) {
   Ligne("Dessin de A: marque non dessinée");
   f->modeTrace = 1;
   Trace(a);
+  // Names hidden: nothing of A is drawn, so it has no model and nothing to record.
+  f->nomsPointsAffiches = 0;
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(ModeleObjet(*f, a), nullptr);
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(Anneau(a), nullptr);
+  // Names shown: A has a model, and its ring stays empty.
+  f->nomsPointsAffiches = 1;
   ConstruitModeleObjet(*f, a);
   ASSERT_NE(ModeleObjet(*f, a), nullptr);
   ConstruitModeleObjet(*f, a);
