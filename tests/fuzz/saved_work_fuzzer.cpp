@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/report.h"
-#include "framework/saved_work.h"
+#include "framework/work/report.h"
+#include "framework/work/saved_work.h"
 #include "fuzz_support.h"
 #include "platform/headless.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/colours.h"
-#include "framework/report.h"
-#include "framework/routines.h"
-#include "framework/styled_dialogs.h"
+#include "framework/work/report.h"
+#include "framework/base/routines.h"
+#include "framework/base/styled_dialogs.h"
 #include "module_pictures.h"
 #include "modules/construction_module.h"
 #include "modules/construction_situations.h"

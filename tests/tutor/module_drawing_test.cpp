@@ -9,7 +9,7 @@
 
 #include "common/colours.h"
 #include "common/numbers.h"
-#include "framework/page_sets.h"
+#include "framework/base/page_sets.h"
 #include "module_pictures.h"
 #include "modules/construction_panes.h"
 #include "modules/construction_situations.h"

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/page_sets.h"
-#include "framework/program_start.h"
-#include "framework/report_window.h"
-#include "framework/saved_work.h"
-#include "framework/tutor_main_window.h"
-#include "framework/work_main_window.h"
+#include "framework/base/page_sets.h"
+#include "framework/program/program_start.h"
+#include "framework/work/report_window.h"
+#include "framework/work/saved_work.h"
+#include "framework/program/tutor_main_window.h"
+#include "framework/program/work_main_window.h"
 #include "module_harness.h"
 #include "module_pictures.h"
 #include "modules/guided_example.h"

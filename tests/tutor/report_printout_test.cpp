@@ -1,4 +1,4 @@
-#include "framework/report_printout.h"
+#include "framework/work/report_printout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/report_window.h"
+#include "framework/work/report_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "../textlib/recorded_calls.h"
-#include "framework/program_strings.h"
+#include "framework/base/program_strings.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"

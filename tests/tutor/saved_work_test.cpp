@@ -1,4 +1,4 @@
-#include "framework/saved_work.h"
+#include "framework/work/saved_work.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,10 +18,10 @@
 #include <random>
 
 #include "common/files.h"
-#include "framework/icons.h"
-#include "framework/private_messages.h"
-#include "framework/report.h"
-#include "framework/styled_dialogs.h"
+#include "framework/base/icons.h"
+#include "framework/base/private_messages.h"
+#include "framework/work/report.h"
+#include "framework/base/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/metafile.h"

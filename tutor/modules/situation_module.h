@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/exercise_window.h"
-#include "framework/program_start.h"
+#include "framework/program/exercise_window.h"
+#include "framework/program/program_start.h"
 #include "modules/list_page.h"
 #include "modules/situation_scripts.h"
 #include "modules/text_lines.h"
