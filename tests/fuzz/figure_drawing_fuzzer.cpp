@@ -86,6 +86,11 @@ void Peint(TFigure* f) {
 
 }  // namespace
 
+// Fontconfig keeps what Qt's fonts load until the process ends.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
