@@ -1,6 +1,7 @@
 #include "draw/trace_records.h"
 
 #include <memory>
+#include <utility>
 
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
@@ -79,9 +80,11 @@ void LibereTraces(TBlocExterne<TTraceTable>& table) { table.libere(); }
 
 void CopieTraces(const TTraceTable* source, TBlocExterne<TTraceTable>& destination) {
   if (source == nullptr) return;
-  AlloueTraces(destination);
-  for (std::size_t i = 0; i < source->traces.size(); ++i)
-    CopieTraceObjet(source->traces[i].get(), destination->traces[i]);
+  // Built apart, so that a table copied onto itself is read before it is freed.
+  TBlocExterne<TTraceTable> copie;
+  AlloueTraces(copie);
+  for (std::size_t i = 0; i < source->traces.size(); ++i) CopieTraceObjet(source->traces[i].get(), copie->traces[i]);
+  destination = std::move(copie);
 }
 
 TTraceRecord* TraceObjet(const TFigure& figure, TNumeroObjet n) {

@@ -148,6 +148,11 @@ TEST_F(Traces, CopiesOwnTheirRingsAndElements) {
   // A null source leaves the destination as it is.
   CopieTraces(nullptr, copie->tableTraces);
   EXPECT_TRUE(copie->tableTraces);
+  // A table copied onto itself keeps its rings.
+  CopieTraces(copie->tableTraces.get(), copie->tableTraces);
+  ASSERT_NE(TraceObjet(*copie, c), nullptr);
+  EXPECT_EQ(TraceObjet(*copie, c)->nombreElements, 2);
+  EXPECT_EQ((*TraceObjet(*copie, c)->courbes)[1]->modele.points.nombre(), 51u);
 }
 
 }  // namespace
