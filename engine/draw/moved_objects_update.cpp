@@ -9,14 +9,12 @@
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/figure_painting.h"
-#include "draw/isolated_plane.h"
 #include "draw/model_building.h"
 #include "draw/object_dependants.h"
 #include "draw/redraw_paths.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 
@@ -89,15 +87,9 @@ void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
   RecalculeEnsemble(f, objets);
   ColleAuxPoints(f, objets);
 
-  f.occultantsChanges = 0;
-  if (f.planIsoleActif != 0) ActualisePlanIsole(f);
-  for (unsigned n = kPremierObjetUtilisateur; n <= f.nbObjets; ++n) {
-    const TObjectEntry& e = f.EntreesObjets[n];
-    if (!EstDessinable(e) || e.genre == genres::kAffichage) continue;
-    if (objets.test(n) || (e.convexe != 0 && objets.test(e.convexe))) ConstruitModeleObjet(f, static_cast<TNumeroObjet>(n));
-  }
+  // The set holds user objects only, so the models of 7..13 stay as they are.
+  ReconstruitModelesEnsemble(f, objets);
   const bool isolationRefaite = f.reappliquerPlanIsole != 0;
-  if (isolationRefaite) IsolePlanDansModeles(f);
 
   // A moved occluder changes what hides what, and a moved isolated plane what lies in it:
   // every drawable then.

@@ -17,7 +17,6 @@
 #include "language/object_order.h"
 #include "platform/timer.h"
 #include "solids/solid_table.h"
-#include "stand_ins/pending_services.h"
 #include "window/iterative_creation.h"
 #include "window/repetition_timers.h"
 
