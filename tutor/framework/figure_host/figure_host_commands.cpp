@@ -68,7 +68,6 @@ constexpr unsigned kImpressionAbandonnee = 6127, kRienDessine = 6128, kImpressio
 constexpr unsigned kAffichagesSerres = 6130, kZoneBasse = 6131;
 constexpr unsigned kNomIncorrect = 6133, kDejaOuverte = 6134, kRemplacer = 6135, kProtege = 6136;
 constexpr unsigned kVerifiezLecteur = 6137, kLecteurPasPret = 6138, kPlace = 6139;
-constexpr unsigned kEditionImpossibleTexte = 6140, kEditionImpossible = 6141;
 constexpr unsigned kOptionsDuMenu = 6142, kEditionCommentaire = 6143;
 constexpr unsigned kErreurEnregistrement = 6144, kEnregistrementDe = 6146;
 constexpr unsigned kRappelsUtiles = 6183, kRappelDesObjets = 2367;
