@@ -228,8 +228,17 @@ TImprimante::Resultat TImprimante::Imprime(TutorWindow* parent, TPrintout& impre
     } else {
       impression.SetPrintParams(dc, {platform::GetDeviceCaps(dc, platform::HORZRES),
                                      platform::GetDeviceCaps(dc, platform::VERTRES)});
-      impression.BeginDocument(1, kPagesMaxImpression, options);
-      for (int page = 1; page <= kPagesMaxImpression && impression.HasNextPage(page); ++page) {
+      // The pages as the print dialog gives them: the selection's, or the document's.
+      int premiere = 1, derniere = kPagesMaxImpression, pages = 0;
+      if (options & kOptionSelection) {
+        impression.GetSelection(premiere, derniere);
+      } else if (impression.GetDialogInfo(pages) && pages > 0) {
+        derniere = pages;
+      }
+      premiere = std::max(1, premiere);
+      derniere = std::min(derniere, kPagesMaxImpression);
+      impression.BeginDocument(premiere, derniere, options);
+      for (int page = premiere; page <= derniere && impression.HasNextPage(page); ++page) {
         abandon.Traite();
         if (abandon_) {
           resultat = Resultat::Abandonne;

@@ -30,8 +30,16 @@ class TPrintout {
   }
   // Once the parameters are set: the pages and options the user chose.
   virtual void BeginDocument(int /*premiere*/, int /*derniere*/, unsigned /*options*/) {}
-  // Whether the print dialog offers to print a selection alone (kOptionSelection).
-  virtual bool AUneSelection() const { return false; }
+  // The pages the print dialog offers, once the parameters are set; false when the printout
+  // does not know them before printing.
+  virtual bool GetDialogInfo(int& /*pages*/) const { return false; }
+  // False when there is no selection; else the dialog offers to print it alone
+  // (kOptionSelection), pages first to last.
+  virtual bool GetSelection(int& /*premiere*/, int& /*derniere*/) const { return false; }
+  bool AUneSelection() const {
+    int premiere = 0, derniere = 0;
+    return GetSelection(premiere, derniere);
+  }
   virtual bool HasNextPage(int page) = 0;
   virtual void PrintPage(int page) = 0;
 

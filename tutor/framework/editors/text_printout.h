@@ -26,11 +26,8 @@ class TTextPrintout : public TPrintout {
   ~TTextPrintout() override;
 
   void SetPrintParams(platform::Hdc dc, platform::Point taillePage) override;
-  // The pages the print dialog offers.
-  bool GetDialogInfo(int& pages) const;
-  // False when there is no selection; else the dialog offers it, pages first to last.
-  bool GetSelection(int& premiere, int& derniere) const;
-  bool AUneSelection() const override { return !TexteSelection.empty(); }
+  bool GetDialogInfo(int& pages) const override;
+  bool GetSelection(int& premiere, int& derniere) const override;
   void BeginDocument(int premiere, int derniere, unsigned options) override;
   bool HasNextPage(int page) override;
   void PrintPage(int page) override;
