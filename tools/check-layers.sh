@@ -23,12 +23,6 @@ rank() {
   done
   echo "$best"
 }
-allowed_anywhere() {
-  case "$1" in
-    stand_ins/*|compute/pending_family_services.cpp) return 0 ;;
-  esac
-  return 1
-}
 # check NAME DIR: every include of a file under DIR that names a layer of DIR goes down or
 # across. An include of another tree (platform/, common/, the libraries' headers) is no layer.
 check() {
@@ -36,11 +30,9 @@ check() {
   cd "$dir" || return 2
   while IFS= read -r file; do
     file=${file#./}
-    [ "$name" = engine ] && allowed_anywhere "$file" && continue
     own=$(rank "$file")
     [ "$own" -lt 0 ] && continue
     while IFS= read -r inc; do
-      [ "$name" = engine ] && allowed_anywhere "$inc" && continue
       # An include resolves against the tree's root; a bare name in the tutor is its root.
       [ -e "$inc" ] || continue
       their=$(rank "$inc")

@@ -2,7 +2,6 @@
 // page's clicks drive, with the menu items and toolbar buttons of each step; the figures its
 // scripts build; the list page's byte of the progress record.
 
-#include <QDir>
 #include <algorithm>
 #include <QImage>
 #include <QTest>
@@ -484,11 +483,11 @@ TEST_F(ModuleIntersections, InitialViewRotationsComeFromTheTableNotFromTheRotati
 
 namespace {
 
-// Each list page and three open situations (the module window with its panes and the figure
-// window) as the screen shows them, kept in /tmp/velmaris_intersections to be looked at.
+// Each list page, with some ink in each cell's picture, and three open situations (the module
+// window with its panes and the figure window) as the screen shows them, saved to be looked at
+// (under VELMARIS_KEEP_PICTURES/intersections).
 TEST_F(ModuleIntersections, PicturesOfTheListPagesAndOfThreeSituations) {
-  const QString dossier = "/tmp/velmaris_intersections";
-  QDir().mkpath(dossier);
+  const QString dossier = tutor_test::DossierImages("intersections");
   AjouteAEnsemble(Progression()->FaitesIntersections, 2);
   Ouvre();
   for (int p = 1; p <= 6; ++p) {

@@ -247,9 +247,7 @@ void TSituationExercise::VerifieFigure() {
   TReponseAVerifier reponse;
   reponse.figure = Figure;
   reponse.situation = Situation;
-  reponse.genre = GenreReponse;
   reponse.nombreObjetsInitial = NombreObjetsInitial;
-  reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
   const TVerdict verdict = (*valeurs_.verification)(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;

@@ -433,13 +433,9 @@ void TFigureTextWindow::ImprimeTexte() {
   const std::string selection = TexteSelectionne();
   if (!RemetPage()) return;
   TTextPrintout impression(titre, Texte.TexteComplet, selection);
-  // In place of the print dialog's choice: a selection may be printed alone.
-  unsigned options = 0;
-  if (!selection.empty() &&
-      platform::MessageBox(hwnd(), platform::Ansi<"Imprimer seulement le texte sélectionné ?">(), titre,
-                           platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES)
-    options = TTextPrintout::kImprimeSelection;
-  Imprimante.Imprime(this, impression, options);
+  impression.Document = CheminFichier;
+  // The print dialog offers the selection alone.
+  Imprimante.Imprime(this, impression);
 }
 
 void TFigureTextWindow::RemplaceDansPages() {

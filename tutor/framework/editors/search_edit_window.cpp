@@ -1,19 +1,24 @@
 #include "framework/editors/search_edit_window.h"
 
 #include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <optional>
 
+#include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "framework/base/dialog_units.h"
 #include "framework/base/program_strings.h"
 #include "framework/base/routines.h"
 #include "framework/base/styled_dialogs.h"
+#include "platform/cp1252.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -67,6 +72,47 @@ std::string DepuisEditeur(const QString& texte) {
     t += c;
   }
   return t;
+}
+
+bool RepresentableWindows1252(const QString& texte) {
+  for (const QChar c : texte)
+    if (c != QChar('?') && platform::UnicodeToCp1252(c.unicode()) == '?') return false;
+  return true;
+}
+
+void TEditionTexte::keyPressEvent(QKeyEvent* e) {
+  QString texte;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    texte = QStringLiteral("\n");
+  } else {
+    // Ctrl+V and Shift+Ins go through insertFromMimeData.
+    for (const QChar c : e->text())
+      if (c == QChar('\t') || c.unicode() >= 0x20) texte += c;
+  }
+  if (!texte.isEmpty() && !Accepte(texte)) return;
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void TEditionTexte::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText() && !Accepte(source->text())) return;
+  QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TEditionTexte::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty() && !Accepte(e->commitString())) {
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(e);
+}
+
+bool TEditionTexte::Accepte(const QString& texte) {
+  if (RepresentableWindows1252(texte)) return true;
+  common::AfficheBoiteStyle(
+      platform::Ansi<"Ce texte contient un caractère que le programme\rne peut pas garder : il "
+                     "n'est pas inséré.">(),
+      platform::Ansi<"Caractère refusé">(), platform::MB_ICONEXCLAMATION);
+  return false;
 }
 
 TSearchBox::TSearchBox(QWidget* parent, std::uint16_t ressource, TSearchSettings& reglages)
@@ -151,7 +197,7 @@ void TSearchBox::accept() {
 
 TSearchEditWindow::TSearchEditWindow(TutorWindow* parent, std::string_view titre)
     : TutorWindow(new TutorFrame(parent), GenreFenetre::Enfant),
-      Editeur(new QPlainTextEdit(this)),
+      Editeur(new TEditionTexte(this)),
       parent_(parent),
       cadre_(parentWidget()) {
   static_cast<TutorFrame*>(parentWidget())->SetClient(this);

@@ -12,7 +12,10 @@
 #include "framework/base/tutor_window.h"
 
 class QCheckBox;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
+class QMimeData;
 
 // The text window the two editors are built on: a frame with a menu bar around one multiline
 // edit control, with the search settings and the find, find-next and replace commands.
@@ -38,6 +41,24 @@ inline constexpr std::uint16_t kDialogueRemplacer = 32529;
 // show them by '\n'. A lone CR or LF becomes a line break too.
 QString VersEditeur(std::string_view texte);
 std::string DepuisEditeur(const QString& texte);
+
+// Whether each character has its place in the program's Windows-1252 texts.
+bool RepresentableWindows1252(const QString& texte);
+
+// A multiline edit whose text goes into the program's Windows-1252 texts: a key, a paste, a
+// drop or an input-method text holding a character the code page lacks (it would come back
+// as '?') is refused with a message, and the text stays as it was.
+class TEditionTexte : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  // Whether texte may go in the place of the selection; when not, the user was told why.
+  virtual bool Accepte(const QString& texte);
+};
 
 // The modal dialog of find (32528) or replace (32529) on the settings: they are written back
 // on OK only.
@@ -68,7 +89,7 @@ class TSearchEditWindow : public TutorWindow {
   TSearchEditWindow(TutorWindow* parent, std::string_view titre);
   ~TSearchEditWindow() override;
 
-  QPlainTextEdit* Editeur;  // id 200
+  TEditionTexte* Editeur;  // id 200
   TSearchSettings Recherche;
 
   // The edit control's text with CR LF, and its selection as offsets in that text.

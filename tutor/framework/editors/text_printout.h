@@ -19,17 +19,15 @@ class TTextPrintout : public TPrintout {
   static constexpr int kPagesMax = 30;
   static constexpr int kLargeurPage = 680;
   // The flag of BeginDocument that asks for the selection.
-  static constexpr unsigned kImprimeSelection = 8;
+  static constexpr unsigned kImprimeSelection = kOptionSelection;
 
   // selection: the editor's selected text, empty when none.
   TTextPrintout(std::string_view titre, std::string_view texte, std::string_view selection);
   ~TTextPrintout() override;
 
   void SetPrintParams(platform::Hdc dc, platform::Point taillePage) override;
-  // The pages the print dialog offers.
-  bool GetDialogInfo(int& pages) const;
-  // False when there is no selection; else the dialog offers it, pages first to last.
-  bool GetSelection(int& premiere, int& derniere) const;
+  bool GetDialogInfo(int& pages) const override;
+  bool GetSelection(int& premiere, int& derniere) const override;
   void BeginDocument(int premiere, int derniere, unsigned options) override;
   bool HasNextPage(int page) override;
   void PrintPage(int page) override;

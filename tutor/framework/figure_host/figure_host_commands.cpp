@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include <QListWidget>
 
@@ -67,7 +68,6 @@ constexpr unsigned kImpressionAbandonnee = 6127, kRienDessine = 6128, kImpressio
 constexpr unsigned kAffichagesSerres = 6130, kZoneBasse = 6131;
 constexpr unsigned kNomIncorrect = 6133, kDejaOuverte = 6134, kRemplacer = 6135, kProtege = 6136;
 constexpr unsigned kVerifiezLecteur = 6137, kLecteurPasPret = 6138, kPlace = 6139;
-constexpr unsigned kEditionImpossibleTexte = 6140, kEditionImpossible = 6141;
 constexpr unsigned kOptionsDuMenu = 6142, kEditionCommentaire = 6143;
 constexpr unsigned kErreurEnregistrement = 6144, kEnregistrementDe = 6146;
 constexpr unsigned kRappelsUtiles = 6183, kRappelDesObjets = 2367;
@@ -623,7 +623,9 @@ void TFigureHostWindow::EditeTexteFigure() {
     f.texteRefuseGarde = 0;
   } else {
     auto tampon = std::make_unique<trigonel::TTexteFigure>();
-    trigonel::REMPLITTEXTEFIGURE(figure, *tampon);
+    // A figure whose text cannot be written whole is not edited: the empty text the editor
+    // would show, once executed, would take the figure's place. The engine has said why.
+    if (!trigonel::REMPLITTEXTEFIGURE(figure, *tampon)) return;
     texte = std::string(tampon->data());
   }
   // The editor's room is taken from the process heap, which the figure's text cannot exhaust:
@@ -662,11 +664,52 @@ void TFigureHostWindow::EditeCommentaireFigure() {
     EnvoiePrincipale(WM_MENUFIGURE, EtatMenuRetabli(), PoigneeMenuFigure());
 }
 
+namespace {
+
+// The length of the figure's text with that comment, 0 when it cannot be written at all. The
+// text is written without a comment and with a one-character one, so that nothing too long is
+// asked of the writer (which would say so in a box of its own).
+std::size_t LongueurTexteAvecCommentaire(trigonel::TFigure* figure, std::string_view commentaire) {
+  while (!commentaire.empty() && (commentaire.back() == '\r' || commentaire.back() == '\n'))
+    commentaire.remove_suffix(1);
+  std::optional<std::string> garde = std::move(figure->commentaire);
+  auto tampon = std::make_unique<trigonel::TTexteFigure>();
+  figure->commentaire.reset();
+  std::size_t longueur = 0;
+  if (trigonel::REMPLITTEXTEFIGURE(figure, *tampon)) {
+    const std::size_t sans = std::string_view(tampon->data()).size();
+    longueur = sans;
+    if (!commentaire.empty()) {
+      figure->commentaire = std::string("x");
+      // Its header and one character: past the limit already when it does not fit.
+      longueur = trigonel::REMPLITTEXTEFIGURE(figure, *tampon)
+                     ? std::string_view(tampon->data()).size() - 1 + commentaire.size()
+                     : trigonel::kTailleTexteFigure;
+    }
+  }
+  figure->commentaire = std::move(garde);
+  return longueur;
+}
+
+}  // namespace
+
 void TFigureHostWindow::ActualiseCommentaire() {
   if (!editeurCommentaire) return;
+  std::string commentaire = TexteCommentaire();
+  // The comment is saved in the figure's text: one that would take that text past its limit
+  // could not be saved with the figure. It is refused before it replaces the old one, and the
+  // editor stays open with it.
+  if (LongueurTexteAvecCommentaire(figure, commentaire) >= trigonel::kTailleTexteFigure) {
+    Boite(platform::Ansi<"Ce commentaire est trop long : avec lui, le texte de la figure\n"
+                         "dépasserait 60000 caractères et ne pourrait plus être enregistré.\n"
+                         "Raccourcissez-le, puis actualisez.">(),
+          common::MessageParametre(id::kEditionCommentaire, NomFigureFenetre()),
+          platform::MB_ICONEXCLAMATION);
+    return;
+  }
   trigonel::METAUFRIGO(figure, figure);
   figure->modifiee = 1;
-  figure->commentaire = TexteCommentaire();
+  figure->commentaire = std::move(commentaire);
   EditeCommentaireFigure();
 }
 
@@ -782,6 +825,8 @@ void TFigureHostWindow::ImprimeFigure() {
   }
   if (!impression) impression = std::make_unique<TFigurePrintout>(nom, *this);
   impression->ChangeTitreImpression(nom);
+  // A PDF of the figure is proposed under the figure file's name, in its folder.
+  impression->Document = cheminFigure;
   f.impressionEnCours = 1;
   f.occupe = 1;
   imprimante->Imprime(this, *impression);

@@ -208,6 +208,7 @@ void TWorkMainWindow::OuvreFermeCompteRendu(std::uint16_t code) {
     const auto premiere = static_cast<std::uint8_t>(code == 60 || code == 102 ? 0 : code);
     FenetreCompteRendu = new TReportWindow(this, CompteRendu.get(), premiere);
     FenetreCompteRendu->QuandTexteModifie = [this] { Travail.Modifie = 1; };
+    FenetreCompteRendu->NomDocument = Travail.NomTravail;
     FenetreCompteRendu->MakeWindow();
   } else if (code == kCodeFermeCompteRendu) {
     DetruitFenetre(FenetreCompteRendu);

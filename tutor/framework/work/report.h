@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 namespace velmaris {
 
 inline constexpr int kEntreesMax = 60;
+// The longest entry text, in the saved-work file's Windows-1252 bytes (CR LF line breaks): its
+// length word counts the zero too.
+inline constexpr std::size_t kLongueurTexteEntreeMax = 65534;
 // How entry titles are drawn, on screen and on paper: the text library's colour and type.
 inline constexpr std::uint8_t kCouleurTitreEntree = 10;
 inline constexpr std::uint8_t kTypeTitreEntree = 2;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/text_editing.h"
 #include "framework/base/routines.h"
 #include "platform/gdi.h"
 #include "platform/metafile.h"
@@ -28,30 +27,33 @@ int CoupureMot(std::string_view morceau) {
   return static_cast<int>(p + 1) - (morceau[p] == ' ' ? 1 : 0);
 }
 
-int ImprimeLignesCoupees(platform::Hdc dc, std::string_view texte, double x, double y,
-                         int largeur) {
-  largeur = std::max(1, largeur);
-  const auto w = static_cast<std::size_t>(largeur);
-  int n = 0;
-  double ligne = std::round(y);
-  std::string reste(texte);
+std::vector<std::string> LignesCoupees(std::string_view texte, int largeur) {
+  const auto w = static_cast<std::size_t>(std::max(1, largeur));
+  std::vector<std::string> lignes;
+  std::string_view reste = texte;
   while (reste.size() > w) {
     std::size_t coupure = w;
     if (reste[w] != ' ') {
-      const int c = CoupureMot(std::string_view(reste).substr(0, w));
+      const int c = CoupureMot(reste.substr(0, w));
       if (c > 0) coupure = static_cast<std::size_t>(c);
     }
-    scribano::EMESSG(dc, std::string_view(reste).substr(0, coupure), x, ligne);
-    reste.erase(0, coupure);
-    if (!reste.empty() && reste.front() == ' ') reste.erase(0, 1);
+    lignes.emplace_back(reste.substr(0, coupure));
+    reste.remove_prefix(coupure);
+    if (!reste.empty() && reste.front() == ' ') reste.remove_prefix(1);
+  }
+  if (!reste.empty()) lignes.emplace_back(reste);
+  return lignes;
+}
+
+int ImprimeLignesCoupees(platform::Hdc dc, std::string_view texte, double x, double y,
+                         int largeur) {
+  const std::vector<std::string> lignes = LignesCoupees(texte, largeur);
+  double ligne = std::round(y);
+  for (const std::string& l : lignes) {
+    scribano::EMESSG(dc, l, x, ligne);
     ligne += scribano::HAUT();
-    ++n;
   }
-  if (!reste.empty()) {
-    scribano::EMESSG(dc, reste, x, ligne);
-    ++n;
-  }
-  return n;
+  return static_cast<int>(lignes.size());
 }
 
 TReportPrintout::TReportPrintout(std::string_view titre, const TReport& rapport)
@@ -62,51 +64,101 @@ TReportPrintout::TReportPrintout(std::string_view titre, const TReport& rapport)
     if (entree.Image) {
       const platform::Hdc dc = platform::CreateMetaFile();
       platform::PlayMetaFile(dc, entree.Image);
-      AjouteBloc(platform::CloseMetaFile(dc), entree.Hauteur + L);
+      Bloc bloc;
+      bloc.Image = platform::CloseMetaFile(dc);
+      bloc.Hauteur = entree.Hauteur + L;
+      AjouteBloc(std::move(bloc));
     }
     // The text goes up to its first zero, as a zero-ended text would.
     const std::string_view texte(entree.Texte.c_str());
     if (!entree.AvecTexte || texte.empty()) continue;
-    const platform::Hdc dc = platform::CreateMetaFile();
-    double t = 0;
-    if (!entree.Titre.empty()) {
-      scribano::SETTEXTECOUL(dc, kCouleurTitreEntree);
-      scribano::SETFONTTYPE(kTypeTitreEntree);
-      scribano::EMESSG(dc, entree.Titre, scribano::LARG(), 0);
-      t = Arrondi(1.5 * L);
-    }
-    scribano::SETFONTTYPE(0);
-    scribano::SETTEXTECOUL(dc, 0);
+    Bloc bloc;
+    bloc.Texte = true;
+    bloc.Titre = entree.Titre;
+    // Line by line up to each CR (an LF after it skipped); a blank line prints nothing.
     std::size_t debut = 0;
     while (debut < texte.size()) {
-      std::size_t fin = std::min(texte.find('\r', debut), texte.size());
+      const std::size_t fin = std::min(texte.find('\r', debut), texte.size());
       std::size_t suite = fin;
-      if (fin - debut > common::kLongueurTexte) {
-        // A longer line goes on as the next one rather than being lost.
-        fin = suite = debut + common::kLongueurTexte;
-      } else if (fin < texte.size()) {
+      if (fin < texte.size()) {
         suite = fin + 1;
         if (suite < texte.size() && texte[suite] == '\n') ++suite;
       }
-      const std::string_view ligne = texte.substr(debut, fin - debut);
-      if (!ligne.empty()) t += L * ImprimeLignesCoupees(dc, ligne, 6, t, LargeurLigne);
+      for (std::string& l : LignesCoupees(texte.substr(debut, fin - debut), LargeurLigne))
+        bloc.Lignes.push_back(std::move(l));
       debut = suite;
     }
-    scribano::DESSINERECTANGLE(dc, 0, 1.2 * L, 500, t + 4, 1, 0);
-    AjouteBloc(platform::CloseMetaFile(dc), Arrondi(t) + L);
+    DessineTexte(bloc, true);
+    AjouteBloc(std::move(bloc));
   }
 }
 
 TReportPrintout::~TReportPrintout() {
-  for (int i = 0; i < NbBlocs; ++i) platform::DeleteMetaFile(Blocs[static_cast<std::size_t>(i)].Image);
+  for (const Bloc& bloc : Blocs) platform::DeleteMetaFile(bloc.Image);
 }
 
-void TReportPrintout::AjouteBloc(platform::Hmetafile image, int hauteur) {
-  if (NbBlocs >= kBlocsMax) {
-    platform::DeleteMetaFile(image);
-    return;
+void TReportPrintout::DessineTexte(Bloc& bloc, bool avecTitre) {
+  const int L = scribano::HAUT();
+  const platform::Hdc dc = platform::CreateMetaFile();
+  // The lines start below the title's place on every piece of an entry, so that they line up
+  // with the frame; an entry without a title has its lines from the top.
+  int t = bloc.Titre.empty() ? 0 : Arrondi(1.5 * L);
+  if (avecTitre && !bloc.Titre.empty()) {
+    scribano::SETTEXTECOUL(dc, kCouleurTitreEntree);
+    scribano::SETFONTTYPE(kTypeTitreEntree);
+    scribano::EMESSG(dc, bloc.Titre, scribano::LARG(), 0);
   }
-  Blocs[static_cast<std::size_t>(NbBlocs++)] = {image, static_cast<std::int16_t>(hauteur)};
+  scribano::SETFONTTYPE(0);
+  scribano::SETTEXTECOUL(dc, 0);
+  for (const std::string& ligne : bloc.Lignes) {
+    scribano::EMESSG(dc, ligne, 6, t);
+    t += L;
+  }
+  scribano::DESSINERECTANGLE(dc, 0, 1.2 * L, 500, t + 4, 1, 0);
+  bloc.Image = platform::CloseMetaFile(dc);
+  bloc.Hauteur = t + L;
+}
+
+void TReportPrintout::AjouteBloc(Bloc bloc) {
+  Blocs.push_back(std::move(bloc));
+  NbBlocs = static_cast<int>(Blocs.size());
+}
+
+void TReportPrintout::CoupeTextesLongs() {
+  if (coupePour_ == HauteurUtile) return;
+  coupePour_ = HauteurUtile;
+  const int L = std::max(1, static_cast<int>(scribano::HAUT()));
+  // The pages as FinDePage fills them: somme is the height taken on the current page.
+  int somme = 0;
+  auto place = [&](int hauteur) { somme = somme > 0 && somme + hauteur <= HauteurUtile ? somme + hauteur : hauteur; };
+  std::vector<Bloc> blocs;
+  for (Bloc& bloc : Blocs) {
+    if (!bloc.Texte || bloc.Hauteur <= HauteurUtile) {
+      place(bloc.Hauteur);
+      blocs.push_back(std::move(bloc));
+      continue;
+    }
+    // The first piece takes the rest of the current page when a few lines fit there; each
+    // other piece a page, at least one line so that printing advances.
+    const int haut = bloc.Titre.empty() ? 0 : Arrondi(1.5 * L);
+    const auto parPage = static_cast<std::size_t>(std::max(1, (HauteurUtile - haut - L) / L));
+    const int resteLignes = somme > 0 ? (HauteurUtile - somme - haut - L) / L : 0;
+    std::size_t parPiece = resteLignes >= 3 ? static_cast<std::size_t>(resteLignes) : parPage;
+    platform::DeleteMetaFile(bloc.Image);
+    for (std::size_t premiere = 0; premiere < bloc.Lignes.size(); premiere += parPiece, parPiece = parPage) {
+      Bloc piece;
+      piece.Texte = true;
+      piece.Titre = bloc.Titre;
+      const auto fin = std::min(bloc.Lignes.size(), premiere + parPiece);
+      piece.Lignes.assign(bloc.Lignes.begin() + static_cast<std::ptrdiff_t>(premiere),
+                          bloc.Lignes.begin() + static_cast<std::ptrdiff_t>(fin));
+      DessineTexte(piece, premiere == 0);
+      place(piece.Hauteur);
+      blocs.push_back(std::move(piece));
+    }
+  }
+  Blocs = std::move(blocs);
+  NbBlocs = static_cast<int>(Blocs.size());
 }
 
 int TReportPrintout::FinDePage(int premier) const {
@@ -130,7 +182,8 @@ void TReportPrintout::PrintPage(int page) {
   platform::SetMapMode(dc, platform::MM_ANISOTROPIC);
   platform::SetViewportExt(dc, TaillePage.x, TaillePage.y);
   platform::SetWindowExt(dc, kLargeurPage, Arrondi(rapport));
-  HauteurUtile = static_cast<std::int16_t>(Arrondi(rapport - 6 * L));
+  HauteurUtile = Arrondi(rapport - 6 * L);
+  CoupeTextesLongs();
   platform::SetViewportOrg(dc, 50 * scribano::LARG(), 3 * L);
 
   int premier = 1;
@@ -141,7 +194,7 @@ void TReportPrintout::PrintPage(int page) {
     platform::PlayMetaFile(dc, bloc.Image);
     platform::OffsetWindowOrg(dc, 0, -bloc.Hauteur);
   }
-  BlocSuivant = static_cast<std::int16_t>(fin);
+  BlocSuivant = fin;
   platform::RestoreDC(dc, etat);
 }
 

@@ -1,9 +1,16 @@
 #include "framework/work/report_window.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "framework/base/program_strings.h"
 #include "framework/work/report_printout.h"
@@ -11,8 +18,10 @@
 #include "framework/editors/search_edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
+#include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/paint.h"
 #include "platform/qt_text.h"
 #include "scribano/scribano.h"
@@ -31,6 +40,120 @@ constexpr int kEchellePressePapiers = 27;
 bool Contient(const platform::Rect& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
+
+// The edit lays out a paragraph whole at each key: a paragraph of tens of thousands of
+// characters would take tens of milliseconds a key. A long line is therefore shown as
+// paragraphs of at most kParagrapheMax characters, cut after a blank where there is one; the
+// first of each pair ends with kSuite, an invisible mark, and the pair stands for one line of
+// the text.
+constexpr int kParagrapheMax = 1000;
+constexpr QChar kSuite(0x200B);
+
+bool EstSuite(const QTextDocument* d, int position) {
+  return position >= 0 && d->characterAt(position) == kSuite;
+}
+
+// The text shown for the report's text (lines separated by LF).
+QString VersParagraphes(const QString& texte) {
+  QString sortie;
+  sortie.reserve(texte.size() + texte.size() / kParagrapheMax * 2 + 2);
+  qsizetype debut = 0;
+  while (debut <= texte.size()) {
+    qsizetype fin = texte.indexOf(QChar('\n'), debut);
+    if (fin < 0) fin = texte.size();
+    qsizetype p = debut;
+    while (fin - p > kParagrapheMax) {
+      const qsizetype blanc = texte.lastIndexOf(QChar(' '), p + kParagrapheMax - 1);
+      const qsizetype coupe = blanc >= p + kParagrapheMax / 2 ? blanc + 1 : p + kParagrapheMax;
+      sortie += QStringView(texte).mid(p, coupe - p);
+      sortie += kSuite;
+      sortie += QChar('\n');
+      p = coupe;
+    }
+    sortie += QStringView(texte).mid(p, fin - p);
+    if (fin < texte.size()) sortie += QChar('\n');
+    debut = fin + 1;
+  }
+  return sortie;
+}
+
+// The text a shown one stands for: the marks and the breaks after them go.
+QString DepuisParagraphes(QString texte) {
+  texte.replace(QString(kSuite) + QChar('\n'), QString());
+  texte.remove(kSuite);
+  return texte;
+}
+
+// The bytes a piece of the edit's text takes in the report: a line break is CR LF; a mark
+// and the break after it take none.
+std::size_t Octets(const QString& texte) {
+  std::size_t n = 0;
+  for (qsizetype i = 0; i < texte.size(); ++i) {
+    const QChar c = texte[i];
+    if (c == kSuite) {
+      if (i + 1 < texte.size() && (texte[i + 1] == QChar('\n') || texte[i + 1] == QChar::ParagraphSeparator))
+        ++i;
+      continue;
+    }
+    n += c == QChar('\n') || c == QChar('\r') || c == QChar::ParagraphSeparator ? 2 : 1;
+  }
+  return n;
+}
+
+// The edit of an entry's text, which takes no more than the saved-work file keeps: a key, a
+// paste, a drop or an input-method text that would go past it is refused with a message, and
+// the text stays as it was (as one holding a character the program's texts lack).
+class EditionEntree final : public TEditionTexte {
+ public:
+  using TEditionTexte::TEditionTexte;
+
+  void FixeTexte(std::string_view texte) { setPlainText(VersParagraphes(VersEditeur(texte))); }
+  std::string Texte() const { return DepuisEditeur(DepuisParagraphes(toPlainText())); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->modifiers() == Qt::NoModifier && !textCursor().hasSelection()) {
+      // The marks are not the pupil's: a key that erases takes the character beyond them.
+      const QTextDocument* d = document();
+      QTextCursor c = textCursor();
+      int p = c.position();
+      if (e->key() == Qt::Key_Backspace) {
+        if (EstSuite(d, p - 1)) p -= 1;
+        else if (EstSuite(d, p - 2) && d->characterAt(p - 1) == QChar::ParagraphSeparator) p -= 2;
+      } else if (e->key() == Qt::Key_Delete) {
+        if (EstSuite(d, p)) p += 2;
+        else if (EstSuite(d, p - 1)) p += 1;
+      }
+      if (p != c.position()) {
+        c.setPosition(p);
+        setTextCursor(c);
+      }
+    }
+    TEditionTexte::keyPressEvent(e);
+  }
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* donnees = new QMimeData;
+    donnees->setText(DepuisParagraphes(textCursor().selection().toPlainText()));
+    return donnees;
+  }
+  // The document's counts are its own: no copy of the text is made.
+  bool Accepte(const QString& texte) override {
+    if (!TEditionTexte::Accepte(texte)) return false;
+    const QTextDocument* d = document();
+    std::size_t marques = 0;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+      if (EstSuite(d, b.position() + b.length() - 2)) ++marques;
+    const auto longueur =
+        static_cast<std::size_t>(d->characterCount() - 1 + d->blockCount() - 1) - 3 * marques;
+    const std::size_t choisi = textCursor().hasSelection() ? Octets(textCursor().selectedText()) : 0;
+    if (longueur - std::min(longueur, choisi) + Octets(texte) <= kLongueurTexteEntreeMax) return true;
+    common::AfficheBoiteStyle(
+        platform::Ansi<"Ce texte a atteint sa longueur maximale\r(65534 caractères) : "
+                       "le compte-rendu n'en garde pas plus.">(),
+        "Compte-rendu", platform::MB_ICONEXCLAMATION);
+    return false;
+  }
+};
 
 std::string Legende(TutorWindow* principale) {
   std::string legende = principale ? platform::GetWindowText(principale->hwnd()) : std::string();
@@ -189,7 +312,7 @@ void TReportWindow::MetAJourEditions() {
     const bool visible = (0 < b && b < hauteur_) || (0 < b + h && b + h < hauteur_);
     if (visible) {
       if (Edition[k]) continue;
-      auto* edition = new QPlainTextEdit(this);
+      auto* edition = new EditionEntree(this);
       edition->setProperty("id", IdEdition(i));
       edition->setGeometry(5, b,
                            largeur_ - 2 * platform::GetSystemMetrics(platform::SM_CXVSCROLL) - 50,
@@ -197,7 +320,7 @@ void TReportWindow::MetAJourEditions() {
       edition->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edition->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      edition->setPlainText(VersEditeur(e.Texte));
+      edition->FixeTexte(e.Texte);
       connect(edition, &QPlainTextEdit::textChanged, this, [this] {
         if (QuandTexteModifie) QuandTexteModifie();
       });
@@ -214,7 +337,8 @@ void TReportWindow::MetAJourEditions() {
 void TReportWindow::RangeTexte(int i) {
   TReportEntry* e = Rapport ? EntreeCompteRendu(*Rapport, i) : nullptr;
   if (!e) return;
-  if (QPlainTextEdit* edition = Edition[static_cast<std::size_t>(i)]) e->Texte = DepuisEditeur(edition->toPlainText());
+  if (auto* edition = static_cast<EditionEntree*>(Edition[static_cast<std::size_t>(i)].data()))
+    e->Texte = edition->Texte();
 }
 
 void TReportWindow::RangeTextes() {
@@ -295,6 +419,7 @@ void TReportWindow::Imprime() {
   if (!Rapport) return;
   RangeTextes();
   TReportPrintout impression("Compte-rendu", *Rapport);
+  impression.Document = NomDocument;
   Imprimante.Imprime(this, impression);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "framework/base/printing.h"
 #include "framework/work/report.h"
@@ -42,6 +43,8 @@ class TReportWindow : public TutorWindow {
   void CopieEntreeChoisie();
 
   std::function<void()> QuandTexteModifie;
+  // The saved-work file of the report, empty when none: a PDF of the report takes its name.
+  std::string NomDocument;
 
   // The window's fields, entries counted from 1 (index 0 unused).
   platform::Hmenu MenuCompteRendu;

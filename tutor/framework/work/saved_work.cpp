@@ -22,7 +22,6 @@ using platform::Ansi;
 
 constexpr std::size_t kEnTeteMetafichier = 18;
 constexpr std::size_t kLongueurTitre = 255;
-constexpr std::size_t kLongueurTexteMax = std::numeric_limits<std::uint16_t>::max() - 1;
 
 constexpr std::string_view kTitreSauver = "Sauver un travail";
 constexpr std::string_view kTitreCharger = "Charger un travail";
@@ -108,13 +107,18 @@ class Lecteur {
                                   (static_cast<std::uint32_t>(haut) << 16));
     return true;
   }
-  // A length word counting the zero, then the text; longueurMax counts the zero too.
+  // A length word counting the zero, then the text and its zero; longueurMax counts the zero
+  // too. Bytes without a zero are refused: the text they hold would not fit the length word
+  // on the next save.
   bool Texte(std::size_t longueurMax, std::string& texte) {
     std::uint16_t longueur = 0;
     std::span<const std::uint8_t> b;
     if (!Mot(longueur) || longueur == 0 || longueur > longueurMax || !Octets(longueur, b))
       return false;
-    texte = JusquAuZero({reinterpret_cast<const char*>(b.data()), b.size()});
+    const std::string_view octets(reinterpret_cast<const char*>(b.data()), b.size());
+    const std::size_t zero = octets.find('\0');
+    if (zero == std::string_view::npos) return false;
+    texte = octets.substr(0, zero);
     return true;
   }
 
@@ -152,7 +156,7 @@ bool LitEntree(Lecteur& lecteur, TReportEntry& entree) {
   if (avecTexte == 0) return true;
   entree.AvecTexte = 1;
   return lecteur.Texte(kLongueurTitre + 1, entree.Titre) && lecteur.Octet(entree.NbLignes) &&
-         lecteur.Texte(std::numeric_limits<std::uint16_t>::max(), entree.Texte);
+         lecteur.Texte(kLongueurTexteEntreeMax + 1, entree.Texte);
 }
 
 std::optional<std::vector<std::uint8_t>> LitFichier(std::string_view nom) {
@@ -215,10 +219,11 @@ std::vector<std::uint8_t> OctetsTravail(const TReport& rapport, std::string_view
     }
     sortie.Octet(e.AvecTexte ? 1 : 0);
     if (!e.AvecTexte) continue;
+    // EcritTravail refuses a work whose texts do not fit (EntreeTropLongue); the cut only
+    // keeps the length words true for other callers.
     sortie.Texte(JusquAuZero(e.Titre).substr(0, kLongueurTitre));
     sortie.Octet(e.NbLignes);
-    // The length word holds no longer text.
-    sortie.Texte(JusquAuZero(e.Texte).substr(0, kLongueurTexteMax));
+    sortie.Texte(JusquAuZero(e.Texte).substr(0, kLongueurTexteEntreeMax));
   }
   for (std::size_t k = 0; k < kTailleProgression; ++k)
     sortie.Octet(rapport.Progression && k < rapport.TailleProgression ? rapport.Progression[k] : 0);
@@ -249,8 +254,28 @@ bool LitCorpsTravail(std::span<const std::uint8_t> octets, std::size_t debut, TT
   return true;
 }
 
+int EntreeTropLongue(const TReport& rapport) {
+  const int n = std::min<int>(rapport.NbEntrees, kEntreesMax);
+  for (int i = 1; i <= n; ++i) {
+    const TReportEntry& e = *EntreeCompteRendu(rapport, i);
+    if (e.AvecTexte && (JusquAuZero(e.Titre).size() > kLongueurTitre ||
+                        JusquAuZero(e.Texte).size() > kLongueurTexteEntreeMax))
+      return i;
+  }
+  return 0;
+}
+
 bool EcritTravail(TTravail& travail) {
   if (!travail.CompteRendu) return false;
+  if (const int trop = EntreeTropLongue(*travail.CompteRendu)) {
+    // Nothing is written rather than a cut text: the pupil shortens it and saves again.
+    std::string texte(Ansi<"Le texte de l'entrée ">());
+    texte += std::to_string(trop);
+    texte += Ansi<" du compte-rendu est trop long\rpour le fichier (65534 caractères au plus) "
+                  ":\rle travail n'a pas été sauvé.">();
+    Message(texte, kTitreSauver, IDI_EXCLAMATION);
+    return false;
+  }
   std::optional<Sablier> sablier(std::in_place);
   const bool ancien = common::FichierExiste(travail.NomTravail);
   const std::vector<std::uint8_t> octets = OctetsTravail(*travail.CompteRendu, travail.Identite);

@@ -66,12 +66,17 @@ std::optional<std::pair<std::string, std::size_t>> LitIdentite(
     std::span<const std::uint8_t> octets);
 // Reads what follows the identity. False when any field is missing or does not fit: an entry
 // count over 60, a picture size below 0 or past the file's end, picture bytes that are no
-// metafile (or shorter than the metafile says), a title or text length of 0 (no room for its
-// zero), a title longer than 255 characters. Bytes after the progress record are left alone.
+// metafile (or shorter than the metafile says), a title or text whose bytes hold no zero, a
+// title longer than 255 characters. Bytes after the progress record are left alone.
 bool LitCorpsTravail(std::span<const std::uint8_t> octets, std::size_t debut, TTravailLu& lu);
 
+// The first entry (from 1) whose title or text is longer than the file's length words hold;
+// 0 when every one fits.
+int EntreeTropLongue(const TReport& rapport);
+
 // Writes the work to travail.NomTravail. A failure is told and leaves the old file as it was
-// and Modifie as it is. Texts typed in an open report window must reach the report first.
+// and Modifie as it is; so does a text too long for the file (EntreeTropLongue). Texts typed
+// in an open report window must reach the report first.
 bool EcritTravail(TTravail& travail);
 
 enum class Chargement {
