@@ -94,6 +94,30 @@ class TEtatSourisFigure {
   TPointeurBloc<TMouseState> p_;
 };
 
+// The evaluation plans of the stored expressions (compute/expression_interpreter.cpp): what
+// each run would look up again, found once for one structure generation of the figure. They
+// describe the figure they were made on: a copy of a figure has none, and assigning a figure
+// drops its own.
+struct TEvaluationPlans;
+void LibereBloc(TEvaluationPlans* plans);
+
+class TPlansEvaluation {
+ public:
+  TPlansEvaluation() = default;
+  TPlansEvaluation(const TPlansEvaluation&) noexcept {}
+  TPlansEvaluation& operator=(const TPlansEvaluation&) noexcept {
+    p_.reset();
+    return *this;
+  }
+  ~TPlansEvaluation() = default;
+
+  TEvaluationPlans* get() const { return p_.get(); }
+  void adopte(TPointeurBloc<TEvaluationPlans> plans) { p_ = std::move(plans); }
+
+ private:
+  TPointeurBloc<TEvaluationPlans> p_;
+};
+
 // The memory bitmap of the window's double-buffered paint, kept from one paint to the next
 // (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
 // shows: a copy of a figure has none, and assigning a figure keeps its own.
@@ -335,6 +359,11 @@ struct TFigure {
   TDialogueFigure dialogue;  // host: R, W (the record's fields)
   TEtatSourisFigure etatSouris;
   TTamponPeinture tamponPeinture;
+  // Changed by every change of structure (objects created, deleted or reordered, expressions
+  // stored, rollback, reset), never back to an earlier value: the evaluation plans hold for
+  // one value (MarqueStructureChangee).
+  std::uint64_t generationStructure = 0;
+  TPlansEvaluation plansEvaluation;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W
@@ -393,5 +422,8 @@ struct TFigure {
   std::uint8_t importationRotations = 0;
   TBlocExterne<TViewHistory> historiqueVues;
 };
+
+// A generation that no figure has had yet, for every change of the figure's structure.
+void MarqueStructureChangee(TFigure& figure);
 
 }  // namespace trigonel

@@ -412,4 +412,11 @@ void MarquePointCache(bool cache, TPackedPoint& point) {
   else point.drapeaux = static_cast<std::uint8_t>(point.drapeaux & ~2);
 }
 
+void MarqueStructureChangee(TFigure& figure) {
+  // One counter for every figure: a figure restored from a backup, or a figure that took
+  // another's record, never meets a generation that plans were made for elsewhere.
+  static std::uint64_t derniereGeneration = 0;
+  figure.generationStructure = ++derniereGeneration;
+}
+
 }  // namespace trigonel
