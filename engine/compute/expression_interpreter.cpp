@@ -769,7 +769,7 @@ void RangeExpressionCreneau(TFigure& figure, const TCompiledExpression& record, 
     resultat = message::kStructureSaturee;
     return;
   }
-  MarqueStructureChangee(figure);
+  MarqueExpressionsChangees(figure);
   TParameterSlot& p = figure.CreneauxParametres[creneau];
   p = TParameterSlot{};
   p.longueurReference = static_cast<std::uint8_t>(longueurTexte);

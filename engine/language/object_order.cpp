@@ -144,7 +144,7 @@ bool ReordonneObjets(TFigure& f, std::uint16_t& resultat) {
 
 void VideParametre(TFigure& f, unsigned k) {
   if (k < 1 || k > kCreneauxMax) return;
-  MarqueStructureChangee(f);
+  MarqueExpressionsChangees(f);
   TParameterSlot& s = f.CreneauxParametres[k];
   auto autres = [&f, k](auto&& abaisse) {
     for (unsigned x = 1; x <= f.dernierCreneau && x <= kCreneauxMax; ++x)
@@ -237,7 +237,7 @@ void LibereDonneesObjet(TFigure& f, TNumeroObjet n) {
 void RangeExpressionParametre(TFigure& f, unsigned k, TCreationRequest& requete) {
   if (k < 1 || k > kCreneauxMax) return;
   VideParametre(f, k);
-  MarqueStructureChangee(f);
+  MarqueExpressionsChangees(f);
   const TCompiledExpression& x = requete.expressions[1];
   TParameterSlot& s = f.CreneauxParametres[k];
   s.constante = 0;

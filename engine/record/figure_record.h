@@ -118,6 +118,29 @@ class TPlansEvaluation {
   TPointeurBloc<TEvaluationPlans> p_;
 };
 
+// The objects by their names (record/object_entries.cpp), for one names generation of the
+// figure. Like the plans, a copy of a figure has none, and assigning a figure drops its own.
+struct TIndexNoms;
+void LibereBloc(TIndexNoms* index);
+
+class TIndexNomsFigure {
+ public:
+  TIndexNomsFigure() = default;
+  TIndexNomsFigure(const TIndexNomsFigure&) noexcept {}
+  TIndexNomsFigure& operator=(const TIndexNomsFigure&) noexcept {
+    p_.reset();
+    return *this;
+  }
+  ~TIndexNomsFigure() = default;
+
+  TIndexNoms* get() const { return p_.get(); }
+  void adopte(TPointeurBloc<TIndexNoms> index) const { p_ = std::move(index); }
+
+ private:
+  // Made on the first search of a generation, also through a const figure.
+  mutable TPointeurBloc<TIndexNoms> p_;
+};
+
 // The memory bitmap of the window's double-buffered paint, kept from one paint to the next
 // (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
 // shows: a copy of a figure has none, and assigning a figure keeps its own.
@@ -364,6 +387,9 @@ struct TFigure {
   // one value (MarqueStructureChangee).
   std::uint64_t generationStructure = 0;
   TPlansEvaluation plansEvaluation;
+  // Likewise for the objects' names and texts, which change with fewer lines.
+  std::uint64_t generationNoms = 0;
+  TIndexNomsFigure indexNoms;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W
@@ -423,7 +449,10 @@ struct TFigure {
   TBlocExterne<TViewHistory> historiqueVues;
 };
 
-// A generation that no figure has had yet, for every change of the figure's structure.
+// A generation that no figure has had yet, for every change of the figure's structure; the
+// names take one too.
 void MarqueStructureChangee(TFigure& figure);
+// Only the stored expressions changed: the names keep their generation.
+void MarqueExpressionsChangees(TFigure& figure);
 
 }  // namespace trigonel

@@ -1,6 +1,7 @@
-// The stored expressions' evaluation plans across changes of structure: a random walk of
-// creations, deletions, moves, rollbacks and resets, after each of which every stored
-// expression gives with its plans what a copy of the figure, which has none, gives.
+// The stored expressions' evaluation plans and the index of names across changes of structure:
+// a random walk of creations, deletions, moves, rollbacks and resets, after each of which every
+// stored expression gives with its plans what a copy of the figure, which has none, gives, and
+// every real and point is found by its name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,6 +52,14 @@ class PlansEvaluation : public test::FigureDeTexte {
     ASSERT_EQ(copie->plansEvaluation.get(), nullptr);
     const std::vector<Resultat> sansPlans = EvalueTout(*copie);
     ASSERT_EQ(avecPlans.size(), sansPlans.size()) << etape;
+    // The search by names, whose index follows the same changes, finds each real and point.
+    for (unsigned n = kPremierObjetUtilisateur; n <= f->nbObjets; ++n) {
+      const std::uint8_t genre = f->EntreesObjets[n].genre;
+      if (genre != genres::kReel && genre != genres::kPoint) continue;
+      const std::string nom = LitNomAffiche(static_cast<TNumeroObjet>(n), *f);
+      ASSERT_EQ(DonneNumeroObjetNomme(nom, *f), n) << etape << ", " << nom;
+      ASSERT_EQ(DonneNumeroObjetNomme(nom, *copie), n) << etape << ", " << nom;
+    }
     for (std::size_t i = 0; i < sansPlans.size(); ++i) {
       for (const std::vector<Resultat>* essai : {&avecPlans, &plansNeufs}) {
         const Resultat& a = (*essai)[i];
