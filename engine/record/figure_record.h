@@ -94,52 +94,32 @@ class TEtatSourisFigure {
   TPointeurBloc<TMouseState> p_;
 };
 
-// The evaluation plans of the stored expressions (compute/expression_interpreter.cpp): what
-// each run would look up again, found once for one structure generation of the figure. They
-// describe the figure they were made on: a copy of a figure has none, and assigning a figure
-// drops its own.
+// A cache that a record holds about itself: a copy of the record has none, and assigning a
+// record drops its own. It may be made while the record is read (hence const adopte).
+template <typename T>
+class TCacheFigure {
+ public:
+  TCacheFigure() = default;
+  TCacheFigure(const TCacheFigure&) noexcept {}
+  TCacheFigure& operator=(const TCacheFigure&) noexcept {
+    p_.reset();
+    return *this;
+  }
+  ~TCacheFigure() = default;
+
+  T* get() const { return p_.get(); }
+  void adopte(TPointeurBloc<T> bloc) const { p_ = std::move(bloc); }
+
+ private:
+  mutable TPointeurBloc<T> p_;
+};
+
+// The evaluation plans of the stored expressions (compute/expression_interpreter.cpp), and the
+// objects by their names (record/object_entries.cpp), each for one generation of the figure.
 struct TEvaluationPlans;
 void LibereBloc(TEvaluationPlans* plans);
-
-class TPlansEvaluation {
- public:
-  TPlansEvaluation() = default;
-  TPlansEvaluation(const TPlansEvaluation&) noexcept {}
-  TPlansEvaluation& operator=(const TPlansEvaluation&) noexcept {
-    p_.reset();
-    return *this;
-  }
-  ~TPlansEvaluation() = default;
-
-  TEvaluationPlans* get() const { return p_.get(); }
-  void adopte(TPointeurBloc<TEvaluationPlans> plans) { p_ = std::move(plans); }
-
- private:
-  TPointeurBloc<TEvaluationPlans> p_;
-};
-
-// The objects by their names (record/object_entries.cpp), for one names generation of the
-// figure. Like the plans, a copy of a figure has none, and assigning a figure drops its own.
 struct TIndexNoms;
 void LibereBloc(TIndexNoms* index);
-
-class TIndexNomsFigure {
- public:
-  TIndexNomsFigure() = default;
-  TIndexNomsFigure(const TIndexNomsFigure&) noexcept {}
-  TIndexNomsFigure& operator=(const TIndexNomsFigure&) noexcept {
-    p_.reset();
-    return *this;
-  }
-  ~TIndexNomsFigure() = default;
-
-  TIndexNoms* get() const { return p_.get(); }
-  void adopte(TPointeurBloc<TIndexNoms> index) const { p_ = std::move(index); }
-
- private:
-  // Made on the first search of a generation, also through a const figure.
-  mutable TPointeurBloc<TIndexNoms> p_;
-};
 
 // The memory bitmap of the window's double-buffered paint, kept from one paint to the next
 // (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
@@ -386,10 +366,10 @@ struct TFigure {
   // stored, rollback, reset), never back to an earlier value: the evaluation plans hold for
   // one value (MarqueStructureChangee).
   std::uint64_t generationStructure = 0;
-  TPlansEvaluation plansEvaluation;
+  TCacheFigure<TEvaluationPlans> plansEvaluation;
   // Likewise for the objects' names and texts, which change with fewer lines.
   std::uint64_t generationNoms = 0;
-  TIndexNomsFigure indexNoms;
+  TCacheFigure<TIndexNoms> indexNoms;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W

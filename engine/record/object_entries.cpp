@@ -387,20 +387,10 @@ bool EstSansUniteAccessible(const TFigure& figure) {
 
 TEnsemble CalculeAntecedents(const TFigure& figure, TNumeroObjet n) {
   TEnsemble a;
-  const TObjectEntry& e = figure.EntreesObjets[n];
-  a.set(e.unite);
-  for (unsigned j = 1; j <= e.nbParents; ++j) a.set(LitParentObjet(j, n, figure));
-  for (unsigned p = 1; p <= e.nbParametres; ++p) {
-    const unsigned k = LitIndiceParametre(p, n, figure);
-    if (k < 1 || k > kCreneauxMax) continue;
-    const TParameterSlot& slot = figure.CreneauxParametres[k];
-    if (slot.longueurCode == 0) continue;
-    const std::size_t debut = slot.indiceCode;
-    if (debut + 1 > kOctetsCodeMax) continue;
-    const unsigned nombre = figure.CodesExpressions[debut + 1];
-    for (unsigned i = 0; i < nombre && debut + 3 + i <= kOctetsCodeMax; ++i)
-      a.set(figure.CodesExpressions[debut + 3 + i]);
-  }
+  PourChaqueAntecedent(figure, n, [&a](TNumeroObjet x) {
+    a.set(x);
+    return false;
+  });
   a.reset(0);
   return a;
 }
