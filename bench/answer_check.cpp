@@ -39,7 +39,7 @@ void Verifie(benchmark::State& state, int numero, const std::vector<std::string>
   Situation s(numero, eleve);
   for (auto _ : state) {
     const velmaris::TVerdictReponse v =
-        velmaris::intersections::VerifieIntersection(s.figure, numero, s.initial, 20240611);
+        velmaris::intersections::VerifieIntersection(s.figure, numero, s.initial);
     if (v.code != attendu) state.SkipWithError("unexpected verdict");
     benchmark::DoNotOptimize(v.texte.data());
   }

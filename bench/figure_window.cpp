@@ -17,7 +17,6 @@
 #include "platform/window.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 
 namespace {

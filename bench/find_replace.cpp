@@ -1,7 +1,7 @@
 // Replace-all of a frequent token in a whole text of 60000 characters, shown in pages of 8192
 // as in the figure-text editor: the search walks every page, each replacement changes the page.
 
-#include "framework/find_replace.h"
+#include "framework/editors/find_replace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "framework/figure_text_window.h"
-#include "framework/paged_text.h"
+#include "framework/editors/figure_text_window.h"
+#include "framework/editors/paged_text.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "platform/window.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/formula_list.h"
-#include "framework/tutor_window.h"
+#include "framework/figure_host/formula_list.h"
+#include "framework/base/tutor_window.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "record/figure_record.h"

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "figure_pictures.h"
-#include "framework/report.h"
-#include "framework/report_window.h"
-#include "framework/tutor_window.h"
+#include "framework/work/report.h"
+#include "framework/work/report_window.h"
+#include "framework/base/tutor_window.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "platform/qt_gdi.h"

@@ -23,18 +23,18 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
-targets_all=(figure_text figure_line metafile_player scribano_expression scribano_drawing saved_work figure_text_file
+targets_all=(figure_text figure_line figure_drawing figure_window metafile_player scribano_expression scribano_drawing saved_work figure_text_file
   phrase_file)
 
 # Inputs a target starts from besides its own corpus; its dictionary.
 seeds() {
   case "$1" in
-    figure_text) echo "$root/tutor/resources/scripts" ;;
+    figure_text | figure_drawing | figure_window) echo "$root/tutor/resources/scripts" ;;
   esac
 }
 dictionary() {
   case "$1" in
-    figure_text | figure_line | figure_text_file | phrase_file)
+    figure_text | figure_line | figure_drawing | figure_window | figure_text_file | phrase_file)
       echo "$root/tests/fuzz/figure_text.dict" ;;
     scribano_expression) echo "$root/tests/fuzz/scribano_expression.dict" ;;
     scribano_drawing) echo "$root/tests/fuzz/scribano_drawing.dict" ;;
@@ -43,9 +43,10 @@ dictionary() {
 }
 max_len() {
   case "$1" in
-    figure_text) echo 8192 ;;
-    metafile_player | saved_work) echo 16384 ;;
-    figure_text_file) echo 70000 ;;
+    figure_text | figure_drawing | figure_window) echo 8192 ;;
+    metafile_player) echo 16384 ;;
+    # Room for an entry text as long as its length word allows.
+    saved_work | figure_text_file) echo 70000 ;;
     *) echo 600 ;;
   esac
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "framework/application.h"
-#include "framework/icons.h"
+#include "application.h"
+#include "framework/base/icons.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "scribano/scribano.h"

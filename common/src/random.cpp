@@ -1,5 +1,6 @@
 #include "common/random.h"
 
+#include "platform/backend.h"
 #include "platform/clock.h"
 
 namespace common {
@@ -42,9 +43,16 @@ Generateur& Etat() {
   return generateur;
 }
 
+void GraineHorloge() { Etat().Graine(platform::TimeOfDayHundredths()); }
+
 }  // namespace
 
-void InitialiseUniteUtilitaires() { FixeGraineAleatoire(platform::TimeOfDayHundredths()); }
+// A library starts while the headless backend still runs, whose clock shows the same time at
+// every start: the seed is taken again once the program's backend runs.
+void InitialiseUniteUtilitaires() {
+  GraineHorloge();
+  platform::WhenBackendInstalled(&GraineHorloge);
+}
 
 void FixeGraineAleatoire(std::uint64_t graine) { Etat().Graine(graine); }
 

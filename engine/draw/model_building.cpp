@@ -90,9 +90,8 @@ void ConstruitModeleObjet(TFigure& figure, TNumeroObjet n) {
   if (EstObjetDuRepere(n) && !EstDessine(figure.EntreesObjets[1].style)) return;
   const std::uint8_t genre =
       e.genre == genres::kDroite && e.construction == constructions::kDroiteMunieRepere ? kGenreDroiteGraduee : e.genre;
-  // A traced point keeps its model without a mark, so that its trail is recorded and drawn.
-  if (genre == genres::kPoint && !EstMarqueDessinee(e.style) && figure.nomsPointsAffiches == 0 && !EstTrace(e.style))
-    return;
+  // A point without a mark shows nothing but its name; its trail would record nothing either.
+  if (genre == genres::kPoint && !EstMarqueDessinee(e.style) && figure.nomsPointsAffiches == 0) return;
 
   TPointeurModele nouveau;
   AlloueModele(genre, nouveau);

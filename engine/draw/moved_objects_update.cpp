@@ -9,47 +9,16 @@
 #include "draw/drawable_table.h"
 #include "draw/drawing_rectangles.h"
 #include "draw/figure_painting.h"
-#include "draw/isolated_plane.h"
 #include "draw/model_building.h"
 #include "draw/object_dependants.h"
 #include "draw/redraw_paths.h"
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 
 namespace {
-
-// Where a free object's parameters are among its reals, and how many it has; none for an
-// object that is not free.
-struct TPlaceParametres {
-  unsigned premier = 0;
-  unsigned nombre = 0;
-};
-
-TPlaceParametres PlaceParametres(std::uint8_t construction) {
-  namespace c = constructions;
-  switch (construction) {
-    case c::kPointLibreEspace: return {1, 3};
-    case c::kPointLibreCoordonneesEntieres: return {4, 3};
-    case c::kPointLibreSurSegment:
-    case c::kPointLibreSurDemiDroite:
-    case c::kPointLibreSurDroite:
-    case c::kPointLibreSurCercle:
-    case c::kPointLibreSurArc:
-    case c::kPointLibreAbscisseEntiere:
-    case c::kEntierLibreIntervalle:
-    case c::kReelLibreIntervalle: return {4, 1};
-    case c::kPointLibreDansPlan:
-    case c::kPointLibreDansPolygone:
-    case c::kPointLibreSurSphere: return {4, 2};
-    case c::kReelLibre:
-    case c::kEntierLibre: return {1, 1};
-    default: return {};
-  }
-}
 
 // Calls f(object, place, first index in the list) for the set's objects 14..count whose values
 // fit in the list, in ascending order, until the threshold is reached; returns the count used.
@@ -58,7 +27,7 @@ std::size_t PourChaqueParametreLibre(const TFigure& figure, const TEnsemble& obj
   std::size_t k = 0;
   for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n) {
     if (!objets.test(n)) continue;
-    const TPlaceParametres place = PlaceParametres(figure.EntreesObjets[n].construction);
+    const TValeursMobiles place = ValeursMobiles(figure.EntreesObjets[n].construction);
     if (place.nombre == 0) continue;
     if (k + place.nombre <= capacite) {
       f(static_cast<TNumeroObjet>(n), place, k);
@@ -118,15 +87,9 @@ void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
   RecalculeEnsemble(f, objets);
   ColleAuxPoints(f, objets);
 
-  f.occultantsChanges = 0;
-  if (f.planIsoleActif != 0) ActualisePlanIsole(f);
-  for (unsigned n = kPremierObjetUtilisateur; n <= f.nbObjets; ++n) {
-    const TObjectEntry& e = f.EntreesObjets[n];
-    if (!EstDessinable(e) || e.genre == genres::kAffichage) continue;
-    if (objets.test(n) || (e.convexe != 0 && objets.test(e.convexe))) ConstruitModeleObjet(f, static_cast<TNumeroObjet>(n));
-  }
+  // The set holds user objects only, so the models of 7..13 stay as they are.
+  ReconstruitModelesEnsemble(f, objets);
   const bool isolationRefaite = f.reappliquerPlanIsole != 0;
-  if (isolationRefaite) IsolePlanDansModeles(f);
 
   // A moved occluder changes what hides what, and a moved isolated plane what lies in it:
   // every drawable then.
@@ -152,10 +115,11 @@ void MetAJourApresDeplacement(TFigure& figure, TEnsemble objets) {
 void EcritParametresLibres(TFigure& figure, const TEnsemble& objets, std::span<const Reel6> valeurs, bool redessine) {
   if (objets.none()) return;
   const std::size_t capacite = std::min(valeurs.size(), kParametresLibresMax);
-  PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TPlaceParametres place, std::size_t k) {
+  PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TValeursMobiles place, std::size_t k) {
     const TObjectEntry& e = figure.EntreesObjets[n];
     for (unsigned j = 0; j < place.nombre; ++j)
-      if (place.premier + j <= e.nbReels) figure.ValeursObjets[e.indiceReels + place.premier + j - 1] = valeurs[k + j];
+      if (place.premiere + j <= e.nbReels)
+        figure.ValeursObjets[e.indiceReels + place.premiere + j - 1] = valeurs[k + j];
   });
   if (redessine) {
     MetAJourApresDeplacement(figure, objets);
@@ -170,8 +134,8 @@ void LitParametresLibres(const TFigure& figure, const TEnsemble& objets, std::sp
                          std::uint8_t& nombre) {
   const std::size_t capacite = std::min(valeurs.size(), kParametresLibresMax);
   nombre = static_cast<std::uint8_t>(
-      PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TPlaceParametres place, std::size_t k) {
-        for (unsigned j = 0; j < place.nombre; ++j) valeurs[k + j] = LitReelObjet(place.premier + j, n, figure);
+      PourChaqueParametreLibre(figure, objets, capacite, [&](TNumeroObjet n, TValeursMobiles place, std::size_t k) {
+        for (unsigned j = 0; j < place.nombre; ++j) valeurs[k + j] = LitReelObjet(place.premiere + j, n, figure);
       }));
 }
 

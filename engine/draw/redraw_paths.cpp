@@ -13,7 +13,6 @@
 #include "draw/model_building.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 #include "platform/cursor.h"
 #include "platform/gdi.h"
 #include "platform/paint.h"

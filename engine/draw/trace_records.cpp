@@ -1,6 +1,7 @@
 #include "draw/trace_records.h"
 
 #include <memory>
+#include <utility>
 
 #include "record/construction_catalogue.h"
 #include "record/object_entries.h"
@@ -63,8 +64,11 @@ TTraceRecord* TTraceTable::trace(TNumeroObjet n) const {
 
 void LibereBloc(TTraceTable* table) { delete table; }
 
+// The figure record's copy (a duplicated figure, a backup) copies its trace table here.
 TPointeurBloc<TTraceTable> CopieBloc(const TTraceTable& table) {
-  return TPointeurBloc<TTraceTable>(std::make_unique<TTraceTable>(table).release());
+  TBlocExterne<TTraceTable> copie;
+  CopieTraces(&table, copie);
+  return copie.prend();
 }
 
 void AlloueTraces(TBlocExterne<TTraceTable>& table) {
@@ -76,7 +80,11 @@ void LibereTraces(TBlocExterne<TTraceTable>& table) { table.libere(); }
 
 void CopieTraces(const TTraceTable* source, TBlocExterne<TTraceTable>& destination) {
   if (source == nullptr) return;
-  destination.adopte(CopieBloc(*source));
+  // Built apart, so that a table copied onto itself is read before it is freed.
+  TBlocExterne<TTraceTable> copie;
+  AlloueTraces(copie);
+  for (std::size_t i = 0; i < source->traces.size(); ++i) CopieTraceObjet(source->traces[i].get(), copie->traces[i]);
+  destination = std::move(copie);
 }
 
 TTraceRecord* TraceObjet(const TFigure& figure, TNumeroObjet n) {

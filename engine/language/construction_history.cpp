@@ -6,7 +6,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "language/object_phrases.h"
-#include "stand_ins/pending_services.h"
 #include "platform/window.h"
 #include "trigonel/trigonel.h"
 

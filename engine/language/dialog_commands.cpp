@@ -31,7 +31,6 @@
 #include "language/object_order.h"
 #include "language/object_texts.h"
 #include "language/pilot_marks.h"
-#include "stand_ins/pending_services.h"
 #include "language/rollback_stack.h"
 #include "language/undo_ring.h"
 #include "platform/timer.h"

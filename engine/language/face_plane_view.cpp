@@ -16,7 +16,6 @@
 #include "language/line_support.h"
 #include "record/object_entries.h"
 #include "language/object_set_commands.h"
-#include "stand_ins/pending_services.h"
 #include "platform/clock.h"
 
 namespace trigonel {

@@ -14,7 +14,6 @@
 #include "draw/redraw_paths.h"
 #include "draw/view_computation.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 #include "record/engine_messages.h"
 #include "record/construction_catalogue.h"
 #include "record/engine_state.h"

@@ -260,27 +260,6 @@ std::uint16_t Affectation::Calcule(Reel6& p1, Reel6& p2, Reel6& p3) {
 
 }  // namespace
 
-TValeursMobiles ValeursMobiles(unsigned construction) {
-  using namespace constructions;
-  switch (construction) {
-    case kPointLibreEspace: return {1, 3};
-    case kPointLibreCoordonneesEntieres: return {4, 3};
-    case kPointLibreSurSegment:
-    case kPointLibreSurDemiDroite:
-    case kPointLibreSurDroite:
-    case kPointLibreSurCercle:
-    case kPointLibreSurArc:
-    case kEntierLibreIntervalle:
-    case kReelLibreIntervalle: return {4, 1};
-    case kPointLibreDansPlan:
-    case kPointLibreDansPolygone:
-    case kPointLibreSurSphere: return {4, 2};
-    case kReelLibre:
-    case kEntierLibre: return {1, 1};
-    default: return {};
-  }
-}
-
 void AffecteObjetLibre(const TFigure& figure, TNumeroObjet n, Reel6 x, Reel6 y, Reel6 z, Reel6& p1, Reel6& p2,
                        Reel6& p3, std::uint16_t& erreur) {
   ParametreMessage1.affecte(LitNomObjet(n, figure));

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "record/construction_catalogue.h"
 #include "record/expression_messages.h"
 #include "record/figure_record.h"
 
@@ -16,14 +17,6 @@ namespace trigonel {
 
 inline constexpr std::uint16_t kObjetPasLibre = message::kPasLibre;  // "L'objet #1 n'est pas libre."
 using message::kAffectationImpossible;                            // "L'affectation est impossible."
-
-// The moving values of a free object kind that a stored position keeps: the first one and
-// how many; none (nombre 0) for a kind that is not free.
-struct TValeursMobiles {
-  unsigned premiere = 0;
-  unsigned nombre = 0;
-};
-TValeursMobiles ValeursMobiles(unsigned construction);
 
 // (x, y, z) is the position asked for a point; x the value asked for a number. On success
 // p1 (p2, p3 by the kind) receive the parameters and erreur is left as it was; on failure

@@ -12,7 +12,6 @@
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "language/object_names.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 

@@ -23,7 +23,6 @@
 #include "language/object_line_requests.h"
 #include "language/object_names.h"
 #include "language/pilot_marks.h"
-#include "stand_ins/pending_services.h"
 #include "language/style_words.h"
 #include "language/text_line_handlers.h"
 

@@ -173,17 +173,23 @@ class Constructeur {
 std::string Constructeur::NomBalise(TNumeroObjet x) const {
   const std::string nom = Nom(x);
   if (!balisage_) return nom;
+  // A line, half-line or segment named by its points: each point is a name of its own, or
+  // the text library would draw the second one as an index of the first.
+  if (x != 0 && x <= f_.nbObjets && EstNommeParSesPoints(f_.EntreesObjets[x].construction)) {
+    const TNumeroObjet a = LitParentObjet1(x, f_);
+    const TNumeroObjet b = LitParentObjet2(x, f_);
+    if (a < x && b < x) return NomBalise(a) + NomBalise(b);
+  }
   const bool simple = (x <= f_.nbObjets && f_.EntreesObjets[x].genre == genres::kVecteur) || (x >= 8 && x <= 13);
   if (simple) return "\\" + nom + "\\";
   return "\\" + nom + kPointVirguleMasque + "s:" + nom + "\\";
 }
 
-// Names written together form one name: they are marked up as one.
+// Names written together stay names side by side: with mark-up each is its own span.
 std::string Constructeur::Ensemble(std::initializer_list<unsigned> parents) const {
   std::string t;
-  for (unsigned k : parents) t += Nom(Parent(k));
-  if (!balisage_) return t;
-  return "\\" + t + kPointVirguleMasque + "s:" + t + "\\";
+  for (unsigned k : parents) t += NomParent(k);
+  return t;
 }
 
 std::string Constructeur::Droite(unsigned k, unsigned l, std::string_view ouvre, std::string_view ferme) const {
@@ -199,9 +205,7 @@ std::string Constructeur::Liste(unsigned a, unsigned b, bool balise) const {
     if (!t.empty()) t += ", ";
     const std::uint8_t code = p <= f_.nbObjets ? f_.EntreesObjets[p].construction : 0;
     if (EstNommeParSesPoints(code)) {
-      const std::string points = LitNomObjet(p, f_);
-      const std::string interieur =
-          balise ? "\\" + points + kPointVirguleMasque + "s:" + points + "\\" : points;
+      const std::string interieur = balise ? NomBalise(p) : LitNomObjet(p, f_);
       if (code == constructions::kDroiteDeuxPoints) t += "(" + interieur + ")";
       else if (code == constructions::kDemiDroite) t += "[" + interieur + ")";
       else t += "[" + interieur + "]";
@@ -224,13 +228,13 @@ std::string Constructeur::Sommets(bool balise) const {
   auto fermeSuite = [&] {
     if (suite.empty()) return;
     if (!t.empty()) t += ", ";
-    t += balise ? "\\" + suite + kPointVirguleMasque + "s:" + suite + "\\" : suite;
+    t += suite;
     suite.clear();
   };
   for (unsigned k = 1; k <= e_.nbParents; ++k) {
     const TNumeroObjet p = Parent(k);
     if (p <= f_.nbObjets && f_.EntreesObjets[p].genre == genres::kPoint) {
-      suite += Nom(p);
+      suite += balise ? NomBalise(p) : Nom(p);
       continue;
     }
     fermeSuite();

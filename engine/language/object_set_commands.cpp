@@ -7,7 +7,6 @@
 #include "language/line_support.h"
 #include "record/object_entries.h"
 #include "language/object_order.h"
-#include "stand_ins/pending_services.h"
 #include "language/undo_ring.h"
 
 namespace trigonel {

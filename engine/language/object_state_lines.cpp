@@ -17,7 +17,6 @@
 #include "language/object_names.h"
 #include "language/object_set_commands.h"
 #include "language/object_texts.h"
-#include "stand_ins/pending_services.h"
 #include "language/text_line_handlers.h"
 
 namespace trigonel {

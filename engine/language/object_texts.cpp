@@ -12,7 +12,6 @@
 #include "record/object_accessors.h"
 #include "language/object_creation.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "language/rollback_stack.h"
 
 namespace trigonel {

@@ -13,7 +13,6 @@
 #include "record/object_entries.h"
 #include "language/object_names.h"
 #include "language/object_texts.h"
-#include "stand_ins/pending_services.h"
 #include "language/style_words.h"
 #include "language/text_line_handlers.h"
 

@@ -19,7 +19,6 @@
 #include "record/object_entries.h"
 #include "language/object_line_requests.h"
 #include "language/object_texts.h"
-#include "stand_ins/pending_services.h"
 #include "language/text_line_handlers.h"
 #include "platform/timer.h"
 #include "trigonel/trigonel.h"

@@ -17,7 +17,6 @@
 #include "language/line_support.h"
 #include "record/object_entries.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 #include "language/text_line_handlers.h"
 #include "language/text_execution.h"
 #include "platform/window.h"

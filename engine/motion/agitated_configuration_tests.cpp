@@ -21,7 +21,6 @@
 #include "platform/cp1252.h"
 #include "record/expression_messages.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {

@@ -195,8 +195,9 @@ class Agitation {
     Ecrit(4, v);
   }
 
+  // The step is in degrees along the arc, so it scales with the arc's own angle.
   void PointArc() {
-    const Reel6 angle = std::fabs(Valeur(11));
+    const Reel6 angle = std::fabs(LitReelObjet(11, LitParentObjet1(n_, f_), f_));
     if (angle < kLongueurNulle) return;
     Fraction(2.0 * c_ * kPi / (180 * angle), (c_ / angle) * kPi / 180);
   }

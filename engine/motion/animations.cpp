@@ -16,7 +16,6 @@
 #include "language/figure_lifecycle.h"
 #include "motion/moved_objects.h"
 #include "platform/cp1252.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 
 namespace trigonel {

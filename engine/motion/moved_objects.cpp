@@ -4,7 +4,6 @@
 #include "draw/moved_objects_update.h"
 #include "draw/object_dependants.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 
 namespace trigonel {
 

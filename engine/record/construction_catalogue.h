@@ -394,6 +394,34 @@ constexpr bool AProprieteConstruction(unsigned code, std::uint8_t propriete) {
   return c != nullptr && (c->proprietes & propriete) != 0;
 }
 
+// The values that hold a free object's position or value (what is moved, assigned and
+// stored for it): the first one and how many; none (nombre 0) for a code that is not free.
+struct TValeursMobiles {
+  unsigned premiere = 0;
+  unsigned nombre = 0;
+};
+constexpr TValeursMobiles ValeursMobiles(unsigned code) {
+  using namespace constructions;
+  switch (code) {
+    case kPointLibreEspace: return {1, 3};
+    case kPointLibreCoordonneesEntieres: return {4, 3};
+    case kPointLibreSurSegment:
+    case kPointLibreSurDemiDroite:
+    case kPointLibreSurDroite:
+    case kPointLibreSurCercle:
+    case kPointLibreSurArc:
+    case kPointLibreAbscisseEntiere:
+    case kEntierLibreIntervalle:
+    case kReelLibreIntervalle: return {4, 1};
+    case kPointLibreDansPlan:
+    case kPointLibreDansPolygone:
+    case kPointLibreSurSphere: return {4, 2};
+    case kReelLibre:
+    case kEntierLibre: return {1, 1};
+    default: return {};
+  }
+}
+
 // The five entries of the code's row; a code without construction leaves them unchanged.
 void LitSignatureConstruction(unsigned code, std::uint8_t& nbParents, std::uint8_t& nbReels,
                               std::uint8_t& nbParametres, std::uint8_t& genre, std::uint16_t& phrase);

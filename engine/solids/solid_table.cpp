@@ -51,10 +51,6 @@ unsigned CompteSolidesLibres(const TSolidTable& table) {
   return libres;
 }
 
-void CopieTableSolides(const TBloc<TSolidTable>& source, TBloc<TSolidTable>& destination) {
-  if (source) destination = source;
-}
-
 unsigned AlloueSolide(TFigure& figure, std::uint8_t genre) {
   if (!figure.tableSolides) return 0;
   const unsigned slot = PremierSolideLibre(*figure.tableSolides);

@@ -14,9 +14,6 @@ bool EstConstructionSolide(unsigned construction);
 // The first free slot, 0 when all are taken.
 unsigned PremierSolideLibre(const TSolidTable& table);
 unsigned CompteSolidesLibres(const TSolidTable& table);
-// A deep copy of the source table into the destination, whose records it replaces; nothing
-// for a missing source.
-void CopieTableSolides(const TBloc<TSolidTable>& source, TBloc<TSolidTable>& destination);
 // A record of the kind that suits the object type in the first free slot, for a polygon
 // with its polygon flag set; 0 when all slots are taken (or the figure has no table).
 unsigned AlloueSolide(TFigure& figure, std::uint8_t genre);

@@ -14,7 +14,6 @@
 #include "record/datum_messages.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 #include "window/creation_dialog_filling.h"
 #include "window/creation_dialog_lines.h"

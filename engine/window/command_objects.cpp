@@ -14,7 +14,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 #include "window/command_assignments.h"
 #include "window/figure_window_messages.h"

@@ -18,7 +18,6 @@
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "record/solid_slots.h"
-#include "stand_ins/pending_services.h"
 #include "window/keyboard_piloting.h"
 #include "window/mouse_state.h"
 

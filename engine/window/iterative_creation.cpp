@@ -15,7 +15,6 @@
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
 #include "solids/solid_table.h"
-#include "stand_ins/pending_services.h"
 #include "window/keyboard_piloting.h"
 
 namespace trigonel {

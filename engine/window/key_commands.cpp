@@ -13,7 +13,6 @@
 #include "platform/window.h"
 #include "record/object_accessors.h"
 #include "solids/solid_dispatch.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 #include "window/figure_window_messages.h"
 #include "window/keyboard_piloting.h"

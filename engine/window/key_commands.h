@@ -35,7 +35,6 @@ inline constexpr std::uint8_t kMajGauche = 213;
 inline constexpr std::uint8_t kMajDroite = 214;
 inline constexpr std::uint8_t kF1 = 215;  // F1 .. F12: 215 .. 226
 inline constexpr std::uint8_t kF12 = 226;
-inline constexpr std::uint8_t kMain = 227;
 inline constexpr std::uint8_t kMajPageHaut = 228;
 inline constexpr std::uint8_t kMajPageBas = 229;
 inline constexpr std::uint8_t kCtrlMajHaut = 230;

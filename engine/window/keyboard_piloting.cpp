@@ -15,7 +15,6 @@
 #include "record/engine_state.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "trigonel/trigonel.h"
 #include "window/figure_window_messages.h"
 #include "window/key_commands.h"

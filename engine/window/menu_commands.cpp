@@ -16,7 +16,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"
 

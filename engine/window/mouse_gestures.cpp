@@ -19,7 +19,6 @@
 #include "record/construction_catalogue.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "window/after_creation_dialog.h"
 #include "window/free_object_drag.h"
 #include "window/gesture_cursors.h"
@@ -55,11 +54,10 @@ std::string ParametresJournal(const TFigure& f, TNumeroObjet n) {
 }
 
 // A side of the image frame under the press: 1 top, 2 left, 3 bottom, 4 right; 0 none.
-std::uint8_t CoteCadreSous(const TFigure& f, int x, int y, std::array<Reel6, 4>& cotes) {
+std::uint8_t CoteCadreSous(const TFigure& f, int x, int y) {
   const Reel6 w = f.largeurLogique, h = f.hauteurLogique;
   const Reel6 gauche = Round(w * f.doubleCadre[0]), haut = Round(h * f.doubleCadre[1]);
   const Reel6 droite = Round(w * f.doubleCadre[2]), bas = Round(h * f.doubleCadre[3]);
-  cotes = {gauche, haut, droite, bas};
   const bool dansLargeur = gauche - 2 < x && x < droite + 2;
   const bool dansHauteur = haut - 2 < y && y < bas + 2;
   if (haut - 2 <= y && y <= haut + 4 && dansLargeur) return 1;
@@ -71,7 +69,7 @@ std::uint8_t CoteCadreSous(const TFigure& f, int x, int y, std::array<Reel6, 4>&
 
 bool SaisitCoteCadre(TFigure& f, TMouseState& s, int x, int y) {
   if (f.doubleCadreActif == 0) return false;
-  const std::uint8_t cote = CoteCadreSous(f, x, y, s.cotesCadre);
+  const std::uint8_t cote = CoteCadreSous(f, x, y);
   if (cote == 0) return false;
   s.deplaceCote = 1;
   s.cote = cote;

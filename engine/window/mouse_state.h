@@ -67,7 +67,6 @@ struct TMouseState {
   std::int16_t xCourant = 0;
   std::int16_t yCourant = 0;
   TTravailDeplacement deplacement;
-  std::array<Reel6, 4> cotesCadre{};
   std::uint8_t deplaceSeparateur = 0;
   std::uint8_t deplaceCote = 0;
   std::uint8_t cote = 0;  // 1 top, 2 left, 3 bottom, 4 right

@@ -9,7 +9,6 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "record/object_entries.h"
-#include "stand_ins/pending_services.h"
 #include "window/figure_window_messages.h"
 #include "window/key_commands.h"
 #include "window/keyboard_piloting.h"

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/cp1252.h"
 #include "platform/device.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/qt_window_widget.h"
 #include "qt_painter_device.h"
 
@@ -97,9 +99,28 @@ PrinterDevice* Printer(Hdc dc) {
 // printer of 300 dots per inch; at the 1200 a PDF would take, they shrank to a quarter.
 constexpr int kPrinterDotsPerInch = 300;
 
-Hdc CreatePrinterDC() {
+namespace {
+
+std::unique_ptr<QPrinter> NewPrinter() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setResolution(kPrinterDotsPerInch);
+  return printer;
+}
+
+Hdc PrinterDC(std::unique_ptr<QPrinter> printer) {
+  printer->setPageSize(ChosenLayout().pageSize());
+  printer->setPageOrientation(ChosenLayout().orientation());
+  return CreateDeviceDC(std::make_unique<PrinterDevice>(std::move(printer)));
+}
+
+QString PrinterLabel(const QPrinterInfo& info) {
+  return info.description().isEmpty() ? info.printerName() : info.description();
+}
+
+}  // namespace
+
+Hdc CreatePrinterDC() {
+  auto printer = NewPrinter();
   const char* pdf = std::getenv(kPrintToPdfVariable);
   if (pdf && *pdf) {
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -107,9 +128,31 @@ Hdc CreatePrinterDC() {
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
     return Hdc();
   }
-  printer->setPageSize(ChosenLayout().pageSize());
-  printer->setPageOrientation(ChosenLayout().orientation());
-  return CreateDeviceDC(std::make_unique<PrinterDevice>(std::move(printer)));
+  return PrinterDC(std::move(printer));
+}
+
+std::vector<std::string> PrinterNames() {
+  std::vector<std::string> names;
+  const QPrinterInfo first = QPrinterInfo::defaultPrinter();
+  if (!first.isNull()) names.push_back(FromQString(first.printerName()));
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    if (first.isNull() || name != first.printerName()) names.push_back(FromQString(name));
+  return names;
+}
+
+Hdc CreateNamedPrinterDC(std::string_view name) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(name));
+  if (info.isNull()) return Hdc();
+  auto printer = NewPrinter();
+  printer->setPrinterName(info.printerName());
+  return PrinterDC(std::move(printer));
+}
+
+Hdc CreatePdfPrinterDC(std::string_view path) {
+  auto printer = NewPrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(ToQString(path));
+  return PrinterDC(std::move(printer));
 }
 
 bool PrinterSetupDialog(Hwnd owner) {
@@ -124,10 +167,9 @@ bool PrinterSetupDialog(Hwnd owner) {
   // Where the next print goes, as CreatePrinterDC chooses it.
   const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
   const char* pdf = std::getenv(kPrintToPdfVariable);
-  const QString sortie = pdf && *pdf           ? QString::fromUtf8("fichier PDF ") + QString::fromLocal8Bit(pdf)
-                         : defaut.isNull()      ? QString::fromUtf8("aucune")
-                         : defaut.description().isEmpty() ? defaut.printerName()
-                                                          : defaut.description();
+  const QString sortie = pdf && *pdf      ? QString::fromUtf8("fichier PDF ") + QString::fromLocal8Bit(pdf)
+                         : defaut.isNull() ? QString::fromUtf8("un fichier PDF")
+                                           : PrinterLabel(defaut);
   forme->addRow(QString::fromUtf8("Imprimante :"), new QLabel(sortie));
   auto* papier = new QComboBox;
   papier->setObjectName("paper");

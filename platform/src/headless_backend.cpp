@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core_state.h"
 #include "gdi_internal.h"
@@ -84,9 +85,23 @@ void Backend::Beep(unsigned) {}
 
 namespace {
 Backend* installed = nullptr;
+
+std::vector<void (*)()>& InstallHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+}  // namespace
+
+void InstallBackend(Backend* backend) {
+  installed = backend;
+  if (backend == nullptr) return;
+  for (void (*hook)() : InstallHooks()) hook();
 }
 
-void InstallBackend(Backend* backend) { installed = backend; }
+void WhenBackendInstalled(void (*hook)()) {
+  auto& hooks = InstallHooks();
+  if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
 
 Backend& CurrentBackend() { return installed ? *installed : detail::Headless(); }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/headless.h"
 
 namespace {
@@ -34,6 +37,39 @@ TEST(RandomGenerator, SeededFromTheClockAtStart) {
   platform::headless::SetTimeOfDay(123457);
   common::InitialiseUniteUtilitaires();
   EXPECT_NE(Suite(5), at_start);
+}
+
+// A backend whose clock reads a fixed time of day, as the program's does at its start.
+class HorlogeDuProgramme : public platform::Backend {
+ public:
+  static constexpr std::uint32_t kHeure = 654321;
+  std::uint32_t TickCount() override { return 0; }
+  std::uint32_t TimeOfDayHundredths() override { return kHeure; }
+  void Wait(std::uint32_t) override {}
+  bool WaitForMessage() override { return false; }
+  int ShowMessageBox(platform::Hwnd, std::string_view, std::string_view, unsigned) override { return 0; }
+  unsigned ShowPopupMenu(platform::Hmenu, unsigned, platform::Point, platform::Hwnd) override { return 0; }
+  int ScreenWidth() override { return 640; }
+  int ScreenHeight() override { return 480; }
+};
+
+// The module starts on the headless clock; the program's backend, once installed, seeds it
+// again from its own clock. Going back to the headless backend leaves the sequence alone.
+TEST(RandomGenerator, SeededAgainFromTheClockOfTheBackendInstalled) {
+  platform::headless::Reset();
+  platform::headless::SetTimeOfDay(123456);
+  common::InitialiseUniteUtilitaires();
+  HorlogeDuProgramme horloge;
+  platform::InstallBackend(&horloge);
+  const auto installe = Suite(5);
+  platform::InstallBackend(nullptr);
+  common::FixeGraineAleatoire(HorlogeDuProgramme::kHeure);
+  EXPECT_EQ(Suite(5), installe);
+  common::FixeGraineAleatoire(9);
+  const auto suite = Suite(5);
+  common::FixeGraineAleatoire(9);
+  platform::InstallBackend(nullptr);
+  EXPECT_EQ(Suite(5), suite);
 }
 
 TEST(RandomGenerator, RangesAndEveryValueDrawn) {

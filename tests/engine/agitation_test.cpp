@@ -89,6 +89,46 @@ TEST_F(Agite, RunningStepsOfVariablesAndPoints) {
   EXPECT_TRUE(deplaces_.none());
 }
 
+// On an arc a step of level C turns the point by C degrees about the arc's axis: a fraction
+// of C degrees over the arc's angle.
+TEST_F(Agite, APointOnAnArcStepsByDegreesOfItsArc) {
+  // A quarter arc and a three-quarter arc of radius 1 about oz, both from (1, 0, 0).
+  Lignes({"K point libre dans l'espace", "Objet libre K, paramètres: 1, 0, 0", "L point libre dans l'espace",
+          "Objet libre L, paramètres: 0, 1, 0", "N point libre dans l'espace", "Objet libre N, paramètres: 0, -1, 0",
+          "q arc de cercle d'axe oz, d'origine K et d'extrémité L",
+          "g arc de cercle d'axe oz, d'origine K et d'extrémité N", "W point libre sur l'arc q",
+          "V point libre sur l'arc g"});
+  struct Cas {
+    const char* nom;
+    Reel6 avant;
+    int d, niveau;
+    Reel6 apres;
+    int direction;
+  };
+  const std::vector<Cas> cas = {
+      {"W", 0.5, 1, 1, 0.5 + 1.0 / 90, 1},     // 1 degree of 90
+      {"W", 0.5, -1, 3, 0.5 - 3.0 / 90, -1},   // 3 degrees of 90
+      {"W", 0.995, 1, 1, 0.995 - 1.0 / 90, -1}, // past the end: back, and turned
+      {"V", 0.5, 1, 1, 0.5 + 1.0 / 270, 1},    // 1 degree of 270
+      {"V", 0.5, -1, 9, 0.5 - 9.0 / 270, -1},
+  };
+  for (const Cas& c : cas) {
+    Ecrit(c.nom, 4, c.avant);
+    Une(c.nom, false, c.d, c.niveau);
+    EXPECT_NEAR(Valeur(c.nom, 4), c.apres, 1e-9) << c.nom << " from " << c.avant;
+    EXPECT_EQ(Direction(), c.direction) << c.nom << " from " << c.avant;
+    EXPECT_TRUE(deplaces_.test(Numero(c.nom)));
+  }
+  // A random step of level 2 lands closer than 4 degrees: 4 / 90 of the quarter arc.
+  Ecrit("W", 4, 0.5);
+  for (int i = 0; i < 20; ++i) {
+    const Reel6 t = Valeur("W", 4);
+    Une("W", true, 1, 2);
+    EXPECT_NE(Valeur("W", 4), t);
+    EXPECT_LT(std::fabs(Valeur("W", 4) - t), 4.0 / 90);
+  }
+}
+
 TEST_F(Agite, RandomStepsStayCloseToThePresentValue) {
   // A point in space moves each coordinate by less than the level in pixels (60 a unit).
   for (int i = 0; i < 20; ++i) {

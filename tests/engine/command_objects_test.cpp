@@ -17,7 +17,6 @@
 #include "language/object_order.h"
 #include "platform/timer.h"
 #include "solids/solid_table.h"
-#include "stand_ins/pending_services.h"
 #include "window/iterative_creation.h"
 #include "window/repetition_timers.h"
 
@@ -426,6 +425,25 @@ TEST_F(Affectations, ComputedAssignmentsGoToTheirTargetsOrChangeNothing) {
   EXPECT_DOUBLE_EQ(Valeur("y", 1), 6);
   EXPECT_EQ(f->EntreesObjets[Numero("L")].nonvalide, 0);
   EXPECT_TRUE(Mouvements().empty());
+}
+
+// A point at integer abscissa on (AC) (abscissa 1 at C) takes one value, like the other
+// points on a line, before a variable made after it.
+TEST_F(Affectations, APointAtIntegerAbscissaTakesItsOwnValue) {
+  Lignes({"B point de coordonnées (24,0,0) dans le repère Rxyz",
+          "E point libre d'abscisse entière dans le repère de la droite (AC)", "Objet libre E, paramètre: 0",
+          "z réel libre", "Affecter la variable numérique z, valeur: 1",
+          "K (touche K) valeur(s) de B;z+6 affectée(s) à E;z", "M (touche M) position mémorisée de E,z"});
+  // B lies at abscissa 3 of (AC); z + 6 is 7.
+  Touche('K');
+  EXPECT_DOUBLE_EQ(Valeur("E", 4), 3);
+  EXPECT_DOUBLE_EQ(Valeur("E", 1), 24);
+  EXPECT_DOUBLE_EQ(Valeur("z", 1), 7);
+  // The stored position is the one at the command's creation.
+  Touche('M');
+  EXPECT_DOUBLE_EQ(Valeur("E", 4), 0);
+  EXPECT_DOUBLE_EQ(Valeur("E", 1), 0);
+  EXPECT_DOUBLE_EQ(Valeur("z", 1), 1);
 }
 
 TEST_F(Affectations, StoredAssignmentsPutTheObjectsBack) {

@@ -100,7 +100,9 @@ TEST_F(Constructeurs, WhichPointsGetADrawable) {
   for (const Cas& c : std::vector<Cas>{{"marked", normal, false, false, false, true},
                                        {"no mark, no names", sansMarque, false, false, false, false},
                                        {"no mark, names shown", sansMarque, false, true, false, true},
-                                       {"no mark, traced", sansMarque, true, false, false, true},
+                                       // Nothing of it would show, nor would its trail.
+                                       {"no mark, traced", sansMarque, true, false, false, false},
+                                       {"no mark, traced, names shown", sansMarque, true, true, false, true},
                                        {"marked, invalid", normal, false, false, true, false},
                                        {"traced, invalid", sansMarque, true, false, true, false}}) {
     s = c.style;

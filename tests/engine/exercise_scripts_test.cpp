@@ -1,13 +1,9 @@
 // The situation scripts of the exercise modules, run line by line as the tutor runs them:
-// at level 1 in a new figure, every line must succeed without any box. A script whose
-// constructions are not all in the engine yet is listed with what it waits for; the work
-// that brings the last of them removes the script from the list.
+// at level 1 in a new figure, every line must succeed without any box.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,12 +18,6 @@ namespace trigonel {
 namespace {
 
 using test::LignesScript;
-
-// What each waiting script still needs.
-const std::map<std::string, std::string>& ScriptsEnAttente() {
-  static const std::map<std::string, std::string> attente = {};
-  return attente;
-}
 
 std::vector<std::string> NomsScripts() {
   std::vector<std::string> noms;
@@ -67,8 +57,6 @@ TEST_P(ScriptsExercices, EveryLineIsASentenceOfTheFigureLanguage) {
 }
 
 TEST_P(ScriptsExercices, BuildsItsFigureWithoutAnyError) {
-  if (const auto attente = ScriptsEnAttente().find(GetParam()); attente != ScriptsEnAttente().end())
-    GTEST_SKIP() << "waits for " << attente->second;
   std::string nom;
   TFigure* figure = CREEFIGUREVUSANSFENETRE(nom);
   ASSERT_NE(figure, nullptr);
@@ -86,16 +74,7 @@ TEST_P(ScriptsExercices, BuildsItsFigureWithoutAnyError) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, ScriptsExercices, ::testing::ValuesIn(NomsScripts()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-TEST(ScriptsExercicesListe, WaitingScriptsAreScriptsThatExist) {
-  const std::vector<std::string> noms = NomsScripts();
-  for (const auto& [nom, raison] : ScriptsEnAttente()) {
-    EXPECT_NE(std::find(noms.begin(), noms.end(), nom), noms.end()) << nom;
-    EXPECT_FALSE(raison.empty());
-  }
-}
-
-// The lines that need no creation run already, in the guided example's script: its view
-// head gives the figure its view.
+// The guided example's script: its view head gives the figure its view, its tail the options.
 TEST(ScriptsExercicesListe, ViewHeadOfTheGuidedExampleRuns) {
   platform::headless::Reset();
   InitialiseMoteur();

@@ -33,7 +33,6 @@
 #include "language/free_object_assignment.h"
 #include "language/line_matching.h"
 #include "record/object_accessors.h"
-#include "stand_ins/pending_services.h"
 #include "platform/headless.h"
 #include "trigonel/trigonel.h"
 

@@ -112,19 +112,15 @@ TEST_F(AllerRetour, ExpressionsWithBracketsWriteAsTheyReadBack) {
 }
 
 TEST_F(AllerRetour, ExerciseScripts) {
-  int lus = 0;
   for (const std::string& nom : Fixtures()) {
     const std::string source = Script(nom);
     ASSERT_FALSE(source.empty()) << nom;
     std::string premier;
     platform::headless::Reset();
-    if (!Lit(source, true, premier)) continue;  // its constructions are not all in the engine yet
-    ++lus;
     SCOPED_TRACE(nom);
+    ASSERT_TRUE(Lit(source, true, premier));
     VerifieAllerRetour(source);
   }
-  RecordProperty("scripts_relus", lus);
-  if (lus == 0) GTEST_SKIP() << "no script builds yet: waits for the creation of objects from their lines";
 }
 
 TEST_F(AllerRetour, FigureFileReloadsToTheSameText) {

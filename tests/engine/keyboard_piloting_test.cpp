@@ -181,6 +181,7 @@ TEST_F(PasClavier, StepsAndBoundsByKindOfFreeObject) {
       // An integer in [-3, 7]: t = (n + 3) / 10; looped, it wraps among the 11 integers.
       {"n", 4, 1, 1, 0, {VK_UP}, {false}, 1},
       {"n", 4, 1, 1, kEnBoucle, {VK_UP}, {true}, 0},
+      {"n", 4, 0.9, 2, kEnBoucle, {VK_UP}, {true}, 0},  // 6, then 7 and round to -3
       {"n", 4, 0, 2, kEnBoucle, {VK_DOWN}, {true}, 0.9},
       {"n", 4, 0.1, 2, 0, {VK_DOWN, VK_DOWN}, {true, false}, 0},
       {"n", 4, 0.5, 2.4, 0, {VK_UP}, {true}, 0.7},  // the step is rounded: 2 integers
@@ -202,8 +203,10 @@ TEST_F(PasClavier, StepsAndBoundsByKindOfFreeObject) {
     EXPECT_NEAR(Valeur(c.nom, c.k), c.attendu, 1e-9);
     ModifieEtatObjet(c.bits, false, f->EntreesObjets[Numero(c.nom)]);
   }
-  // The integer took the place t gives it.
-  Pilote("n", 4, 0, 1, kEnBoucle);
+  // The integer took the place t gives it: after 7 comes -3, before -3 comes 7.
+  Pilote("n", 4, 1, 1, kEnBoucle);
+  ASSERT_TRUE(Touche(VK_UP));
+  EXPECT_EQ(Valeur("n", 1), -3);
   ASSERT_TRUE(Touche(VK_DOWN));
   EXPECT_EQ(Valeur("n", 1), 7);
 }

@@ -121,7 +121,6 @@ class MiseAJourDessins : public MiseAJour {
 };
 
 TEST_F(MiseAJourDessins, OnlyTheMovedObjectsAndTheTextsThatReadValuesGetNewDrawablesUnlessAnOccluderMoved) {
-  if (!ILYAQUELQUECHOSEADESSINER(f)) GTEST_SKIP() << "waits for the drawable builders";
   f->nomsPointsAffiches = 1;
   REDESSINEBRUTAL(*f);
   MarqueDessins();
@@ -153,13 +152,13 @@ TEST_F(MiseAJourDessins, AMovedIsolatedPlaneGivesEveryObjectANewDrawable) {
   Ligne("Plan P isolé");
   f->nomsPointsAffiches = 1;
   REDESSINEBRUTAL(*f);
-  if (!ILYAQUELQUECHOSEADESSINER(f)) GTEST_SKIP() << "waits for the drawable builders";
+  ASSERT_TRUE(ILYAQUELQUECHOSEADESSINER(f));
   MarqueDessins();
   Reels("C")[2] = 1;
   TEnsemble deplaces;
   deplaces.set(N("C"));
   MetAJourApresDeplacement(*f, deplaces);
-  if (f->reappliquerPlanIsole == 0) GTEST_SKIP() << "waits for the isolated plane to follow its points";
+  ASSERT_NE(f->reappliquerPlanIsole, 0) << "the isolated plane follows its points";
   // B does not depend on C, but whether it lies in the plane may have changed.
   EXPECT_TRUE(Refait("B"));
 }

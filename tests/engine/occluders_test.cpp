@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,18 +244,17 @@ TEST_F(Occultants, SlotsAreCountedAndCopiedDeep) {
   EXPECT_EQ(CompteSolidesLibres(table), kSolidesMax - 1);
   VueDepuis(0, 0, 1);
   PrepareSolides(*figure_);
-  TBloc<TSolidTable> copie;
-  CopieTableSolides(figure_->tableSolides, copie);
+  // A duplicated figure or a backup copies the record, and the table with it.
+  const auto figure = std::make_unique<TFigure>(*figure_);
+  const TBloc<TSolidTable>& copie = figure->tableSolides;
   ASSERT_TRUE(copie);
+  EXPECT_NE(copie.get(), figure_->tableSolides.get());
   EXPECT_EQ(copie->occultants, table.occultants);
   const unsigned slot = table.occultants[1];
   ASSERT_TRUE(copie->solides[slot]);
   EXPECT_NE(copie->solides[slot].get(), table.solides[slot].get());
   EXPECT_EQ(copie->solides[slot]->convexe.nbFaces, 6);
   EXPECT_EQ(CompteSolidesLibres(*copie), kSolidesMax - 1);
-  // A missing source leaves the destination as it was.
-  CopieTableSolides(TBloc<TSolidTable>(), copie);
-  EXPECT_TRUE(copie);
 }
 
 }  // namespace

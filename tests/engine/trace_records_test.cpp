@@ -113,6 +113,14 @@ TEST_F(Traces, APointWithoutItsMarkLeavesAnEmptyRing) {
   Ligne("Dessin de A: marque non dessinée");
   f->modeTrace = 1;
   Trace(a);
+  // Names hidden: nothing of A is drawn, so it has no model and nothing to record.
+  f->nomsPointsAffiches = 0;
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(ModeleObjet(*f, a), nullptr);
+  ConstruitModeleObjet(*f, a);
+  EXPECT_EQ(Anneau(a), nullptr);
+  // Names shown: A has a model, and its ring stays empty.
+  f->nomsPointsAffiches = 1;
   ConstruitModeleObjet(*f, a);
   ASSERT_NE(ModeleObjet(*f, a), nullptr);
   ConstruitModeleObjet(*f, a);
@@ -140,6 +148,11 @@ TEST_F(Traces, CopiesOwnTheirRingsAndElements) {
   // A null source leaves the destination as it is.
   CopieTraces(nullptr, copie->tableTraces);
   EXPECT_TRUE(copie->tableTraces);
+  // A table copied onto itself keeps its rings.
+  CopieTraces(copie->tableTraces.get(), copie->tableTraces);
+  ASSERT_NE(TraceObjet(*copie, c), nullptr);
+  EXPECT_EQ(TraceObjet(*copie, c)->nombreElements, 2);
+  EXPECT_EQ((*TraceObjet(*copie, c)->courbes)[1]->modele.points.nombre(), 51u);
 }
 
 }  // namespace

@@ -351,7 +351,6 @@ TEST_F(VuesDeFigures, AResizeInModeTraceProjectsTheTracesAgainForTheNewSize) {
   ASSERT_EQ(trace->nombreElements, 1);
   ProjetteTraces(*f);
   const TTracePoint& element = (*trace->points)[0];
-  if (element.ecranX == 0) GTEST_SKIP() << "waits for the trace projection";
   EXPECT_EQ((std::pair<int, int>(element.ecranX, element.ecranY)), (std::pair<int, int>(400, 300)));
   CHANGETAILLE(f, {0, 0, 400, 300});
   EXPECT_EQ(trace->nombreElements, 1) << "a resize adds nothing to the trace";

@@ -128,7 +128,6 @@ class ImagesDeScripts : public ::testing::Test {
     for (const std::string& l : exercise_scripts::Lignes(TEST_SCRIPTS_DIR, nom)) ASSERT_EQ(EXECUTELIGNEFIGURE(figure, l, 1), 0) << l;
     PREPAREDESSIN(*figure);
   }
-  bool SansDessins() const { return !ILYAQUELQUECHOSEADESSINER(figure); }
   QImage Peint() { return test::ImageDeFigure(figure); }
 
   TFigure* figure = nullptr;
@@ -136,7 +135,7 @@ class ImagesDeScripts : public ::testing::Test {
 
 TEST_F(ImagesDeScripts, ATetrahedronOfTheFirstSituationIsPaintedInDarkBlue) {
   Construit("intersection_01");
-  if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
+  ASSERT_TRUE(ILYAQUELQUECHOSEADESSINER(figure));
   const QImage image = Peint();
   if (const char* garde = std::getenv("VELMARIS_KEEP_PICTURE")) image.save(QString::fromLocal8Bit(garde));
   EXPECT_GT(Compte(image, EstBleuFonce), 500) << "its edges, points and names";
@@ -146,7 +145,7 @@ TEST_F(ImagesDeScripts, TheClipboardCopyIsAWmfThatWmf2svgReads) {
   const QString outil = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
   if (outil.isEmpty()) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
   Construit("intersection_01");
-  if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
+  ASSERT_TRUE(ILYAQUELQUECHOSEADESSINER(figure));
   COPIEFIGURE(figure, 0);
   const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(donnees, nullptr);
@@ -201,7 +200,7 @@ TEST_F(ImagesDeScripts, OnPaperAPointNameIsThreePrinterDotsAScreenPixelHigh) {
   figure->fondBlanc = 1;
   ASSERT_EQ(EXECUTELIGNEFIGURE(figure, std::string(platform::Ansi<"A point de coordonnées (0,0,0) dans le repère Rxyz">()), 1), 0);
   PREPAREDESSIN(*figure);
-  if (SansDessins()) GTEST_SKIP() << "waits for the drawable builders";
+  ASSERT_TRUE(ILYAQUELQUECHOSEADESSINER(figure));
   // On screen the name is a letter of a cell 16 pixels high.
   const QImage ecran = Peint();
   const int hauteurEcran = HauteurPlusGrandeTache(ecran, ecran.rect(), EstSombre);

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/figure_text_files.h"
-#include "framework/paged_text.h"
+#include "framework/editors/figure_text_files.h"
+#include "framework/editors/paged_text.h"
 #include "fuzz_support.h"
 
 namespace {

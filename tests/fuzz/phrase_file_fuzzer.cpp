@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/figure_text_files.h"
+#include "framework/editors/figure_text_files.h"
 #include "fuzz_support.h"
 
 namespace {

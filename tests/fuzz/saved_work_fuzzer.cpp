@@ -1,7 +1,8 @@
 // Saved-work files (*.TRV): the identity, then the report's entries with their pictures and
 // texts and the progress record. Rules: a file read whole gives a report whose written bytes W
-// read back whole, with the same identity, and write W again; a file refused part-way leaves
-// nothing behind; no GDI object is left.
+// read back whole as the same work (identity, every entry's picture, sizes, title, line count
+// and text, the progress), and write W again; a file refused part-way leaves nothing behind;
+// no GDI object is left.
 
 #include <array>
 #include <cstdint>
@@ -12,10 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/report.h"
-#include "framework/saved_work.h"
+#include "framework/work/report.h"
+#include "framework/work/saved_work.h"
 #include "fuzz_support.h"
 #include "platform/headless.h"
+#include "platform/metafile.h"
 
 namespace {
 
@@ -56,6 +58,27 @@ bool Lit(std::span<const std::uint8_t> octets, std::string& identite, Travail& t
   return true;
 }
 
+// What differs between entry n as first read and as read back after a write; empty when
+// nothing does.
+std::string Ecart(const velmaris::TReportEntry& lu, const velmaris::TReportEntry& relu, int n) {
+  const std::string entree = "entry " + std::to_string(n) + ": ";
+  auto octets = [](platform::Hmetafile image) {
+    return image ? platform::CopyMetaFileBits(image) : std::vector<std::uint8_t>{};
+  };
+  if (octets(lu.Image) != octets(relu.Image)) return entree + "picture";
+  if (lu.Image && (lu.Hauteur != relu.Hauteur || lu.Largeur != relu.Largeur))
+    return entree + "picture size";
+  if (lu.AvecTexte != relu.AvecTexte) return entree + "has-text";
+  if (lu.Titre != relu.Titre)
+    return entree + "title\n" + fuzz::Lisible(lu.Titre) + "\nread back as\n" +
+           fuzz::Lisible(relu.Titre);
+  if (lu.NbLignes != relu.NbLignes) return entree + "line count";
+  if (lu.Texte != relu.Texte)
+    return entree + "text of " + std::to_string(lu.Texte.size()) + " characters read back as " +
+           std::to_string(relu.Texte.size());
+  return {};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -78,6 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       });
       fuzz::Verifie(relu.rapport->NbEntrees == lu.rapport->NbEntrees,
                     "the written work keeps its entries");
+      for (int n = 1; n <= lu.rapport->NbEntrees; ++n) {
+        const std::string ecart = Ecart(*velmaris::EntreeCompteRendu(*lu.rapport, n),
+                                        *velmaris::EntreeCompteRendu(*relu.rapport, n), n);
+        fuzz::Verifie(ecart.empty(), "the written work keeps each entry whole",
+                      [&] { return ecart; });
+      }
+      fuzz::Verifie(relu.progression == lu.progression, "the written work keeps its progress");
       fuzz::Verifie(velmaris::OctetsTravail(*relu.rapport, identiteRelue) == ecrit,
                     "the written work writes itself again");
     }

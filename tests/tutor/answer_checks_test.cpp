@@ -33,8 +33,6 @@ using velmaris::TModuleExercices;
 using velmaris::TVerdictReponse;
 using namespace trigonel;
 
-constexpr std::uint64_t kGraine = 20240611;
-
 std::string Utf8(std::string_view cp1252) { return platform::Cp1252ToUtf8(cp1252); }
 
 std::string Reel(double v) {
@@ -89,8 +87,8 @@ class VerificationReponses : public ::testing::Test {
     const unsigned avant = f_->nbObjets;
     const std::uint8_t modifiee = f_->modifiee;
     TVerdictReponse v = module_ == TModuleExercices::Intersections
-                            ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_, kGraine)
-                            : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_, kGraine);
+                            ? velmaris::intersections::VerifieIntersection(f_, situation_, initial_)
+                            : velmaris::autres_constructions::VerifieConstruction(f_, situation_, initial_);
     EXPECT_EQ(f_->nbObjets, avant);
     EXPECT_EQ(f_->modifiee, modifiee);
     const std::vector<std::string> boites = Boites();
@@ -199,7 +197,8 @@ class VerificationReponses : public ::testing::Test {
 
 // Every situation: the copy and the classical constructions are exact, with the report entry
 // and the lines that end the situation (which run); a wrong construction and X placed by eye
-// are refused, the latter as right only in the present configuration.
+// are refused, the latter as right only in the present configuration, or for a polygon on
+// free vertices as not always valid.
 TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
   for (const auto* liste : {&trigonel::test::SituationsIntersections(), &trigonel::test::SituationsConstructions()}) {
     for (const SituationEleve& s : *liste) {
@@ -257,6 +256,16 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
         if (lignes.empty()) continue;
         Lignes(lignes);
         const TVerdictReponse v = Verifie();
+        if (s.genre == GenreReponse::Polygone) {
+          // The sections have four vertices: once they move on their own they leave a common
+          // plane, so X is not valid where the solution is.
+          EXPECT_EQ(v.code, 16) << Utf8(v.texte);
+          EXPECT_EQ(Utf8(v.texte),
+                    "Faux, votre construction n'est pas toujours valide.\rLorsqu'on modifie les objets "
+                    "libres,\rdans certains cas, le polygone X n'est pas\rvalide alors que la solution l'est, "
+                    "elle.\r Corrigez votre travail.");
+          continue;
+        }
         EXPECT_EQ(v.code, 5) << Utf8(v.texte);
         EXPECT_TRUE(Utf8(v.texte).starts_with(" Réponse refusée. ")) << Utf8(v.texte);
         if (intersection && s.genre == GenreReponse::Point) {
@@ -264,6 +273,12 @@ TEST_F(VerificationReponses, RightConstructionsAreExactAndWrongOnesRefused) {
                     " Réponse refusée. Le point X est bien placé dans le cas\rde figure actuel. Mais, avez-vous lu la "
                     "règle du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de "
                     "figures où ce point est mal placé.\r Corrigez votre travail.");
+        }
+        if (s.genre == GenreReponse::Sphere) {
+          EXPECT_EQ(Utf8(v.texte),
+                    " Réponse refusée. La sphère X est bien placée dans le cas\rde figure actuel. Mais, avez-vous lu "
+                    "la règle du jeu ?\r En modifiant les valeurs des variables, le logiciel\ra détecté des cas de "
+                    "figures où cette sphère est mal placée.\rCorrigez votre travail.");
         }
       }
     }
@@ -304,7 +319,7 @@ const std::vector<CasVerdict> kCasVerdicts = {
      {"X milieu du segment [IJ]"},
      6,
      "Faux, le point X n'est pas dans le plan (BCD).\rPour mieux le voir, un changement de vue va être opéré.\rle "
-     "plan (BCD) va être mis de bout.\rRetour à la vue initiale : CRTL F1.\r Corrigez votre travail.",
+     "plan (BCD) va être mis de bout.\rRetour à la vue initiale : CTRL F1.\r Corrigez votre travail.",
      'V'},
     // The midpoint of [BC] is in (BCD), off (IJ) which lies above it in (ABC).
     {I, 1, {"X milieu du segment [BC]"}, 7, "Faux, le point X n'est pas sur la droite (IJ).\rSi vous ne le voyez pas"},
@@ -313,7 +328,7 @@ const std::vector<CasVerdict> kCasVerdicts = {
      1,
      {"X milieu du segment [AD]"},
      4,
-     " Faux. X n'est ni sur la droite (IJ)\rni dans le plan(BCD).\r Corrigez votre travail."},
+     " Faux. X n'est ni sur la droite (IJ)\rni dans le plan (BCD).\r Corrigez votre travail."},
     // U = (IJ) n (BC) is on the answer; the midpoint of [BD] is in (BCD) but not in (IJK).
     {I,
      2,
@@ -323,6 +338,12 @@ const std::vector<CasVerdict> kCasVerdicts = {
      "travail."},
     // (IJ) lies in (IJK), (BC) in (BCD); neither I, J, B nor C is on the answer.
     {I, 2, {"X droite (IJ)"}, 6, "Faux, la droite X n'est pas dans le plan (BCD).", 'U'},
+    // (AD) meets (IJK) at K only and (BCD) at D only; neither A nor D is on the answer.
+    {I,
+     2,
+     {"X droite (AD)"},
+     4,
+     " Faux. La droite X n'est ni dans le plan (IJK)\rni dans le plan (BCD).\r Corrigez votre travail."},
     {I, 2, {"X droite (BC)"}, 7, "Faux, la droite X n'est pas dans le plan (IJK).", 'V'},
     // (AC) lies in (ACD) but not in P, which is parallel to (CD) through M on [BC].
     {I, 24, {"X droite (AC)"}, 9, "Faux, la droite X n'est pas dans le plan P.\r Corrigez votre travail."},
@@ -364,6 +385,14 @@ const std::vector<CasVerdict> kCasVerdicts = {
     // (MN) lies in (MNP), (AB) in (ABC).
     {C, 4, {"X droite (MN)"}, 7, "Faux, la droite X n'est pas dans le plan (ABC).", 'U'},
     {C, 4, {"X droite (AB)"}, 6, "Faux, la droite X n'est pas dans le plan (MNP).", 'V'},
+    // A is in (ABC) (z = 0) off (MNP) (20x + 2y + 6z = 18), M in (MNP) off (ABC).
+    {C,
+     4,
+     {"X droite (AM)"},
+     4,
+     " Faux. La droite X n'est ni dans le plan (ABC)\rni dans le plan (MNP).\rSi vous ne le voyez pas, faites "
+     "tourner la maquette virtuelle\ren utilisant la souris (bouton droit enfoncé) ou le\rclavier : "
+     "maj+flèches.\rRetour à la vue initiale : CTRL F1.\rCorrigez votre travail."},
     // (MA) meets (AB) at A, not (CD); the parallel to (AB) meets neither (AB) nor, in general, (CD).
     {C, 15, {"X droite (MA)"}, 15, "Faux, la droite X ne coupe pas (CD)."},
     {C, 15, {"X droite parallèle à (AB) passant par M"}, 14, "Faux, la droite X ne coupe pas (AB)."},
@@ -376,7 +405,7 @@ const std::vector<CasVerdict> kCasVerdicts = {
      {"X milieu du segment [AB]"},
      6,
      "Faux, le point X n'est pas dans le plan du cercle c.\rPour mieux le voir, un changement de vue va être "
-     "opéré.\rle plan du cercle c va être mis de bout.\rRetour à la vue initiale : CRTL F1.\rCorrigez votre "
+     "opéré.\rle plan du cercle c va être mis de bout.\rRetour à la vue initiale : CTRL F1.\rCorrigez votre "
      "travail.",
      'V'},
     {C, 6, {"X milieu du segment [AC]"}, 7, "Faux, le point X n'est pas sur la droite (AB)."},

@@ -2,15 +2,15 @@
 // intersections module: its three list pages, its scripts and thumbnails, the end of a
 // situation after an exact answer, its report entries 37..54.
 
-#include <QDir>
 #include <QImage>
 #include <set>
 #include <string>
 
 #include "common/colours.h"
-#include "framework/report.h"
-#include "framework/routines.h"
-#include "framework/styled_dialogs.h"
+#include "framework/work/report.h"
+#include "framework/base/routines.h"
+#include "framework/base/styled_dialogs.h"
+#include "module_pictures.h"
 #include "modules/construction_module.h"
 #include "modules/construction_situations.h"
 #include "platform/cp1252.h"
@@ -188,8 +188,8 @@ TEST_F(ModuleAutresConstructions, ReportPhrasesAreNeverCut) {
 }
 
 TEST_F(ModuleAutresConstructions, PicturesOfTheListPagesAndOfThreeSituations) {
-  const QString dossier = "/tmp/velmaris_constructions";
-  QDir().mkpath(dossier);
+  // Saved to be looked at (under VELMARIS_KEEP_PICTURES/constructions); nothing more is checked.
+  const QString dossier = tutor_test::DossierImages("constructions");
   AjouteAEnsemble(Progression()->FaitesAutres, 3);
   Ouvre();
   for (int p = 1; p <= 3; ++p) {

@@ -1,4 +1,4 @@
-#include "framework/editor_texts.h"
+#include "framework/editors/editor_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,15 +29,16 @@
 #include "common/files.h"
 #include "common/menus.h"
 #include "common/resource_texts.h"
-#include "framework/comment_window.h"
-#include "framework/figure_text_window.h"
-#include "framework/file_chooser.h"
-#include "framework/private_messages.h"
-#include "framework/program_strings.h"
+#include "framework/editors/comment_window.h"
+#include "framework/editors/figure_text_window.h"
+#include "framework/base/file_chooser.h"
+#include "framework/base/private_messages.h"
+#include "framework/base/program_strings.h"
 #include "platform/cp1252.h"
 #include "platform/menu.h"
 #include "platform/printer.h"
 #include "platform/qt_text.h"
+#include "print_checks.h"
 #include "stand_in_main_window.h"
 
 namespace {
@@ -136,6 +141,18 @@ class Pilote {
     } else if (auto* recherche = dynamic_cast<TSearchBox*>(modal)) {
       vues.push_back("recherche|" + platform::FromQString(recherche->windowTitle()));
       if (p.recherche) p.recherche(*recherche);
+    } else if (modal->objectName() == "printDialog") {
+      // The choices, the checked ones starred; the one named by the step is clicked on its
+      // circle, then "Imprimer" (or "Annuler").
+      std::string vue = "impression";
+      for (QRadioButton* r : modal->findChildren<QRadioButton*>())
+        vue += "|" + platform::FromQString(r->text()) + (r->isChecked() ? "*" : "");
+      vues.push_back(vue);
+      if (auto* r = modal->findChild<QRadioButton*>(QString::fromStdString(p.bouton)))
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+      for (QAbstractButton* b : modal->findChild<QDialogButtonBox*>()->buttons())
+        if (b->text() == (p.bouton == "Annuler" ? QStringLiteral("Annuler") : QStringLiteral("Imprimer")))
+          QTest::mouseClick(b, Qt::LeftButton);
     }
   }
 
@@ -637,6 +654,24 @@ TEST_F(Editors, TheCommentEditorAsksOnlyWhenClosingAChangedText) {
   EXPECT_EQ(figure_->recus, (std::vector<std::string>{"commentaire", "272 168", "168"}));
 }
 
+// The editors' texts are the program's Windows-1252 texts: a character they lack, typed or
+// pasted, is refused with a message rather than kept as '?'; the text stays as it was.
+TEST_F(Editors, ACharacterTheProgramsTextsLackIsRefused) {
+  TCommentWindow* e = OuvreCommentaire("angle ");
+  QTest::keyClick(e->Editeur, Qt::Key_End, Qt::ControlModifier);
+  Pilote pilote;
+  QTest::sendKeyEvent(QTest::Click, e->Editeur, Qt::Key_unknown, QString::fromUtf8("α"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("égal à π"));
+  QTest::keyClick(e->Editeur, Qt::Key_V, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, e->Editeur, Qt::Key_Eacute, QString::fromUtf8("é"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("gal à ½"));
+  QTest::keyClick(e->Editeur, Qt::Key_V, Qt::ControlModifier);
+  const std::string refus = U("Caractère refusé|Ce texte contient un caractère que le programme\nne peut pas "
+                              "garder : il n'est pas inséré.");
+  EXPECT_EQ(pilote.vues, (std::vector<std::string>{refus, refus}));
+  EXPECT_EQ(e->TexteEditeur(), U("angle égal à ½"));
+}
+
 TEST_F(Editors, PrintingALongTextGivesItsPages) {
   std::string texte;
   for (int i = 1; i <= 150; ++i)
@@ -653,6 +688,46 @@ TEST_F(Editors, PrintingALongTextGivesItsPages) {
   if (const char* copie = std::getenv("VELMARIS_EDITOR_PDF")) QFile::copy(pdf, copie);
   EXPECT_TRUE(IsWindowEnabled(e));
   EXPECT_EQ(e->DonneTexteComplet(), texte);
+}
+
+// No printer here: printing asks for a PDF file. With a selection, the print dialog comes
+// first and offers it alone (chosen) or the whole text.
+class SansImprimante : public PiloteSysteme {
+ public:
+  std::vector<std::string> Imprimantes() override { return {}; }
+};
+
+TEST_F(Editors, ThePrintDialogOffersTheSelectionAloneOrTheWholeText) {
+  if (!tutor_test::PdftotextPresent()) GTEST_SKIP() << "pdftotext is not installed";
+  const tutor_test::GardeDossierCourant garde;
+  TFigureTextWindow* e = OuvreTexte("premier alpha\r\nsecond beta\r\ntroisieme gamma\r\n");
+  e->Imprimante = TImprimante(std::make_unique<SansImprimante>());
+  Pilote pilote;
+  pilote.Nom(Chemin("tout.pdf"));
+  Choisit(e, texte::kImprimerTexte);
+  e->SelectionneTexte(15, 26);
+  ASSERT_EQ(Selection(e), "second beta");
+  pilote.Bouton("selection");
+  pilote.Nom(Chemin("selection.pdf"));
+  Choisit(e, texte::kImprimerTexte);
+  pilote.Bouton("all");
+  pilote.Nom(Chemin("tout2.pdf"));
+  Choisit(e, texte::kImprimerTexte);
+  const std::string dialogue = U("impression|Tout le texte|La sélection*|Un fichier PDF*");
+  EXPECT_EQ(pilote.vues, (std::vector<std::string>{"choix|Imprimer dans le fichier : ", dialogue,
+                                                   "choix|Imprimer dans le fichier : ", dialogue,
+                                                   "choix|Imprimer dans le fichier : "}));
+  const auto mots = [&](const char* nom) {
+    return tutor_test::TexteDuPdf(QString::fromStdString(Chemin(nom)))
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  };
+  for (const char* nom : {"tout.pdf", "tout2.pdf"}) {
+    const QStringList m = mots(nom);
+    for (const char* mot : {"alpha", "beta", "gamma"}) EXPECT_TRUE(m.contains(mot)) << nom << " " << mot;
+  }
+  const QStringList m = mots("selection.pdf");
+  EXPECT_TRUE(m.contains("second") && m.contains("beta"));
+  EXPECT_FALSE(m.contains("alpha") || m.contains("gamma"));
 }
 
 TEST_F(Editors, ReplaceWithTheQuestionSkipsOnNonAndStopsOnAnnuler) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/figure_annex_windows.h"
-#include "framework/private_messages.h"
+#include "framework/figure_host/figure_annex_windows.h"
+#include "framework/base/private_messages.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
 #include "scribano/scribano.h"

@@ -17,13 +17,13 @@
 
 #include "common/menus.h"
 #include "common/resource_texts.h"
-#include "framework/exercise_window.h"
-#include "framework/figure_annex_windows.h"
-#include "framework/figure_printout.h"
-#include "framework/formula_list.h"
-#include "framework/input_box.h"
-#include "framework/private_messages.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/program/exercise_window.h"
+#include "framework/figure_host/figure_annex_windows.h"
+#include "framework/figure_host/figure_printout.h"
+#include "framework/figure_host/formula_list.h"
+#include "framework/figure_host/input_box.h"
+#include "framework/base/private_messages.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "modules/situation_scripts.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
@@ -801,6 +801,54 @@ TEST_F(HostCommands, EditorsGetTheTextAndGiveItBack) {
   EXPECT_EQ(figure_->commentaire, std::optional<std::string>("neuf"));
   EXPECT_EQ(figure_->modifiee, 1);
   EXPECT_EQ(fenetre_->editeurCommentaire, nullptr);
+
+  // A comment that would take the figure's text past 60000 characters could not be saved
+  // with it: refused with a message, the editor stays with it, the figure keeps its own; one
+  // that fits goes in.
+  const std::string sansCommentaire = [&] {
+    auto garde = std::move(figure_->commentaire);
+    figure_->commentaire.reset();
+    auto tampon = std::make_unique<trigonel::TTexteFigure>();
+    EXPECT_TRUE(trigonel::REMPLITTEXTEFIGURE(figure_, *tampon));
+    figure_->commentaire = std::move(garde);
+    return std::string(tampon->data());
+  }();
+  // The comment's header: a line break, the word, a line break.
+  const std::size_t place = 60000 - sansCommentaire.size() - std::string("\r\nCommentaire\r\n").size();
+  for (const std::size_t longueur : {place + 1, place}) {
+    SCOPED_TRACE(longueur);
+    Commande(168);
+    ASSERT_NE(fenetre_->editeurCommentaire, nullptr);
+    fenetre_->texteRendu = std::string(longueur, 'c') + "\r\n";
+    figure_->modifiee = 0;
+    boites.clear();
+    fenetre_->Send(velmaris::WM_COMMENTAIREMODIFIE, 0, 0);
+    if (longueur > place) {
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0].substr(0, boites[0].find('|')), "Edition du commentaire de FIG");
+      EXPECT_EQ(figure_->commentaire, std::optional<std::string>("neuf"));
+      EXPECT_EQ(figure_->modifiee, 0);
+      EXPECT_NE(fenetre_->editeurCommentaire, nullptr);
+      Commande(168);
+      EXPECT_EQ(fenetre_->editeurCommentaire, nullptr);
+    } else {
+      EXPECT_TRUE(boites.empty());
+      EXPECT_EQ(figure_->commentaire->size(), longueur + 2);
+      EXPECT_EQ(fenetre_->editeurCommentaire, nullptr);
+      auto tampon = std::make_unique<trigonel::TTexteFigure>();
+      EXPECT_TRUE(trigonel::REMPLITTEXTEFIGURE(figure_, *tampon));
+      EXPECT_EQ(std::string_view(tampon->data()).size(), 60000u);
+    }
+  }
+
+  // A figure whose text cannot be written is not given to the text editor, which would show
+  // an empty text in its place.
+  figure_->commentaire = std::string(60000, 'c');
+  {
+    BoitesMoteur moteur;
+    Commande(166);
+  }
+  EXPECT_EQ(fenetre_->editeurTexte, nullptr);
 }
 
 TEST_F(HostCommands, InformationKindFollowsTheObjectsState) {

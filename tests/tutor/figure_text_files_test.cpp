@@ -1,4 +1,4 @@
-#include "framework/figure_text_files.h"
+#include "framework/editors/figure_text_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/exercise_window.h"
-#include "framework/input_box.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/program/exercise_window.h"
+#include "framework/figure_host/input_box.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "modules/situation_scripts.h"
 #include "record/figure_record.h"
 #include "record/object_accessors.h"

@@ -1,4 +1,4 @@
-#include "framework/file_chooser.h"
+#include "framework/base/file_chooser.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <fstream>
 #include <memory>
 
-#include "framework/saved_work.h"
-#include "framework/styled_dialogs.h"
+#include "framework/work/saved_work.h"
+#include "framework/base/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "stand_in_main_window.h"
 #include "stand_in_module.h"

@@ -1,4 +1,4 @@
-#include "framework/find_replace.h"
+#include "framework/editors/find_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/paged_text.h"
+#include "framework/editors/paged_text.h"
 #include "platform/cp1252.h"
 #include "platform/message_box.h"
 

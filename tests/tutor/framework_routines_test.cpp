@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/bar_popups.h"
-#include "framework/routines.h"
+#include "framework/program/bar_popups.h"
+#include "framework/base/routines.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/headless.h"

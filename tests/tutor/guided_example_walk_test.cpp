@@ -6,9 +6,9 @@
 #include <QTest>
 #include <string>
 
-#include "framework/program_strings.h"
-#include "framework/tutor_figure_window.h"
-#include "framework/tutor_main_window.h"
+#include "framework/base/program_strings.h"
+#include "framework/figure_host/tutor_figure_window.h"
+#include "framework/program/tutor_main_window.h"
 #include "module_harness.h"
 #include "modules/guided_example.h"
 #include "modules/guided_example_texts.h"

@@ -2,7 +2,6 @@
 // page's clicks drive, with the menu items and toolbar buttons of each step; the figures its
 // scripts build; the list page's byte of the progress record.
 
-#include <QDir>
 #include <algorithm>
 #include <QImage>
 #include <QTest>
@@ -12,11 +11,11 @@
 
 #include "common/colours.h"
 #include "common/numbers.h"
-#include "framework/private_messages.h"
-#include "framework/program_start.h"
-#include "framework/report.h"
-#include "framework/styled_dialogs.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/base/private_messages.h"
+#include "framework/program/program_start.h"
+#include "framework/work/report.h"
+#include "framework/base/styled_dialogs.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "situation_module_fixture.h"
 #include "module_pictures.h"
 #include "modules/intersection_module.h"
@@ -484,11 +483,11 @@ TEST_F(ModuleIntersections, InitialViewRotationsComeFromTheTableNotFromTheRotati
 
 namespace {
 
-// Each list page and three open situations (the module window with its panes and the figure
-// window) as the screen shows them, kept in /tmp/velmaris_intersections to be looked at.
+// Each list page, with some ink in each cell's picture, and three open situations (the module
+// window with its panes and the figure window) as the screen shows them, saved to be looked at
+// (under VELMARIS_KEEP_PICTURES/intersections).
 TEST_F(ModuleIntersections, PicturesOfTheListPagesAndOfThreeSituations) {
-  const QString dossier = "/tmp/velmaris_intersections";
-  QDir().mkpath(dossier);
+  const QString dossier = tutor_test::DossierImages("intersections");
   AjouteAEnsemble(Progression()->FaitesIntersections, 2);
   Ouvre();
   for (int p = 1; p <= 6; ++p) {

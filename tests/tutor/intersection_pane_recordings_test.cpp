@@ -12,7 +12,7 @@
 #include <string>
 
 #include "module_pictures.h"
-#include "framework/page_sets.h"
+#include "framework/base/page_sets.h"
 #include "modules/construction_panes.h"
 #include "modules/intersection_module.h"
 #include "platform/cp1252.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/application.h"
-#include "framework/private_messages.h"
-#include "framework/styled_dialogs.h"
+#include "application.h"
+#include "framework/base/private_messages.h"
+#include "framework/base/styled_dialogs.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"

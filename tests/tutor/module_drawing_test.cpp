@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/colours.h"
 #include "common/numbers.h"
-#include "framework/page_sets.h"
+#include "framework/base/page_sets.h"
 #include "module_pictures.h"
 #include "modules/construction_panes.h"
 #include "modules/construction_situations.h"
@@ -118,7 +119,7 @@ TEST(DessinsModules, IntersectionRulesAndHelpPages) {
   auto textes = TextesDe([&](platform::Hdc dc) { inter::DessineRegleSituation(26, dc, haut); });
   EXPECT_EQ(haut, 0);
   ASSERT_EQ(textes.size(), 10u);
-  EXPECT_EQ(textes[0], (TexteDessine{L, H, C(0), Ansi<" N et N sont deux points libres, M sur une arête et N sur ">()}));
+  EXPECT_EQ(textes[0], (TexteDessine{L, H, C(0), Ansi<" M et N sont deux points libres, M sur une arête et N sur ">()}));
   EXPECT_EQ(textes[2].y, 5 * H);
   EXPECT_EQ(textes.back(), (TexteDessine{L, 14 * H, C(0), "ces points libres."}));
   haut = 3;
@@ -137,8 +138,13 @@ TEST(DessinsModules, OtherConstructionPanesAndZones) {
   platform::Rect cadre;
   auto textes = TextesDe([&](platform::Hdc dc) { cadre = autres::DessineEnonce(dc, 10); });
   ASSERT_EQ(textes.size(), 3u);
-  EXPECT_EQ(textes[2], (TexteDessine{L, 3 * H, C(0), "de sommet A et de base c. Cr\xe9" "er la sph\xe8re incrite dans ce c\xf4ne."}));
+  EXPECT_EQ(textes[2], (TexteDessine{L, 3 * H, C(0), "de sommet A et de base c. Cr\xe9" "er la sph\xe8re inscrite dans ce c\xf4ne."}));
   EXPECT_EQ(cadre, (platform::Rect{0, 0, 80 * L, 5 * H}));
+  textes = TextesDe([&](platform::Hdc dc) { cadre = autres::DessineDescription(dc); });
+  EXPECT_NE(std::find(textes.begin(), textes.end(),
+                      TexteDessine{0, 21 * H, C(0),
+                                   Ansi<" En cas de blocage, pensez à consulter l'aide adaptée à chaque situation,">()}),
+            textes.end());
   textes = TextesDe([&](platform::Hdc dc) { cadre = autres::DessineRappelSuite(dc); });
   EXPECT_EQ(textes.front().y, 22 * H);
   EXPECT_EQ(cadre, (platform::Rect{0, 21 * H, 42 * L, 24 * H}));
@@ -271,7 +277,7 @@ TEST(DessinsModules, GuidedExamplePanesAndWriteUp) {
   });
   EXPECT_EQ(textes, (std::vector<TexteDessine>{{L, H, C(0), "un"}, {L, 2 * H, C(0), "deux"}, {L, 3 * H, C(0), "trois"}}));
   EXPECT_EQ(cadre, (platform::Rect{0, 0, 80 * L, 5 * H}));
-  EXPECT_EQ(exemple_guide::Enonce()[0], Ansi<" On donne une pyramide ABCD, un point I sur l'arête [SA], un">());
+  EXPECT_EQ(exemple_guide::Enonce()[0], Ansi<" On donne une pyramide SABCD, un point I sur l'arête [SA], un">());
   std::vector<int> hauts;
   for (int n = 2; n <= 8; ++n) {
     cadre = {};

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <QTest>
 
-#include "framework/file_chooser.h"
-#include "framework/input_box.h"
-#include "framework/private_messages.h"
-#include "framework/toolbar.h"
-#include "framework/styled_dialogs.h"
-#include "framework/tutor_figure_window.h"
-#include "framework/tutor_main_window.h"
+#include "framework/base/file_chooser.h"
+#include "framework/figure_host/input_box.h"
+#include "framework/base/private_messages.h"
+#include "framework/program/toolbar.h"
+#include "framework/base/styled_dialogs.h"
+#include "framework/figure_host/tutor_figure_window.h"
+#include "framework/program/tutor_main_window.h"
 #include "platform/qt_text.h"
 #include "modules/list_page.h"
 #include "platform/window.h"

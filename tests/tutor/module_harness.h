@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/exercise_window.h"
-#include "framework/report.h"
-#include "framework/styled_dialogs.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/program/exercise_window.h"
+#include "framework/work/report.h"
+#include "framework/base/styled_dialogs.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "main_window_harness.h"
 #include "modules/situation_scripts.h"
 #include "trigonel/trigonel.h"

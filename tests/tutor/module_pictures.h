@@ -3,8 +3,12 @@
 // The panes and pages of the exercise modules as they are recorded: the texts they draw, read
 // back from the metafile, and their pictures through the Qt backend.
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -80,6 +84,22 @@ inline QImage ImageDe(int largeur, int hauteur, const std::function<void(platfor
   peintre.end();
   platform::DeleteMetaFile(image);
   return resultat;
+}
+
+// The folder the pictures of a test go to, made if need be: under the folder that
+// VELMARIS_KEEP_PICTURES names, to be looked at; otherwise in a temporary folder of this run,
+// removed when the tests end, so that runs side by side never write over each other.
+inline QString DossierImages(const QString& nom) {
+  QString base;
+  if (const char* garde = std::getenv("VELMARIS_KEEP_PICTURES"); garde != nullptr && *garde != '\0') {
+    base = QString::fromLocal8Bit(garde);
+  } else {
+    static const auto temporaire = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/velmaris_pictures-XXXXXX");
+    base = temporaire->path();
+  }
+  const QString dossier = QDir(base).filePath(nom);
+  QDir().mkpath(dossier);
+  return dossier;
 }
 
 }  // namespace tutor_test

@@ -1,10 +1,10 @@
 // Every kind of pane and page of the modules, for three situations of each, recorded as the
-// modules record them and played through the Qt backend; kept as PNG files in
-// /tmp/velmaris_modules to be looked at.
+// modules record them and played through the Qt backend, saved as PNG files (kept to be looked
+// at under VELMARIS_KEEP_PICTURES/modules). Beyond the saving, the checks are few: some ink
+// where a statement, a hot zone, a success text or a cell's figure goes, none outside the cells.
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,8 +25,6 @@ using Dessin = std::function<void(platform::Hdc)>;
 
 namespace inter = velmaris::intersections;
 namespace autres = velmaris::autres_constructions;
-
-const QString kDossier = "/tmp/velmaris_modules";
 
 // Pixels other than white within the area.
 int Encre(const QImage& image, const QRect& zone) {
@@ -66,8 +64,8 @@ QImage Page(int colonnes, int lignes, const std::function<void(platform::Hdc, do
 }
 
 void Garde(const QImage& image, const std::string& nom) {
-  QDir().mkpath(kDossier);
-  EXPECT_TRUE(image.save(kDossier + "/" + QString::fromStdString(nom) + ".png")) << nom;
+  static const QString dossier = tutor_test::DossierImages("modules");
+  EXPECT_TRUE(image.save(dossier + "/" + QString::fromStdString(nom) + ".png")) << nom;
 }
 
 TEST(ImagesModules, Intersections) {

@@ -1,6 +1,6 @@
 #include "module_stand_ins.h"
 
-#include "framework/private_messages.h"
+#include "framework/base/private_messages.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/paint.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/module_window.h"
+#include "framework/program/module_window.h"
 
 // A module window for the main window's tests of the course: it shows its title and a note,
 // records what reaches it, and SUITE ends it (the course then goes on to the next module).

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "modules/construction_situations.h"
+#include "modules/guided_example_texts.h"
 #include "modules/intersection_situations.h"
 #include "modules/situation_scripts.h"
 #include "platform/cp1252.h"
@@ -57,6 +59,142 @@ std::vector<std::string> Lignes(const std::string& texte) {
     i = fin + 2;
   }
   return lignes;
+}
+
+// What a pupil reads of one situation, in UTF-8: the prose (statement, rules, help, report
+// lines) and the list cell's lines, with the situation's script.
+struct TTextesSituation {
+  std::string quoi;
+  std::vector<std::string> prose;
+  std::vector<std::string> cellule;
+  std::vector<std::string> script;
+};
+
+std::vector<TTextesSituation> TextesDesSituations() {
+  const auto u = [](std::string_view t) { return platform::Cp1252ToUtf8(t); };
+  const auto utf8 = [&](const std::vector<std::string>& lignes) {
+    std::vector<std::string> v;
+    for (const std::string& l : lignes) v.push_back(u(l));
+    return v;
+  };
+  const auto situation = [&](TModuleExercices module, int n, const std::array<std::string_view, 3>& enonce,
+                             const std::vector<TLigneTexte>& regle, const std::vector<TLigneTexte>& aide,
+                             const std::vector<std::string_view>& compteRendu, const TTitresVignette& c) {
+    TTextesSituation t{(module == TModuleExercices::Intersections ? "intersection " : "construction ") +
+                           std::to_string(n),
+                       {}, {u(c.ligne1), u(c.ligne2), u(c.ligne3)}, utf8(ScriptSituation(module, n))};
+    for (std::string_view l : enonce) t.prose.push_back(u(l));
+    for (const auto* page : {&regle, &aide})
+      for (const TLigneTexte& l : *page) t.prose.push_back(u(l.texte));
+    for (std::string_view l : compteRendu) t.prose.push_back(u(l));
+    return t;
+  };
+  std::vector<TTextesSituation> textes;
+  for (int n = 1; n <= inter::kNombreSituations; ++n)
+    textes.push_back(situation(TModuleExercices::Intersections, n, inter::EnonceSituation(n).lignes,
+                               inter::LignesRegle(n), inter::LignesAide(n), {inter::LigneCompteRendu(n)},
+                               inter::LignesVignette(n)));
+  for (int n = 1; n <= autres::kNombreSituations; ++n) {
+    const auto compteRendu = autres::LignesCompteRendu(n);
+    textes.push_back(situation(TModuleExercices::AutresConstructions, n, autres::EnonceSituation(n).lignes,
+                               autres::LignesRegle(n), autres::LignesAide(n), {compteRendu.begin(), compteRendu.end()},
+                               autres::LignesVignette(n)));
+  }
+  TTextesSituation exemple{"guided example", {}, {}, utf8(ScriptSituation(TModuleExercices::ExempleGuide, 1))};
+  for (std::string_view l : exemple_guide::Enonce()) exemple.prose.push_back(u(l));
+  textes.push_back(exemple);
+  return textes;
+}
+
+std::string Joint(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (const std::string& l : lignes) texte += l + " ";
+  return texte;
+}
+
+// The texts name the points, solids and radii of the figure the pupil sees: a point between
+// brackets is an object of the script, the solid of the statement has the vertices of the
+// script's polyhedron, a radius is the one the script gives.
+TEST(TablesModules, TextsNameWhatTheScriptsBuild) {
+  const std::regex entreCrochets(R"([(\[\]]([A-Z][A-Z']*)[)\[\]])");
+  const std::regex point("[A-Z]'?");
+  const std::regex solide("(?:tétraèdre|pyramide|cube|prisme)(?: droit)? ([A-Z]{4,})");
+  const std::regex polyedre("polyèdre convexe de sommets ([A-Z]+)");
+  const std::regex rayons[] = {std::regex(R"(de centre (\w+) et de rayon (\d+))"),
+                               std::regex(R"(sphère\((\w+),(\d+)\))")};
+  const std::regex rayonSansCentre(R"(sphère(?: \w+)? de rayon (\d+))");
+  const auto lettres = [](std::string s) {
+    std::sort(s.begin(), s.end());
+    return s;
+  };
+  for (const TTextesSituation& t : TextesDesSituations()) {
+    SCOPED_TRACE(t.quoi);
+    std::set<std::string> objets;
+    std::string sommets;
+    for (const std::string& l : t.script) {
+      objets.insert(l.substr(0, l.find(' ')));
+      std::smatch m;
+      if (std::regex_search(l, m, polyedre)) sommets = m[1];
+    }
+    std::vector<std::string> tout = t.prose;
+    tout.insert(tout.end(), t.cellule.begin(), t.cellule.end());
+    for (const std::string& l : tout) {
+      for (std::sregex_iterator i(l.begin(), l.end(), entreCrochets), fin; i != fin; ++i) {
+        const std::string noms = (*i)[1];
+        for (std::sregex_iterator p(noms.begin(), noms.end(), point); p != fin; ++p)
+          EXPECT_TRUE(objets.count(p->str())) << l << ": " << p->str();
+      }
+    }
+    const std::string texte = Joint(tout);
+    std::smatch m;
+    if (!sommets.empty() && std::regex_search(texte, m, solide)) {
+      EXPECT_EQ(lettres(m[1]), lettres(sommets)) << m[0];
+    }
+    for (const std::regex& r : rayons)
+      for (std::sregex_iterator i(texte.begin(), texte.end(), r), fin; i != fin; ++i) {
+        const std::string attendu = "de centre " + (*i)[1].str() + " et de rayon " + (*i)[2].str() + " ";
+        EXPECT_TRUE(std::ranges::any_of(t.script, [&](const std::string& l) { return l.find(attendu) != l.npos; }))
+            << i->str();
+      }
+    for (std::sregex_iterator i(texte.begin(), texte.end(), rayonSansCentre), fin; i != fin; ++i) {
+      const std::regex sphere("sphère de centre \\w+ et de rayon " + (*i)[1].str() + " ");
+      EXPECT_TRUE(std::ranges::any_of(t.script, [&](const std::string& l) { return std::regex_search(l, sphere); }))
+          << i->str();
+    }
+  }
+}
+
+// A name follows a blank in the prose: "et (IJK)", "[AD], Q".
+TEST(TablesModules, ABlankBeforeEveryName) {
+  const std::regex colle(R"([a-zé][(\[]|,[A-Z])");
+  for (const TTextesSituation& t : TextesDesSituations())
+    for (const std::string& l : t.prose) EXPECT_FALSE(std::regex_search(l, colle)) << t.quoi << ": " << l;
+}
+
+// The texts a pupil once read wrong: a word, a letter, a name or a number.
+TEST(TablesModules, TextsOncePrintedWrong) {
+  const auto regle = [](auto lignes, double rang) {
+    for (const TLigneTexte& l : lignes)
+      if (l.ligne == rang) return std::string(l.texte);
+    return std::string();
+  };
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {regle(inter::LignesRegle(26), 1), " M et N sont deux points libres, M sur une arête et N sur "},
+      {regle(inter::LignesRegle(23), 5), " L'objet X demandé doit être l'intersection des plans (PQR) et"},
+      {std::string(inter::EnonceSituation(12).lignes[0]), " On donne un tétraèdre ABCD, P est le milieu de [AD], Q est un"},
+      {std::string(inter::EnonceSituation(32).lignes[0]), " On donne un tétraèdre ABCD, P est le milieu de [AB], Q est le"},
+      {std::string(inter::EnonceSituation(35).lignes[0]), " On donne un tétraèdre ABCD, P est le milieu de [AD], Q est un"},
+      {regle(autres::LignesRegle(1), 5), "être parallèle aux plans (ABC) et (IJK) quelles que soient les"},
+      {regle(autres::LignesRegle(3), 7), "ou quand (MN) est parallèle à (ABC)."},
+      {regle(autres::LignesRegle(4), 5), "l'intersection des plans (ABC) et (MNP) quelles que soient les"},
+      {regle(autres::LignesRegle(10), 4), " La sphère X qu'on vous demande de construire doit être inscrite"},
+      {std::string(autres::EnonceSituation(10).lignes[2]), "de sommet A et de base c. Créer la sphère inscrite dans ce cône."},
+      {std::string(autres::LignesCompteRendu(10)[0]), "Pour créer la sphère inscrite"},
+      {std::string(autres::LignesVignette(9).ligne1), "S sphère(A,2)."},
+      {std::string(autres::LignesVignette(10).ligne3), "inscrite dans le cône."},
+      {std::string(exemple_guide::Enonce()[0]), " On donne une pyramide SABCD, un point I sur l'arête [SA], un"},
+  };
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(platform::Cp1252ToUtf8(texte), attendu);
 }
 
 TEST(TablesModules, EverySituationHasItsStatementRulesAndHelp) {
@@ -190,7 +328,7 @@ TEST(TablesModules, AfterSuccessLinesFitTheScripts) {
 
 TEST(TablesModules, RulesPages) {
   const auto premiere = inter::LignesRegle(26).front();
-  EXPECT_EQ(premiere.texte, Ansi<" N et N sont deux points libres, M sur une arête et N sur ">());
+  EXPECT_EQ(premiere.texte, Ansi<" M et N sont deux points libres, M sur une arête et N sur ">());
   EXPECT_EQ(premiere.ligne, 1);
   // The statement of X on three lines, the third at row 7, under the second.
   for (int n : {30, 33}) {
@@ -245,7 +383,7 @@ TEST(TablesModules, ReportLines) {
   EXPECT_EQ(inter::LigneCompteRendu(1), "de la droite (IJ) et du plan (BCD),");
   EXPECT_EQ(inter::LigneCompteRendu(34), "du cube par le plan (HIB),");
   EXPECT_EQ(autres::LignesCompteRendu(11)[1], "");
-  EXPECT_EQ(autres::LignesCompteRendu(10)[0], Ansi<"Pour créer la sphère incrite">());
+  EXPECT_EQ(autres::LignesCompteRendu(10)[0], Ansi<"Pour créer la sphère inscrite">());
 }
 
 TEST(TablesModules, ThumbnailTexts) {

@@ -1,4 +1,4 @@
-#include "framework/page_sets.h"
+#include "framework/base/page_sets.h"
 
 #include <QTest>
 

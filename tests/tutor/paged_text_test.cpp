@@ -1,4 +1,4 @@
-#include "framework/paged_text.h"
+#include "framework/editors/paged_text.h"
 
 #include <gtest/gtest.h>
 

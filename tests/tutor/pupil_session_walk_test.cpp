@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/page_sets.h"
-#include "framework/program_start.h"
-#include "framework/report_window.h"
-#include "framework/saved_work.h"
-#include "framework/tutor_main_window.h"
-#include "framework/work_main_window.h"
+#include "framework/base/page_sets.h"
+#include "framework/program/program_start.h"
+#include "framework/work/report_window.h"
+#include "framework/work/saved_work.h"
+#include "framework/program/tutor_main_window.h"
+#include "framework/program/work_main_window.h"
 #include "module_harness.h"
 #include "module_pictures.h"
 #include "modules/guided_example.h"
@@ -209,9 +209,20 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
                                  "(elle sera réanalysée)">());
     EXPECT_TRUE(velmaris::EstDansEnsemble(velmaris::Progression()->FaitesIntersections, 1));
     ASSERT_TRUE(Principale()->FenetreCompteRendu) << "the first success opens the report";
+    Photo("session_2b_report.png", Principale()->FenetreCompteRendu->QWidget::window());
     const velmaris::TReportEntry* entree = EntreeRapport(1);
     ASSERT_TRUE(entree);
-    EXPECT_TRUE(entree->Image);
+    ASSERT_TRUE(entree->Image);
+    {
+      // The pupil's object in the entry's picture: the names of both lines on one base line.
+      const auto r = scribano::testing::detail::Decode(entree->Image);
+      const std::string_view attendu = "droites (IJ) et (BC)";
+      std::string texte;
+      for (const auto& c : r.chars) texte += c.c;
+      const std::size_t i = texte.find(attendu);
+      ASSERT_NE(i, std::string::npos) << texte;
+      for (std::size_t k = i; k < i + attendu.size(); ++k) EXPECT_EQ(r.chars[k].y, r.chars[i].y) << r.chars[k].c;
+    }
     // Completed with a line of the pupil's own, then closed from its own menu.
     QPlainTextEdit* edition = Principale()->FenetreCompteRendu->Edition[1];
     ASSERT_TRUE(edition);
@@ -236,7 +247,7 @@ TEST_F(PupilSessionWalk, AWholeSessionThenItsWorkTakenUpAgain) {
     Photo("session_3_situation_2_answered.png");
     vus = Suite();
     ASSERT_EQ(vus.size(), 1u);
-    EXPECT_EQ(vus[0].texte, Ansi<" Faux. Le droite X n'est ni dans le plan (IJK)\rni dans le plan (BCD).\r Corrigez votre travail.">());
+    EXPECT_EQ(vus[0].texte, Ansi<" Faux. La droite X n'est ni dans le plan (IJK)\rni dans le plan (BCD).\r Corrigez votre travail.">());
     EXPECT_EQ(E()->Etape, 3) << "still answering";
     EXPECT_FALSE(velmaris::EstDansEnsemble(velmaris::Progression()->FaitesIntersections, 2));
 

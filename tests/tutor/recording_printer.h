@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/printing.h"
+#include "framework/base/printing.h"
 #include "platform/device.h"
 #include "platform/gdi.h"
 

@@ -1,7 +1,8 @@
-#include "framework/report_printout.h"
+#include "framework/work/report_printout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,21 +178,69 @@ TEST_F(ReportPrintout, ABlockTallerThanThePageIsPrintedAloneOnItsPage) {
 }
 
 TEST_F(ReportPrintout, TextLinesAreReadUpToTheirCarriageReturnAndNothingIsLost) {
-  // A blank line prints nothing; a line of more than 255 characters goes on as the next one.
+  // A blank line prints nothing; a line of more than 255 characters is wrapped like any other,
+  // at its blanks: no word is cut at the 255th character.
   const std::string longue(300, 'y');
-  FixeTexteEntree(*rapport, 1, "", 4, "un\r\n\r\ndeux\r" + longue);
+  std::string mots;
+  for (int m = 0; m < 40; ++m) mots += "mot" + std::to_string(m) + " ";
+  FixeTexteEntree(*rapport, 1, "", 4, "un\r\n\r\ndeux\r" + longue + "\r" + mots);
   TReportPrintout impression("Compte-rendu", *rapport);
   ASSERT_EQ(impression.NbBlocs, 1);
   const auto lignes = Lignes(scribano::testing::detail::Decode(impression.Blocs[0].Image));
   std::vector<std::string> textes;
   for (const auto& [place, t] : lignes) textes.push_back(t);
-  // 255 = 4 x 60 + 15, then the 45 left.
-  const std::vector<std::string> attendu = {"un", "deux", std::string(60, 'y'),
-                                            std::string(60, 'y'), std::string(60, 'y'),
-                                            std::string(60, 'y'), std::string(15, 'y'),
-                                            std::string(45, 'y')};
+  std::vector<std::string> attendu = {"un", "deux"};
+  for (int k = 0; k < 5; ++k) attendu.push_back(std::string(60, 'y'));
+  // Each line after them starts a word (the cut is at a blank) and the words come in order.
+  std::string suite, suiteAttendue;
+  for (std::size_t k = attendu.size(); k < textes.size(); ++k) {
+    EXPECT_LE(textes[k].size(), 60u);
+    EXPECT_EQ(textes[k].rfind("mot", 0), 0u) << textes[k];
+    suite += textes[k];
+  }
+  for (int m = 0; m < 40; ++m) suiteAttendue += "mot" + std::to_string(m);
+  std::erase(suite, ' ');
+  EXPECT_EQ(suite, suiteAttendue);
+  textes.resize(std::min(textes.size(), attendu.size()));
   EXPECT_EQ(textes, attendu);
-  EXPECT_EQ(impression.Blocs[0].Hauteur, 8 * scribano::HAUT() + scribano::HAUT());
+}
+
+// A text taller than the page goes on over the following pages, the title on the first, every
+// line printed once, in order; the blocks before and after keep their places.
+TEST_F(ReportPrintout, ATextTallerThanThePageGoesOnOverTheFollowingPages) {
+  std::string texte;
+  for (int n = 1; n <= 120; ++n) texte += "texte " + std::to_string(n) + "\r\n";
+  EcritEntree(*rapport, {1, 100, "Titre", 4, texte});
+  EcritEntree(*rapport, {2, 100, "Fin", 4, "texte fin"});
+  auto pilote = std::make_unique<ImprimanteEnregistreuse>();
+  ImprimanteEnregistreuse* p = pilote.get();
+  TImprimante imprimante(std::move(pilote));
+  TReportPrintout impression("Compte-rendu", *rapport);
+  ASSERT_EQ(imprimante.Imprime(nullptr, impression), TImprimante::Resultat::Imprime);
+  // Usable height 710, lines of 15: 120 lines are 1800 units, three pages at least.
+  std::map<std::pair<int, int>, std::string> parLigne;  // (page, y) -> characters from x 406
+  for (const Trace& t : p->traces)
+    if (t.p.x >= 406 && t.texte != " ") parLigne[{t.page, t.p.y}] += t.texte;
+  std::vector<std::string> lus;
+  int derniere = 0;
+  std::map<int, int> lignesParPage;
+  for (const auto& [place, t] : parLigne) {
+    if (t.rfind("texte", 0) != 0) continue;
+    lus.push_back(t);
+    ++lignesParPage[place.first];
+    EXPECT_LE(place.second, 45 + 710) << t << " runs past the page's usable height";
+    derniere = std::max(derniere, place.first);
+  }
+  std::vector<std::string> attendu;
+  for (int n = 1; n <= 120; ++n) attendu.push_back("texte" + std::to_string(n));
+  attendu.push_back("textefin");
+  EXPECT_EQ(lus, attendu);
+  EXPECT_GE(derniere, 3);
+  EXPECT_EQ(p->page, derniere);
+  // The text starts under the picture, on the rest of page 1 (710 - 115: 37 lines under its
+  // title), then takes whole pages (710: 44 lines).
+  EXPECT_EQ(lignesParPage[1], 37);
+  EXPECT_EQ(lignesParPage[2], 44);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/report.h"
+#include "framework/work/report.h"
 
 #include <gtest/gtest.h>
 

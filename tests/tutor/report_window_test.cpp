@@ -1,20 +1,29 @@
-#include "framework/report_window.h"
+#include "framework/work/report_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QTimer>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdlib>
 
 #include "../textlib/recorded_calls.h"
-#include "framework/program_strings.h"
+#include "framework/base/file_chooser.h"
+#include "framework/base/program_strings.h"
+#include "framework/editors/search_edit_window.h"
 #include "platform/clipboard.h"
 #include "platform/cp1252.h"
 #include "platform/desktop.h"
@@ -23,6 +32,7 @@
 #include "platform/printer.h"
 #include "scribano/scribano.h"
 #include "main_window_harness.h"
+#include "print_checks.h"
 #include "stand_in_module.h"
 
 namespace {
@@ -398,6 +408,305 @@ TEST_F(ReportWindow, ThePrinterSetUpTurnsTheNextPrintoutToLandscape) {
       QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(QString::fromLatin1(fichier.readAll()));
   ASSERT_TRUE(page.hasMatch());
   EXPECT_GT(page.captured(1).toDouble(), page.captured(2).toDouble()) << "wider than high";
+}
+
+// A text of words "mot0 mot1 ..." of at least n characters, in lines of 12 words and, between
+// them, lines of 80 words that are longer than 255 characters.
+std::string TexteDeMots(std::size_t n) {
+  std::string t;
+  int mot = 0;
+  for (int ligne = 0; t.size() < n; ++ligne) {
+    const int mots = ligne % 2 == 0 ? 12 : 80;
+    for (int k = 0; k < mots; ++k) t += (k ? " mot" : "mot") + std::to_string(mot++);
+    t += "\r\n";
+  }
+  return t;
+}
+
+// The words "mot<n>" pdftotext finds in the file, in reading order; anything else is left out.
+std::vector<std::string> MotsDuPdf(const QString& pdf) {
+  std::vector<std::string> mots;
+  for (const QString& m : TexteDuPdf(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    if (QRegularExpression(QStringLiteral("^mot[0-9]+$")).match(m).hasMatch())
+      mots.push_back(m.toStdString());
+  return mots;
+}
+
+// A comment of 60000 characters, with lines longer than 255, printed to PDF: every word comes
+// out whole and in order, over as many pages as it takes.
+TEST_F(ReportWindow, ALongTextPrintsWholeToPdf) {
+  if (!PdftotextPresent())
+    GTEST_SKIP() << "pdftotext is not installed (tools/install-deps.sh installs it)";
+  const std::string texte = TexteDeMots(60000);
+  ASSERT_LE(texte.size(), kLongueurTexteEntreeMax);
+  EcritEntree(Rapport(), {1, 100, "Justifiez votre construction", 6, texte});
+  EcritEntree(Rapport(), {2, 100, "Suite", 2, "mot999999"});
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f);
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString pdf = dossier.filePath("long.pdf");
+  setenv(platform::kPrintToPdfVariable, pdf.toLocal8Bit().constData(), 1);
+  Choisit(f, texte::kImprimerCompteRendu);
+  unsetenv(platform::kPrintToPdfVariable);
+  std::vector<std::string> attendu;
+  for (const QString& m : QString::fromStdString(texte).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                           Qt::SkipEmptyParts))
+    attendu.push_back(m.toStdString());
+  attendu.push_back("mot999999");
+  const std::vector<std::string> lus = MotsDuPdf(pdf);
+  ASSERT_EQ(lus.size(), attendu.size());
+  for (std::size_t i = 0; i < lus.size(); ++i) ASSERT_EQ(lus[i], attendu[i]) << "word " << i;
+  EXPECT_EQ(Rapport().Entrees[0].Texte, texte);
+}
+
+// The edit of an entry takes no more than the saved-work file keeps, whatever brings the text:
+// keys, the line break, a paste. What is refused is told; what was typed before stays.
+TEST_F(ReportWindow, AnEntryTextStopsAtTheLongestTheFileKeeps) {
+  const std::size_t n = kLongueurTexteEntreeMax - 3;
+  FixeTexteEntree(Rapport(), 1, "Titre", 4, std::string(n, 'x'));
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f && f->Edition[1]);
+  QPlainTextEdit* edition = f->Edition[1];
+  QTest::mouseClick(edition->viewport(), Qt::LeftButton);
+  QTest::keyClick(edition, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(edition, "abcd");
+  Settle();
+  ASSERT_EQ(horloge->boites.size(), 1u);
+  EXPECT_EQ(horloge->boites[0].texte,
+            platform::Ansi<"Ce texte a atteint sa longueur maximale\r(65534 caractères) : le "
+                           "compte-rendu n'en garde pas plus.">());
+  // A line break takes two characters in the file; a paste as many as it holds.
+  QTest::keyClick(edition, Qt::Key_Return);
+  QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+  QTest::keyClick(edition, Qt::Key_V, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(horloge->boites.size(), 3u);
+  // In the place of a selection, as much as it held goes in.
+  QTest::keyClick(edition, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(edition, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClicks(edition, "yz");
+  Settle();
+  EXPECT_EQ(horloge->boites.size(), 3u);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, std::string(n, 'x') + "ayz");
+  EXPECT_EQ(Rapport().Entrees[0].Texte.size(), kLongueurTexteEntreeMax);
+  // Shorter again, it takes a key.
+  QTest::keyClick(edition, Qt::Key_Backspace);
+  QTest::keyClick(edition, 'w');
+  Settle();
+  EXPECT_EQ(horloge->boites.size(), 3u);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, std::string(n, 'x') + "ayw");
+}
+
+// A long line is shown as paragraphs of at most 1000 characters, so that a key costs the
+// layout of one of them; the text the pupil edits is the line all the same: keys that erase
+// take the pupil's characters, a copy holds the line, and the report gets it back whole.
+TEST_F(ReportWindow, ALongLineIsEditedAsOneLine) {
+  std::string ligne;
+  for (int mot = 0; ligne.size() < 3000; ++mot) ligne += "mot" + std::to_string(mot) + " ";
+  const std::string texte = "Premier\r\n" + ligne + "\r\nFin";
+  FixeTexteEntree(Rapport(), 1, "Titre", 6, texte);
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f && f->Edition[1]);
+  QPlainTextEdit* edition = f->Edition[1];
+  ASSERT_GE(edition->document()->blockCount(), 5);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, texte);
+
+  // The second paragraph of the line starts after a blank: Backspace at its start erases
+  // that blank, Delete at the first paragraph's end the character after it.
+  const QTextBlock suite = edition->document()->findBlockByNumber(2);
+  // "Premier" and its break are 8 positions, the first paragraph ends with the mark and a
+  // break: in the report's text, with CR LF, the cut is one before the paragraph's position.
+  const auto coupe = static_cast<std::size_t>(suite.position()) - 1;
+  ASSERT_EQ(texte[coupe - 1], ' ');
+  QTextCursor c = edition->textCursor();
+  c.setPosition(suite.position());
+  edition->setTextCursor(c);
+  QTest::keyClick(edition, Qt::Key_Backspace);
+  std::string attendu = texte;
+  attendu.erase(coupe - 1, 1);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  c = edition->textCursor();
+  c.movePosition(QTextCursor::EndOfBlock);
+  edition->setTextCursor(c);
+  QTest::keyClick(edition, Qt::Key_Delete);
+  attendu.erase(coupe - 1, 1);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  // A line break typed there is the pupil's.
+  QTest::keyClick(edition, Qt::Key_Return);
+  attendu.insert(coupe - 1, "\r\n");
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+
+  // The whole copied holds the text without the marks; pasted back, it is the same text.
+  QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edition, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), VersEditeur(attendu));
+  QTest::keyClick(edition, Qt::Key_V, Qt::ControlModifier);
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, attendu);
+  EXPECT_TRUE(horloge->boites.empty());
+}
+
+// A character the report's texts cannot hold is refused with a message, typed or pasted.
+TEST_F(ReportWindow, ACharacterTheReportCannotHoldIsRefused) {
+  FixeTexteEntree(Rapport(), 1, "Titre", 4, "angle ");
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f && f->Edition[1]);
+  QPlainTextEdit* edition = f->Edition[1];
+  QTest::mouseClick(edition->viewport(), Qt::LeftButton);
+  QTest::keyClick(edition, Qt::Key_End, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, edition, Qt::Key_unknown, QString::fromUtf8("α"), {});
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("égal à π"));
+  QTest::keyClick(edition, Qt::Key_V, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Click, edition, Qt::Key_Eacute, QString::fromUtf8("é"), {});
+  Settle();
+  ASSERT_EQ(horloge->boites.size(), 2u);
+  EXPECT_EQ(horloge->boites[0].texte,
+            platform::Ansi<"Ce texte contient un caractère que le programme\rne peut pas garder : "
+                           "il n'est pas inséré.">());
+  f->RangeTextes();
+  EXPECT_EQ(Rapport().Entrees[0].Texte, platform::Ansi<"angle é">());
+}
+
+// In the place of the system's printers, the ones a test names; each print is written to a
+// PDF file whatever was chosen, and the choice is kept.
+class PiloteDeTest : public PiloteSysteme {
+ public:
+  PiloteDeTest(std::vector<std::string> imprimantes, std::string pdfImprimante)
+      : imprimantes_(std::move(imprimantes)), pdfImprimante_(std::move(pdfImprimante)) {}
+  std::vector<std::string> Imprimantes() override { return imprimantes_; }
+  platform::Hdc CreeContexteImprimante(std::string_view nom) override {
+    choisies.emplace_back(nom);
+    return CreeContextePdf(pdfImprimante_);
+  }
+  std::vector<std::string> choisies;
+
+ private:
+  std::vector<std::string> imprimantes_;
+  std::string pdfImprimante_;
+};
+
+// Runs pas on each modal widget that comes up, once, while the command runs.
+void PendantLaCommande(const std::function<void(QWidget*)>& pas, const std::function<void()>& commande) {
+  QPointer<QWidget> dernier;
+  QTimer minuterie;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == dernier || !w->isActiveWindow()) return;
+    dernier = w;
+    pas(w);
+  });
+  minuterie.start(10);
+  commande();
+}
+
+// Without a printer, the print command asks for a PDF file in the program's chooser, under
+// the name of the work; the file is written where the pupil said.
+TEST_F(ReportWindow, WithoutAPrinterThePrintGoesToThePdfFileChosen) {
+  const GardeDossierCourant garde;
+  EcritTroisEntrees(Rapport());
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const std::string travail = dossier.filePath("devoir.TRV").toStdString();
+  Principale()->Travail.NomTravail = travail;
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->NomDocument, travail);
+  auto pilote = std::make_unique<PiloteDeTest>(std::vector<std::string>{}, std::string());
+  PiloteDeTest* p = pilote.get();
+  f->Imprimante = TImprimante(std::move(pilote));
+
+  std::vector<std::string> legendes, noms;
+  PendantLaCommande(
+      [&](QWidget* w) {
+        auto* choix = dynamic_cast<TFileChooser*>(w);
+        if (!choix) return;
+        legendes.push_back(choix->windowTitle().toStdString());
+        noms.push_back(choix->Nom->text().toStdString());
+        // The first time cancelled: nothing prints and nothing is told.
+        if (legendes.size() == 1) {
+          QTest::mouseClick(choix->BoutonAnnuler, Qt::LeftButton);
+          return;
+        }
+        QTest::keyClick(choix->Nom, Qt::Key_End);
+        for (int k = 0; k < 10; ++k) QTest::keyClick(choix->Nom, Qt::Key_Backspace);
+        QTest::keyClicks(choix->Nom, "rendu.pdf");
+        QTest::keyClick(choix->Nom, Qt::Key_Return);
+      },
+      [&] {
+        Choisit(f, texte::kImprimerCompteRendu);
+        EXPECT_FALSE(QFile::exists(dossier.filePath("devoir.PDF")));
+        Choisit(f, texte::kImprimerCompteRendu);
+      });
+  ASSERT_EQ(legendes.size(), 2u);
+  EXPECT_EQ(legendes[0], "Imprimer dans le fichier : ");
+  EXPECT_EQ(noms[0], "devoir.PDF");
+  EXPECT_TRUE(horloge->boites.empty());
+  EXPECT_GT(QFile(dossier.filePath("rendu.pdf")).size(), 1000);
+  EXPECT_EQ(p->DerniereSortie, dossier.filePath("rendu.pdf").toStdString());
+  EXPECT_TRUE(p->choisies.empty());
+}
+
+// With printers, the print dialog offers them, the default first and chosen, and a PDF file.
+TEST_F(ReportWindow, WithPrintersThePrintDialogOffersThemAndAPdfFile) {
+  const GardeDossierCourant garde;
+  EcritTroisEntrees(Rapport());
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  TReportWindow* f = Ouvre(0);
+  ASSERT_TRUE(f);
+  auto pilote = std::make_unique<PiloteDeTest>(std::vector<std::string>{"Salle 12", "Bureau"},
+                                               dossier.filePath("imprimante.pdf").toStdString());
+  PiloteDeTest* p = pilote.get();
+  f->Imprimante = TImprimante(std::move(pilote));
+  // Without a work's name, the PDF is proposed in the current folder.
+  QDir::setCurrent(dossier.path());
+
+  std::vector<std::string> vus;
+  int tour = 0;
+  PendantLaCommande(
+      [&](QWidget* w) {
+        if (auto* choix = dynamic_cast<TFileChooser*>(w)) {
+          vus.push_back("chooser " + choix->Nom->text().toStdString());
+          QTest::keyClick(choix->Nom, Qt::Key_Return);
+          return;
+        }
+        if (w->objectName() != "printDialog") return;
+        auto* premiere = w->findChild<QRadioButton*>("printer0");
+        auto* seconde = w->findChild<QRadioButton*>("printer1");
+        auto* pdf = w->findChild<QRadioButton*>("pdf");
+        if (!premiere || !seconde || !pdf) {
+          ADD_FAILURE() << "missing choices";
+          return;
+        }
+        vus.push_back("dialog " + premiere->text().toStdString() + (premiere->isChecked() ? "*" : "") +
+                      " " + seconde->text().toStdString() + " " + pdf->text().toStdString());
+        auto boutons = w->findChild<QDialogButtonBox*>()->buttons();
+        QAbstractButton* imprimer = nullptr;
+        QAbstractButton* annuler = nullptr;
+        for (QAbstractButton* b : boutons) (b->text() == "Imprimer" ? imprimer : annuler) = b;
+        ++tour;
+        // On the button's circle: its label may be narrower than the widget.
+        const QPoint rond(8, seconde->height() / 2);
+        if (tour == 1) QTest::mouseClick(seconde, Qt::LeftButton, {}, rond);
+        if (tour == 2) QTest::mouseClick(pdf, Qt::LeftButton, {}, rond);
+        QTest::mouseClick(tour == 3 ? annuler : imprimer, Qt::LeftButton);
+      },
+      [&] {
+        for (int k = 0; k < 3; ++k) Choisit(f, texte::kImprimerCompteRendu);
+      });
+  const std::string dialogue = "dialog Salle 12* Bureau Un fichier PDF";
+  EXPECT_EQ(vus, (std::vector<std::string>{dialogue, dialogue, "chooser Compte-rendu.PDF", dialogue}));
+  EXPECT_EQ(p->choisies, std::vector<std::string>{"Bureau"});
+  EXPECT_GT(QFile(dossier.filePath("imprimante.pdf")).size(), 1000);
+  EXPECT_GT(QFile(dossier.filePath("Compte-rendu.PDF")).size(), 1000);
+  EXPECT_TRUE(horloge->boites.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/saved_work.h"
+#include "framework/work/saved_work.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,10 +18,10 @@
 #include <random>
 
 #include "common/files.h"
-#include "framework/icons.h"
-#include "framework/private_messages.h"
-#include "framework/report.h"
-#include "framework/styled_dialogs.h"
+#include "framework/base/icons.h"
+#include "framework/base/private_messages.h"
+#include "framework/work/report.h"
+#include "framework/base/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"
 #include "platform/metafile.h"
@@ -231,15 +231,37 @@ TEST_F(SavedWork, EntriesByteForByteAndBack) {
   EXPECT_TRUE(questions_.empty());  // an empty work is replaced without asking
 }
 
-// The length word holds 65535 at most: a longer text is cut rather than its length wrapped.
-TEST_F(SavedWork, TextLongerThanTheLengthWordIsCut) {
-  velmaris::FixeTexteEntree(*rapport_, 1, "Titre", 9, std::string(70000, 'x'));
+// The length word holds 65535 at most: a text of 65534 characters is kept whole; a longer one
+// is refused before anything is written, the old file and Modifie left as they were.
+TEST_F(SavedWork, TextsAsLongAsTheLengthWordAllowsKeepWholeAndLongerOnesAreRefused) {
+  std::string texte;
+  for (int mot = 0; texte.size() < velmaris::kLongueurTexteEntreeMax; ++mot)
+    texte += "mot" + std::to_string(mot) + (mot % 9 == 8 ? "\r\n" : " ");
+  texte.resize(velmaris::kLongueurTexteEntreeMax);
+  velmaris::FixeTexteEntree(*rapport_, 1, "Titre", 9, texte);
   travail_.NomTravail = Nom("long.TRV");
+  travail_.Modifie = 1;
   ASSERT_TRUE(velmaris::EcritTravail(travail_));
   EXPECT_EQ(fs::file_size(travail_.NomTravail), 16u + 1 + 4 + 1 + 2 + 6 + 1 + 2 + 65535 + 65);
+  const auto fichier = fs::file_size(travail_.NomTravail);
   velmaris::VideCompteRendu(*rapport_);
   ASSERT_EQ(velmaris::LitTravail(travail_, travail_.NomTravail), velmaris::Chargement::Fait);
-  EXPECT_EQ(velmaris::EntreeCompteRendu(*rapport_, 1)->Texte, std::string(65534, 'x'));
+  EXPECT_EQ(velmaris::EntreeCompteRendu(*rapport_, 1)->Texte, texte);
+
+  velmaris::EntreeCompteRendu(*rapport_, 1)->Texte += "x";
+  velmaris::FixeTexteEntree(*rapport_, 2, "Suite", 2, "court");
+  EXPECT_EQ(velmaris::EntreeTropLongue(*rapport_), 1);
+  travail_.Modifie = 1;
+  EXPECT_FALSE(velmaris::EcritTravail(travail_));
+  EXPECT_EQ(travail_.Modifie, 1);
+  EXPECT_EQ(fs::file_size(travail_.NomTravail), fichier);
+  ASSERT_EQ(boites_.size(), 1u);
+  EXPECT_EQ(boites_[0].texte,
+            Ansi<"Le texte de l'entrée 1 du compte-rendu est trop long\rpour le fichier (65534 "
+                 "caractères au plus) :\rle travail n'a pas été sauvé.">());
+  EXPECT_EQ(boites_[0].titre, "Sauver un travail");
+  // The save command says the work was not saved, so that quitting still asks.
+  EXPECT_EQ(velmaris::SauveTravail(travail_), 0);
 }
 
 // The report's pictures, replayed into an image of their size.
@@ -364,6 +386,9 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
       {"title length past the end", [&](Octets& o) { Pose16(o, titre1, 0xFFFF); }},
       {"text length past the end", [&](Octets& o) { Pose16(o, titre1 + 2 + 29 + 1, 0xFFFF); }},
       {"text length 0", [&](Octets& o) { Pose16(o, titre1 + 2 + 29 + 1, 0); }},
+      // The next save would cut what has no zero: the zero ends the title's bytes, the text's.
+      {"title without its zero", [&](Octets& o) { o[titre1 + 2 + 28] = 'x'; }},
+      {"text without its zero", [&](Octets& o) { o[titre1 + 2 + 29 + 1 + 2 + 15] = 'x'; }},
       {"no metafile header", [&](Octets& o) { o[e3 + 4] = 7; }},
       {"header of 10 words", [&](Octets& o) { o[e3 + 4 + 2] = 10; }},
       {"metafile longer than its bytes", [&](Octets& o) { Pose32(o, e3 + 4 + 6, 21); }},
@@ -383,7 +408,20 @@ TEST_F(DamagedFiles, EachFaultIsRefusedAndTheWorkStays) {
     c.abime(o);
     Charge(o, c.quoi, c.autreLogiciel ? autre : illisible);
   }
-  // A title of 255 characters is the longest there is.
+  // A text of 65535 bytes without a zero would be cut to 65534 by the next save.
+  {
+    Champs c = Identite();
+    c.u8(1).u32(0).u8(1).u16(6).txt("Titre").u8(0).u8(9).u16(0xFFFF).txt(std::string(0xFFFF, 'x'));
+    c.bytes(Octets(65, 0));
+    Charge(c.o, "text of 65535 characters", illisible);
+  }
+  // A title of 255 characters is the longest there is; 256 bytes hold it only without a zero.
+  {
+    Champs c = Identite();
+    c.u8(1).u32(0).u8(1).u16(256).txt(std::string(256, 'x')).u8(1).u16(1).u8(0);
+    c.bytes(Octets(65, 0));
+    Charge(c.o, "title of 256 bytes without a zero", illisible);
+  }
   for (const std::size_t longueur : {std::size_t{255}, std::size_t{299}}) {
     Champs c = Identite();
     c.u8(1)

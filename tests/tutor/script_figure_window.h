@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "framework/exercise_window.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/program/exercise_window.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "modules/situation_scripts.h"
 #include "platform/window.h"
 #include "stand_in_main_window.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/private_messages.h"
-#include "framework/program_start.h"
-#include "framework/tutor_figure_window.h"
+#include "framework/base/private_messages.h"
+#include "framework/program/program_start.h"
+#include "framework/figure_host/tutor_figure_window.h"
 #include "main_window_harness.h"
 #include "module_pictures.h"
 #include "modules/list_page.h"

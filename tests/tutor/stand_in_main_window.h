@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../qt_test_application.h"
-#include "framework/tutor_window.h"
+#include "framework/base/tutor_window.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/menu.h"

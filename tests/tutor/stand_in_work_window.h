@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <vector>
 
-#include "framework/page_sets.h"
-#include "framework/private_messages.h"
-#include "framework/tutor_window.h"
+#include "framework/base/page_sets.h"
+#include "framework/base/private_messages.h"
+#include "framework/base/tutor_window.h"
 #include "stand_in_main_window.h"
 
 namespace tutor_test {

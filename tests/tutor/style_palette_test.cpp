@@ -7,8 +7,8 @@
 #include <QTest>
 #include <vector>
 
-#include "framework/private_messages.h"
-#include "framework/style_palette.h"
+#include "framework/base/private_messages.h"
+#include "framework/figure_host/style_palette.h"
 #include "platform/desktop.h"
 #include "stand_in_main_window.h"
 

@@ -1,4 +1,4 @@
-#include "framework/styled_dialogs.h"
+#include "framework/base/styled_dialogs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "framework/icons.h"
-#include "framework/private_messages.h"
+#include "framework/base/icons.h"
+#include "framework/base/private_messages.h"
 #include "platform/desktop.h"
 #include "platform/gdi.h"
 #include "platform/qt_gdi.h"

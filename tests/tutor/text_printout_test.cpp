@@ -3,7 +3,7 @@
 // a glyph and 9 a capital. So a line is 15 high, CarParLigne = 612 * 3 / (2 * 6 + 9) = 87, the
 // usable height round((800 / 680 - 0.1) * 680) = 732 gives 48 lines, and the margin is
 // round(680 * 0.05) = 34 pixels: page point (x, y) prints at (34 + x, 34 + y).
-#include "framework/text_printout.h"
+#include "framework/editors/text_printout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/tutor_window.h"
+#include "framework/base/tutor_window.h"
 
 #include <QMenuBar>
 #include <QTest>

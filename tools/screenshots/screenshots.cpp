@@ -12,11 +12,11 @@
 #include <functional>
 #include <vector>
 
-#include "framework/application.h"
-#include "framework/help_viewer.h"
-#include "framework/icons.h"
-#include "framework/program_start.h"
-#include "framework/styled_dialogs.h"
+#include "application.h"
+#include "framework/base/help_viewer.h"
+#include "framework/base/icons.h"
+#include "framework/program/program_start.h"
+#include "framework/base/styled_dialogs.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"
 #include "platform/window.h"

@@ -1,8 +1,5 @@
 #include "modules/answer_check.h"
 
-#include <random>
-
-#include "common/random.h"
 #include "language/object_names.h"
 #include "platform/cp1252.h"
 #include "record/object_accessors.h"
@@ -40,18 +37,6 @@ std::string NomInutilise(const TFigure& figure, std::string_view base) {
     if (nom.size() > kLongueurNomMax) return std::string(base);
     if (!pris(nom)) return nom;
   }
-}
-
-bool DependDObjetLibreEleve(const TFigure& figure, TNumeroObjet n, unsigned nombreObjetsInitial) {
-  if (n == 0 || n > figure.nbObjets) return false;
-  const TObjectEntry& e = figure.EntreesObjets[n];
-  if (n > nombreObjetsInitial && EstObjetLibre(e)) return true;
-  for (unsigned j = 1; j <= e.nbParents; ++j) {
-    const TNumeroObjet p = LitParentObjet(j, n, figure);
-    // Parents come before their object in a well-formed figure; anything else is not followed.
-    if (p > nombreObjetsInitial && p < n && DependDObjetLibreEleve(figure, p, nombreObjetsInitial)) return true;
-  }
-  return false;
 }
 
 std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms) {
@@ -93,8 +78,7 @@ void TermineVerdict(TVerdictReponse& verdict, std::string_view texte, std::strin
   for (std::string_view l : fin.lignesApresSucces) verdict.lignesApresSucces.emplace_back(l);
 }
 
-TVerificationReponse::TVerificationReponse(TFigure* figure, std::uint64_t graine) : figure_(figure) {
-  common::FixeGraineAleatoire(graine);
+TVerificationReponse::TVerificationReponse(TFigure* figure) : figure_(figure) {
   NEWTEST(figure_, test_, parametres_, resultat_);
   NEWCHERCHE(figure_, cherche_);
 }
@@ -160,11 +144,6 @@ const TResultat& TVerificationReponse::Toujours(std::uint8_t code, std::string_v
   test_->Noms.affecte(noms);
   TESTVAR(test_, parametres_, resultat_);
   return *resultat_;
-}
-
-std::uint64_t GraineDeVerification() {
-  std::random_device source;
-  return (static_cast<std::uint64_t>(source()) << 32) ^ source();
 }
 
 }  // namespace velmaris

@@ -36,9 +36,6 @@ struct TVerdictReponse {
   std::vector<std::string> lignesApresSucces;
 };
 
-// A seed for one SUITE: each check moves the figure to positions the pupil cannot foresee.
-std::uint64_t GraineDeVerification();
-
 // "a;b", the names of a test's two items.
 inline std::string JointNoms(std::string_view a, std::string_view b) { return std::string(a) + ";" + std::string(b); }
 
@@ -50,10 +47,6 @@ std::vector<std::string> PhrasesObjetsEleve(trigonel::TFigure* figure, unsigned 
 // own number on), no longer than a name may be. The scratch objects of a check thus never
 // touch an object of the pupil's.
 std::string NomInutilise(const trigonel::TFigure& figure, std::string_view base);
-
-// Whether object n of the figure is, or is built on, a free object made after the script
-// (one the pupil placed by hand).
-bool DependDObjetLibreEleve(const trigonel::TFigure& figure, trigonel::TNumeroObjet n, unsigned nombreObjetsInitial);
 
 // Ends the verdict: its text and view line in Windows-1252, the advice to correct appended
 // to a wrong answer's text; for an exact one the report entry (title, the situation's lines,
@@ -70,8 +63,8 @@ void TermineVerdict(TVerdictReponse& verdict, std::string_view texte, std::strin
 // The engine records of one check, freed when it ends, whatever its way out.
 class TVerificationReponse {
  public:
-  // The random generator is seeded once here, so that a check is repeatable.
-  TVerificationReponse(trigonel::TFigure* figure, std::uint64_t graine);
+  // The moved configurations are the engine's own draws, from its generator.
+  explicit TVerificationReponse(trigonel::TFigure* figure);
   ~TVerificationReponse();
   TVerificationReponse(const TVerificationReponse&) = delete;
   TVerificationReponse& operator=(const TVerificationReponse&) = delete;
@@ -134,7 +127,7 @@ struct TNomsVerdict {
 std::string TexteCommun(std::uint8_t code, const TNomsVerdict& noms);
 // " Réponse refusée. " objet " est " place " dans le cas de figure actuel..." ce " est " faux ".".
 std::string TexteRefuseeIci(std::string_view objet, std::string_view place, std::string_view ce, std::string_view faux);
-inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CRTL F1.";
+inline constexpr std::string_view kRetourVue = "\rRetour à la vue initiale : CTRL F1.";
 inline constexpr std::string_view kTournerMaquette =
     "\rSi vous ne le voyez pas, faites tourner la maquette virtuelle\ren utilisant la souris (bouton droit "
     "enfoncé) ou le\rclavier : maj+flèches.";

@@ -245,7 +245,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e) {
     case 3:
       return "  Faux.";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) + "." +
+      return " Faux. La droite X n'est ni dans le plan " + U(e.nomPlan1) + "\rni dans le plan " + U(e.nomPlan2) + "." +
              Tourner();
     case 5:
       return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
@@ -346,7 +346,7 @@ std::string TexteSphere(std::uint8_t code) {
     case 4:
       return " Faux.";
     case 5:
-      return TexteRefuseeIci("La sphère X", "bien placé", "cette sphère", "mal placée");
+      return TexteRefuseeIci("La sphère X", "bien placée", "cette sphère", "mal placée");
     case 6:
       return " Faux. La sphère X ne passe pas par M.";
     case 7:
@@ -371,15 +371,14 @@ std::string_view LigneVue(int situation, std::uint8_t code) {
 
 }  // namespace
 
-TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine) {
+TVerdictReponse VerifieConstruction(TFigure* figure, int situation, unsigned nombreObjetsInitial) {
   TVerdictReponse verdict;
   const std::uint8_t genre = GenreAttendu(situation);
   if (figure == nullptr || genre == 0) return verdict;
   const TEnonce& e = EnonceSituation(situation);
   std::string texte;
   {
-    TVerificationReponse v(figure, graine);
+    TVerificationReponse v(figure);
     switch (genre) {
       case kGenrePoint:
         verdict.code = TestePoint(v, situation, e);

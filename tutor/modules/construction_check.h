@@ -11,12 +11,11 @@
 namespace velmaris::autres_constructions {
 
 // Checks the answer in the figure of the situation (1..18) after the pupil's lines;
-// nombreObjetsInitial is the figure's object count right after the script ran, graine seeds
-// the random moves. The figure comes back as it was: the scratch numbers of situations 16 and
-// 18 get names no object has and are deleted again. The caller shows the text, then runs
+// nombreObjetsInitial is the figure's object count right after the script ran. The figure
+// comes back as it was: the scratch numbers of situations 16 and 18 get names no object has
+// and are deleted again. The caller shows the text, then runs
 // ligneVue in mode 1; on code 0 it records the report entry and runs lignesApresSucces.
 // Without a figure or outside the situations: code 1 with no text.
-TVerdictReponse VerifieConstruction(trigonel::TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine);
+TVerdictReponse VerifieConstruction(trigonel::TFigure* figure, int situation, unsigned nombreObjetsInitial);
 
 }  // namespace velmaris::autres_constructions

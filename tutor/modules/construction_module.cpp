@@ -12,9 +12,9 @@ namespace {
 
 using platform::Ansi;
 
-// The module's own answer check, on positions drawn afresh at each SUITE.
+// The module's own answer check.
 TVerdict VerifieReponse(const TReponseAVerifier& r) {
-  const TVerdictReponse v = autres_constructions::VerifieConstruction(r.figure, r.situation, r.nombreObjetsInitial, GraineDeVerification());
+  const TVerdictReponse v = autres_constructions::VerifieConstruction(r.figure, r.situation, r.nombreObjetsInitial);
   return TVerdict{v.code, v.texte, v.ligneVue, v.varianteAcceptee};
 }
 

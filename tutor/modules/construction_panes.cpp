@@ -31,7 +31,7 @@ constexpr TLigneTexte kDescription[] = {
     {17, Ansi<" Lorsqu'une situation aura été traitée avec succès, le compte rendu sera">()},
     {18, Ansi<"actualisé et vous pourrez y ajouter vos commentaires et le consulter en">()},
     {19, Ansi<"appuyant sur le bouton Compte Rendu.">()},
-    {21, Ansi<" En cas de bloquage, pensez à consulter l'aide adaptée à chaque situation,">()},
+    {21, Ansi<" En cas de blocage, pensez à consulter l'aide adaptée à chaque situation,">()},
     {22, Ansi<"les théorèmes utiles, et regardez la règle du jeu...">()},
 };
 

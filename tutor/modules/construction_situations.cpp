@@ -65,7 +65,7 @@ constexpr std::array<TEnonce, kNombreSituations> kEnonces = {{
     // 10
     {{Ansi<" On donne deux points A et B, un plan P perpendiculaire en B à (AB),">(),
       Ansi<"un cercle c de centre B et de rayon 3 situé dans P, et un cône C">(),
-      Ansi<"de sommet A et de base c. Créer la sphère incrite dans ce cône.">()},
+      Ansi<"de sommet A et de base c. Créer la sphère inscrite dans ce cône.">()},
      {}, {}, {}, {}, {}, {}},
     // 11
     {{Ansi<" On donne une sphère S de rayon 3.">(),
@@ -199,7 +199,7 @@ constexpr std::array<std::array<std::string_view, 2>, kNombreSituations> kLignes
     {Ansi<"Pour créer la section de la">(), Ansi<"sphère S par le plan (ABC),">()},  // 7
     {Ansi<"Pour créer le plan passant par M">(), Ansi<"et perpendiculaire à (AB),">()},  // 8
     {Ansi<"Pour créer le cône circonscrit">(), Ansi<"à la sphère S,">()},  // 9
-    {Ansi<"Pour créer la sphère incrite">(), Ansi<"dans le cône,">()},  // 10
+    {Ansi<"Pour créer la sphère inscrite">(), Ansi<"dans le cône,">()},  // 10
     {Ansi<"Pour créer le centre de la sphère,">(), {}},  // 11
     {Ansi<"Pour créer l'intersection">(), Ansi<"des deux sphères,">()},  // 12
     {Ansi<"Pour créer la sphère">(), Ansi<"contenant les deux cercles,">()},  // 13
@@ -269,7 +269,7 @@ constexpr TLigneDeSituation kRegles[] = {
     {1, 1, Ansi<" Les points A, B, C, I, J, K et M sont libres dans l'espace.">()},
     {1, 2, Ansi<"Ils sont provisoirement bloqués.">()},
     {1, 4, Ansi<" La droite X qu'on vous demande de construire doit passer par M et">()},
-    {1, 5, Ansi<"être parallèle aux plans (ABC) et(IJK) quelles que soient les">()},
+    {1, 5, Ansi<"être parallèle aux plans (ABC) et (IJK) quelles que soient les">()},
     {1, 6, Ansi<"positions de A, B, C, I, J, K et M et ne pas exister si (ABC) et">()},
     {1, 7, Ansi<"(IJK) sont parallèles ou confondus ou si l'un des deux n'existe pas.">()},
     {1, 9, Ansi<"Une droite construite à l'aide de points libres, même correctement">()},
@@ -284,12 +284,12 @@ constexpr TLigneDeSituation kRegles[] = {
     {3, 4, Ansi<" Le point X qu'on vous demande de construire doit être">()},
     {3, 5, Ansi<"l'intersection de (MN) et (ABC) quelles que soient les positions">()},
     {3, 6, Ansi<"de A, B, C et M et ne pas exister quand (ABC) n'existe pas">()},
-    {3, 7, Ansi<"où quand (MN) est parallèle à (ABC).">()},
+    {3, 7, Ansi<"ou quand (MN) est parallèle à (ABC).">()},
     {3, 9, Ansi<" Un point libre, même correctement positionné, ne sera pas accepté.">()},
     {4, 1, Ansi<" Les points A, B, C, M, N et P sont libres dans l'espace.">()},
     {4, 2, Ansi<"Ils sont provisoirement bloqués.">()},
     {4, 4, Ansi<" La droite X qu'on vous demande de construire doit être">()},
-    {4, 5, Ansi<"l'intersection des plans (ABC) et(MNP) quelles que soient les">()},
+    {4, 5, Ansi<"l'intersection des plans (ABC) et (MNP) quelles que soient les">()},
     {4, 6, Ansi<"positions de A, B, C, M, N et P et ne pas exister quand (ABC) et">()},
     {4, 7, Ansi<"(MNP) sont parallèles ou quand l'un des deux n'existe pas.">()},
     {5, 1, Ansi<" Les points A, B, C, et M sont libres dans l'espace.">()},
@@ -321,7 +321,7 @@ constexpr TLigneDeSituation kRegles[] = {
     {9, 6, Ansi<"et ne pas exister quand ce cône n'existe pas.">()},
     {10, 1, Ansi<" Les points A et B sont libres dans l'espace.">()},
     {10, 2, Ansi<"Ils sont provisoirement bloqués.">()},
-    {10, 4, Ansi<" La sphère X qu'on vous demande de construire doit être incrite">()},
+    {10, 4, Ansi<" La sphère X qu'on vous demande de construire doit être inscrite">()},
     {10, 5, Ansi<"dans le cône quelles que soient les positions de A et B,">()},
     {10, 6, Ansi<"et ne pas exister quand ce cône n'existe pas.">()},
     {11, 1, Ansi<" Le centre de la sphère est un point libre dans l'espace.">()},
@@ -371,8 +371,8 @@ constexpr std::array<TTitresVignette, kNombreSituations> kTitres = {{
     {"*", Ansi<"Créer le centre">(), Ansi<"du cercle d'axe (AB)">(), Ansi<"passant par C.">()},  // 6
     {"***", Ansi<"S sphère(O,3).">(), Ansi<"Section de la sphère">(), Ansi<"par (ABC).">()},  // 7
     {"**", Ansi<"Créer un plan">(), Ansi<"perpendiculaire à (AB)">(), Ansi<"passant par M.">()},  // 8
-    {"***", Ansi<"S sphère(A,3).">(), Ansi<"Construire le cône de">(), Ansi<"sommet B tangent à S.">()},  // 9
-    {"**", {}, Ansi<"Construire la sphère">(), Ansi<"incrite dans le cône.">()},  // 10
+    {"***", Ansi<"S sphère(A,2).">(), Ansi<"Construire le cône de">(), Ansi<"sommet B tangent à S.">()},  // 9
+    {"**", {}, Ansi<"Construire la sphère">(), Ansi<"inscrite dans le cône.">()},  // 10
     {"**", {}, Ansi<"Construire le centre">(), Ansi<"de la sphère.">()},  // 11
     {"***", {}, Ansi<"Créer l'intersection">(), Ansi<"des deux sphères.">()},  // 12
     {"**", Ansi<"Créer la sphère">(), Ansi<"contenant les deux">(), Ansi<"cercles.">()},  // 13

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/numbers.h"
-#include "framework/exercise_window.h"
-#include "framework/page_sets.h"
+#include "framework/program/exercise_window.h"
+#include "framework/base/page_sets.h"
 #include "trigonel/trigonel.h"
 
 // The guided example: one fixed situation (the planes (IJK) and (ABC) of a pyramid SABCD)

@@ -12,7 +12,7 @@ namespace {
 using platform::Ansi;
 
 constexpr std::array<std::string_view, 3> kEnonce = {
-    Ansi<" On donne une pyramide ABCD, un point I sur l'arête [SA], un">(),
+    Ansi<" On donne une pyramide SABCD, un point I sur l'arête [SA], un">(),
     Ansi<"point J sur l'arête [SB] et un point K sur l'arête [SD].">(),
     Ansi<"Construire l'intersection des plans (IJK) et (ABC).">(),
 };

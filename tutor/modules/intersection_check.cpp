@@ -66,16 +66,8 @@ std::uint8_t TesteDroite(TVerificationReponse& v, int situation, std::string& po
   return 4;
 }
 
-std::uint8_t TestePolygone(TVerificationReponse& v, int situation, unsigned nombreObjetsInitial) {
-  if (auto code = v.Ouverture(genres::kPolygone, kSection, kPolygonesEgaux, kPrecision, {})) {
-    // Vertices placed by eye leave a common plane once they move, so X turns invalid: the
-    // telling verdict is that X is right only in the present configuration.
-    if (*code == 16 &&
-        DependDObjetLibreEleve(*v.figure(), TrouveObjetDeGenre(kNomReponse, genres::kPolygone, *v.figure()),
-                               nombreObjetsInitial))
-      return 5;
-    return *code;
-  }
+std::uint8_t TestePolygone(TVerificationReponse& v, int situation) {
+  if (auto code = v.Ouverture(genres::kPolygone, kSection, kPolygonesEgaux, kPrecision, {})) return *code;
   // The typical mistakes of 34 and 35; in 36 the polygon MAB is a plain wrong section.
   if ((situation == 34 || situation == 35) &&
       v.TientMaintenant(kPolygonesEgaux, JointNoms(kNomReponse, kPolygoneErrone)))
@@ -95,7 +87,7 @@ std::string TextePoint(std::uint8_t code, const TEnonce& e) {
       return "L'intersection d'une droite et d'un plan est un point.\rOr l'objet nommé X n'est pas un "
              "point.\rSupprimez X et...";
     case 4:
-      return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan" + Nom(e.nomPlan1) + ".";
+      return " Faux. X n'est ni sur la droite " + Nom(e.nomDroite) + "\rni dans le plan " + Nom(e.nomPlan1) + ".";
     case 5:
       return TexteRefuseeIci("Le point X", "bien placé", "ce point", "mal placé");
     case 6:
@@ -119,7 +111,7 @@ std::string TexteDroite(std::uint8_t code, const TEnonce& e, const std::string& 
       return "L'intersection de deux plans est une droite.\rOr l'objet nommé X n'est pas une "
              "droite.\rSupprimez X et...";
     case 4:
-      return " Faux. Le droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " + Nom(e.nomPlan2) +
+      return " Faux. La droite X n'est ni dans le plan " + Nom(e.nomPlan1) + "\rni dans le plan " + Nom(e.nomPlan2) +
              ".";
     case 5:
       return TexteRefuseeIci("La droite X", "bien placée", "cette droite", "mal placée");
@@ -167,8 +159,7 @@ std::string TextePolygone(std::uint8_t code) {
 
 }  // namespace
 
-TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine) {
+TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nombreObjetsInitial) {
   TVerdictReponse verdict;
   const std::uint8_t genre = GenreAttendu(situation);
   if (figure == nullptr || genre == 0) return verdict;
@@ -176,7 +167,7 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
   std::string texte;
   std::string vue;
   {
-    TVerificationReponse v(figure, graine);
+    TVerificationReponse v(figure);
     if (genre == kGenrePoint) {
       verdict.code = TestePoint(v);
       texte = TextePoint(verdict.code, e);
@@ -192,7 +183,7 @@ TVerdictReponse VerifieIntersection(TFigure* figure, int situation, unsigned nom
       if (verdict.code == 6) vue = kVueU;
       if (verdict.code == 7) vue = kVueV;
     } else {
-      verdict.code = TestePolygone(v, situation, nombreObjetsInitial);
+      verdict.code = TestePolygone(v, situation);
       texte = TextePolygone(verdict.code);
     }
   }

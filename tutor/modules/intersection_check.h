@@ -12,11 +12,10 @@ namespace velmaris::intersections {
 
 // Checks the answer in the figure of the situation (1..36) after the pupil's lines;
 // nombreObjetsInitial is the figure's object count right after the script ran (the pupil's
-// objects come after it), graine seeds the random moves. The figure comes back as it was.
+// objects come after it). The figure comes back as it was.
 // The caller shows the text, then runs ligneVue in mode 1; on code 0 it records the report
 // entry and runs lignesApresSucces in mode 1.
 // Without a figure or outside the situations: code 1 with no text.
-TVerdictReponse VerifieIntersection(trigonel::TFigure* figure, int situation, unsigned nombreObjetsInitial,
-                                    std::uint64_t graine);
+TVerdictReponse VerifieIntersection(trigonel::TFigure* figure, int situation, unsigned nombreObjetsInitial);
 
 }  // namespace velmaris::intersections

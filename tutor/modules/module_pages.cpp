@@ -1,6 +1,6 @@
 #include "modules/module_pages.h"
 
-#include "framework/page_sets.h"
+#include "framework/base/page_sets.h"
 #include "platform/metafile.h"
 #include "scribano/scribano.h"
 

@@ -1,6 +1,6 @@
 #include "modules/module_windows.h"
 
-#include "framework/tutor_main_window.h"
+#include "framework/program/tutor_main_window.h"
 #include "modules/construction_module.h"
 #include "modules/guided_example.h"
 #include "modules/intersection_module.h"

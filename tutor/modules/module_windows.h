@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/module_window.h"
+#include "framework/program/module_window.h"
 
 namespace velmaris {
 

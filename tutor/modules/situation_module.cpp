@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/menus.h"
-#include "framework/page_sets.h"
-#include "framework/private_messages.h"
-#include "framework/routines.h"
-#include "framework/styled_dialogs.h"
-#include "framework/tutor_figure_window.h"
-#include "framework/tutor_main_window.h"
+#include "framework/base/page_sets.h"
+#include "framework/base/private_messages.h"
+#include "framework/base/routines.h"
+#include "framework/base/styled_dialogs.h"
+#include "framework/figure_host/tutor_figure_window.h"
+#include "framework/program/tutor_main_window.h"
 #include "modules/answer_check.h"
 #include "motion/object_search.h"
 #include "platform/cp1252.h"
@@ -247,9 +247,7 @@ void TSituationExercise::VerifieFigure() {
   TReponseAVerifier reponse;
   reponse.figure = Figure;
   reponse.situation = Situation;
-  reponse.genre = GenreReponse;
   reponse.nombreObjetsInitial = NombreObjetsInitial;
-  reponse.noms = Noms;
   platform::SetCursor(platform::LoadCursor(platform::IDC_WAIT));
   const TVerdict verdict = (*valeurs_.verification)(reponse);
   if (verdict.varianteAcceptee) VarianteAcceptee = 1;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/exercise_window.h"
-#include "framework/program_start.h"
+#include "framework/program/exercise_window.h"
+#include "framework/program/program_start.h"
 #include "modules/list_page.h"
 #include "modules/situation_scripts.h"
 #include "modules/text_lines.h"
@@ -28,11 +28,8 @@ struct TPageSet;
 struct TReponseAVerifier {
   trigonel::TFigure* figure = nullptr;
   int situation = 0;
-  std::uint8_t genre = 0;  // the expected kind of answer
   // The figure's object count right after its script ran: the pupil's objects come after.
   unsigned nombreObjetsInitial = 0;
-  // The names of the given line, planes, point and spheres that verdicts quote.
-  std::array<std::string, 6> noms;
 };
 
 inline constexpr std::uint8_t kVerdictExact = 0;
@@ -104,7 +101,6 @@ class TSituationExercise : public TExercise {
   int PageListeUtilisee() const;
   bool EstFaite(int situation) const;
   int EntreeCompteRendu() const { return Situation + valeurs_.decalageCompteRendu; }
-  const TValeursModule& Valeurs() const { return valeurs_; }
 
   // Builds the situation's figure without a window: a white background, the view lines of its
   // head, its initial view rotations, then the rest of its script at level 1.

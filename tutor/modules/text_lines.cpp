@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "framework/routines.h"
+#include "framework/base/routines.h"
 #include "platform/cp1252.h"
 #include "scribano/scribano.h"
 

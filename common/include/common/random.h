@@ -9,7 +9,8 @@ namespace common {
 // The pseudo-random generator of this deliverable: each deliverable links its own copy of the
 // utility module, so each has its own sequence.
 
-// Seeds the generator from the time of day; the utility module's start-up.
+// Seeds the generator from the time of day; the utility module's start-up. The generator is
+// seeded again from the clock each time a platform backend is installed.
 void InitialiseUniteUtilitaires();
 
 // Fixes the sequence (tests, reproducible runs).

@@ -85,6 +85,10 @@ class PLATFORM_API Backend {
 
 // Installs a backend (not owned); nullptr goes back to the headless one.
 PLATFORM_API void InstallBackend(Backend* backend);
+// hook runs each time a backend is installed (not when going back to the headless one), so
+// that what a library took from the clock at load, from the headless clock then, is taken
+// again from the real one. A hook given twice runs once.
+PLATFORM_API void WhenBackendInstalled(void (*hook)());
 PLATFORM_API Backend& CurrentBackend();
 
 // For backends: the platform's side of the loop.
