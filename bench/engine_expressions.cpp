@@ -1,12 +1,11 @@
 // Compilation and evaluation of six representative expressions by the engine, and the
 // same six evaluated by muparser, in one run: the ratio of the Evalue* times to the
 // Muparser* times is the measure. StockeeContreMuparser times both in the same iterations
-// and reports the ratio for the stored evaluation.
+// and reports the ratio for the stored evaluation, for each of the six.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "compute/expression_interpreter.h"
 #include "record/construction_catalogue.h"
 #include "language/figure_lifecycle.h"
+#include "paired_times.h"
 
 namespace {
 
@@ -158,7 +158,8 @@ void Muparser(benchmark::State& state) {
   }
 }
 
-// The stored evaluation and muparser's, 256 runs of each per iteration, timed apart.
+// The stored evaluation and muparser's, 256 runs of each per iteration, timed apart; the ratio
+// of their medians.
 void StockeeContreMuparser(benchmark::State& state) {
   const Expression& e = kExpressions[state.range(0)];
   TFigure& f = *LaFigure().f;
@@ -170,35 +171,30 @@ void StockeeContreMuparser(benchmark::State& state) {
   Reel6 x = 0, y = 0, z = 0, v = p.Eval();
   bool echec = false;
   constexpr int kRuns = 256;
-  using Horloge = std::chrono::steady_clock;
-  double nous = 0, muparser = 0;
+  bench::PairedTimes temps;
   for (auto _ : state) {
-    const auto t0 = Horloge::now();
-    for (int k = 0; k < kRuns; ++k) {
-      EvalueDefinition(f, 14, creneau, 0, {}, x, y, z, echec);
-      benchmark::DoNotOptimize(x);
-    }
-    const auto t1 = Horloge::now();
-    for (int k = 0; k < kRuns; ++k) {
-      v = p.Eval();
-      benchmark::DoNotOptimize(v);
-    }
-    const auto t2 = Horloge::now();
-    nous += std::chrono::duration<double>(t1 - t0).count();
-    muparser += std::chrono::duration<double>(t2 - t1).count();
+    const double nous = bench::PairedTimes::Time([&] {
+      for (int k = 0; k < kRuns; ++k) {
+        EvalueDefinition(f, 14, creneau, 0, {}, x, y, z, echec);
+        benchmark::DoNotOptimize(x);
+      }
+    });
+    const double muparser = bench::PairedTimes::Time([&] {
+      for (int k = 0; k < kRuns; ++k) {
+        v = p.Eval();
+        benchmark::DoNotOptimize(v);
+      }
+    });
+    temps.Add(nous, muparser);
   }
   if (echec || resultat != 0 || std::fabs(x - v) > 1e-12 * (1 + std::fabs(v))) state.SkipWithError("evaluation");
-  const double runs = static_cast<double>(state.iterations()) * kRuns;
-  state.counters["ours_ns"] = 1e9 * nous / runs;
-  state.counters["muparser_ns"] = 1e9 * muparser / runs;
-  state.counters["ratio"] = muparser > 0 ? nous / muparser : 0;
+  temps.Report(state, kRuns, "muparser");
 }
 
 BENCHMARK(Compile)->DenseRange(0, 5);
 BENCHMARK(EvalueBloc)->DenseRange(0, 5);
 BENCHMARK(EvalueDefinitionStockee)->DenseRange(0, 5);
 BENCHMARK(Muparser)->DenseRange(0, 5);
-// The two expressions of the comparison: 2*a+sqrt(b) and a*b+c*d-e/f.
-BENCHMARK(StockeeContreMuparser)->Arg(0)->Arg(5);
+BENCHMARK(StockeeContreMuparser)->DenseRange(0, 5);
 
 }  // namespace

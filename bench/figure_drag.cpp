@@ -1,8 +1,8 @@
-// One drag frame of the heaviest exercise script: the moved free point and what depends on it
-// recomputed, their models and drawables rebuilt, and the figure painted through a memory
-// bitmap into a Qt raster image, against drawing the frame's final strokes straight with
-// QPainter. Both run in every iteration, so that the ratio comes from one run. Beside it, one
-// step of a view rotation of the same figure.
+// One drag frame of the heaviest exercise script (intersection_14, A' moved): the moved free
+// point and what depends on it recomputed, their models and drawables rebuilt, and the figure
+// painted through a memory bitmap into a Qt raster image, against drawing the frame's final
+// strokes straight with QPainter. Both run in every iteration, so that the ratio of their
+// medians comes from one run. Beside it, one step of a view rotation of the same figure.
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,10 @@
 #include "draw/redraw_paths.h"
 #include "draw/view_changes.h"
 #include "figure_lines.h"
+#include "paired_times.h"
 #include "language/engine_startup.h"
 #include "record/construction_catalogue.h"
+#include "record/object_entries.h"
 #include "record/figure_record.h"
 #include "platform/gdi.h"
 #include "platform/headless.h"
@@ -35,9 +37,9 @@ using namespace trigonel;
 
 namespace {
 
-// The script whose models take longest to build (bench_drawing_models): a cone, a circle, a
-// plane and a sphere on its free points.
-constexpr const char* kScript = "construction_10";
+// The heaviest script, and the free point whose drag repaints the most.
+constexpr const char* kScript = "intersection_14";
+constexpr const char* kPointDeplace = "A'";
 
 void EnsureApplication() {
   if (QCoreApplication::instance()) return;
@@ -245,9 +247,9 @@ struct DraggedFigure {
     std::string name;
     figure = CREEFIGUREVU(window, name);
     figure->fondBlanc = 1;
-    for (const std::string& line : bench::LignesScript(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
+    for (const std::string& line : trigonel::bench::LignesScript(kScript)) EXECUTELIGNEFIGURE(figure, line, 1);
     REDESSINEBRUTAL(figure);
-    TNumeroObjet moved = 0;
+    TNumeroObjet moved = DonneNumeroObjetNomme(kPointDeplace, *figure);
     for (unsigned n = kPremierObjetUtilisateur; n <= figure->nbObjets && moved == 0; ++n)
       if (figure->EntreesObjets[n].construction == constructions::kPointLibreEspace)
         moved = static_cast<TNumeroObjet>(n);
@@ -277,16 +279,13 @@ void BM_DragFrameOfTheHeaviestScriptAgainstQPainter(benchmark::State& state) {
   const std::vector<Stroke> strokes = FinalStrokes(dragged.figure);
   QImage straight(800, 600, QImage::Format_RGB32);
 
-  double ours = 0, raw = 0;
+  ::bench::PairedTimes times;
   int step = 0;
   for (auto _ : state) {
-    ours += dragged.Frame(step++);
-    raw += Straight(straight, strokes);
+    const double ours = dragged.Frame(step++);
+    times.Add(ours, Straight(straight, strokes));
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_ms"] = 1000 * ours / n;
-  state.counters["qpainter_ms"] = 1000 * raw / n;
-  state.counters["ratio"] = ours / raw;
+  times.Report(state, 1, "qpainter", true);
   state.counters["strokes"] = static_cast<double>(strokes.size());
 }
 BENCHMARK(BM_DragFrameOfTheHeaviestScriptAgainstQPainter)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,17 @@
 // The text library's evaluation of parsed calculation trees against muparser's evaluation of
 // the same formulas, parsed once by each: 256 runs of each per iteration, timed apart, and
-// the ratio of the two times.
+// the ratio of the two median times.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "evaluation.h"
+#include "paired_times.h"
 #include "scribano/scribano.h"
 
 namespace {
@@ -63,30 +63,27 @@ void ContreMuparser(benchmark::State& state) {
   double attendu = p.Eval();
 
   constexpr int kRuns = 256;
-  using Horloge = std::chrono::steady_clock;
-  double nous = 0, muparser = 0, valeur = 0;
+  bench::PairedTimes temps;
+  double valeur = 0;
   for (auto _ : state) {
-    const auto t0 = Horloge::now();
-    for (int k = 0; k < kRuns; ++k) {
-      scribano::ErreurCalcul() = 0;
-      valeur = scribano::ValeurArbre(racine, *contexte);
-      benchmark::DoNotOptimize(valeur);
-    }
-    const auto t1 = Horloge::now();
-    for (int k = 0; k < kRuns; ++k) {
-      attendu = p.Eval();
-      benchmark::DoNotOptimize(attendu);
-    }
-    const auto t2 = Horloge::now();
-    nous += std::chrono::duration<double>(t1 - t0).count();
-    muparser += std::chrono::duration<double>(t2 - t1).count();
+    const double nous = bench::PairedTimes::Time([&] {
+      for (int k = 0; k < kRuns; ++k) {
+        scribano::ErreurCalcul() = 0;
+        valeur = scribano::ValeurArbre(racine, *contexte);
+        benchmark::DoNotOptimize(valeur);
+      }
+    });
+    const double muparser = bench::PairedTimes::Time([&] {
+      for (int k = 0; k < kRuns; ++k) {
+        attendu = p.Eval();
+        benchmark::DoNotOptimize(attendu);
+      }
+    });
+    temps.Add(nous, muparser);
   }
   if (scribano::ErreurCalcul() != 0 || std::fabs(valeur - attendu) > 1e-9 * (1 + std::fabs(attendu)))
     state.SkipWithError("the two values differ");
-  const double runs = static_cast<double>(state.iterations()) * kRuns;
-  state.counters["ours_ns"] = 1e9 * nous / runs;
-  state.counters["muparser_ns"] = 1e9 * muparser / runs;
-  state.counters["ratio"] = muparser > 0 ? nous / muparser : 0;
+  temps.Report(state, kRuns, "muparser");
   scribano::LIBEREEXT(std::move(contexte));
 }
 BENCHMARK(ContreMuparser)->DenseRange(0, static_cast<int>(kFormules.size()) - 1);

@@ -2,6 +2,8 @@
 // it, and a figure text of about 60000 characters over a full figure of 250 objects.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,10 @@ void BM_ScriptLePlusLong(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptLePlusLong);
 
-// 237 free points P1..P237 written into the tables, so that the text can name them.
-void RemplitFigure(TFigure& f) {
-  while (f.nbObjets < kObjetsMax) {
+// Free points P1.. written into the tables up to `objets` objects, so that the text can name
+// them.
+void RemplitFigure(TFigure& f, std::size_t objets = kObjetsMax) {
+  while (f.nbObjets < objets) {
     const auto n = static_cast<TNumeroObjet>(f.nbObjets + 1);
     const std::string nom = "P" + std::to_string(n - kObjetsPredefinis);
     TObjectEntry& e = f.EntreesObjets[n];
@@ -57,11 +60,13 @@ void RemplitFigure(TFigure& f) {
   }
 }
 
-std::string TexteFigure() {
+// The text over the points of a figure of `objets` objects (237 points for 250).
+std::string TexteFigure(std::size_t objets = kObjetsMax) {
   std::string t = "Figure Orbivale\r\nNuméro de version: 3\r\n"
                   "Uxyz par rapport à la petite dimension de la fenêtre: 0.1\r\n"
                   "Rotations de Rxyz: verticale: -20 horizontale: 25 frontale: 0\r\n";
-  for (int i = 1; i <= 237; ++i) {
+  const int points = static_cast<int>(objets - kObjetsPredefinis);
+  for (int i = 1; i <= points; ++i) {
     const std::string p = "P" + std::to_string(i);
     const std::string k = std::to_string(i);
     t += "  Objet libre " + p + ", paramètres: 1.2345678901 + 0.5*cos(" + k + "), -2.3456789012*sin(" + k +
@@ -72,7 +77,7 @@ std::string TexteFigure() {
     if (i % 3 == 0) t += "Objets protégés: P" + std::to_string(i - 2) + ", P" + std::to_string(i - 1) + ", " + p + "\r\n";
   }
   t += "Parties cachées en pointillé\r\nInterdire la création des objets non valides\r\n"
-       "Commentaire\r\nUne figure de 250 objets.\r\nFin de la figure\r\n";
+       "Commentaire\r\nUne figure de " + std::to_string(objets) + " objets.\r\nFin de la figure\r\n";
   return platform::Utf8ToCp1252(t);
 }
 
@@ -98,5 +103,35 @@ void BM_Texte250Objets(benchmark::State& state) {
   DETRUITFIGUREVU(f);
 }
 BENCHMARK(BM_Texte250Objets)->Unit(benchmark::kMillisecond);
+
+// The same text over figures of 50 to 250 objects: the time of a line should not grow with
+// the figure.
+void BM_TempsParLigne(benchmark::State& state) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  const auto objets = static_cast<std::size_t>(state.range(0));
+  const std::string texte = TexteFigure(objets);
+  const auto lignes = static_cast<double>(std::count(texte.begin(), texte.end(), '\n'));
+  std::string nom;
+  TFigure* f = CREEFIGUREVUSANSFENETRE(nom);
+  double secondes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReinitialiseFigure(*f);
+    RemplitFigure(*f, objets);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto ligne = EXECUTETEXTEFIGURE(f, texte.c_str(), 1);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (ligne != 0) {
+      state.SkipWithError("the text stopped");
+      break;
+    }
+  }
+  state.counters["lines"] = lignes;
+  state.counters["us_per_line"] = 1e6 * secondes / static_cast<double>(state.iterations()) / lignes;
+  DETRUITFIGUREVU(f);
+}
+BENCHMARK(BM_TempsParLigne)->Arg(50)->Arg(100)->Arg(150)->Arg(200)->Arg(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "compute/expression_interpreter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "record/expression_messages.h"
 #include "compute/function_library.h"
@@ -54,6 +58,17 @@ bool EstRecurrence(Octet construction) {
 
 void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec);
 
+// The codes of the one- and two-number functions, one case each in the two interpreters.
+#define TRIGONEL_FONCTIONS_NOMBRE                                                                    \
+  TRIGONEL_UNAIRE(1) TRIGONEL_UNAIRE(3) TRIGONEL_UNAIRE(4) TRIGONEL_UNAIRE(5) TRIGONEL_UNAIRE(6)        \
+  TRIGONEL_UNAIRE(11) TRIGONEL_UNAIRE(12) TRIGONEL_UNAIRE(13) TRIGONEL_UNAIRE(14) TRIGONEL_UNAIRE(15)   \
+  TRIGONEL_UNAIRE(16) TRIGONEL_UNAIRE(17) TRIGONEL_UNAIRE(18) TRIGONEL_UNAIRE(19) TRIGONEL_UNAIRE(20)   \
+  TRIGONEL_UNAIRE(21)                                                                                \
+  TRIGONEL_BINAIRE(31) TRIGONEL_BINAIRE(32) TRIGONEL_BINAIRE(33) TRIGONEL_BINAIRE(34) TRIGONEL_BINAIRE(35) \
+  TRIGONEL_BINAIRE(36) TRIGONEL_BINAIRE(37) TRIGONEL_BINAIRE(38) TRIGONEL_BINAIRE(39) TRIGONEL_BINAIRE(40) \
+  TRIGONEL_BINAIRE(41) TRIGONEL_BINAIRE(42) TRIGONEL_BINAIRE(43) TRIGONEL_BINAIRE(44) TRIGONEL_BINAIRE(45) \
+  TRIGONEL_BINAIRE(46) TRIGONEL_BINAIRE(47) TRIGONEL_BINAIRE(48)
+
 // Runs the operations of a code (byte k of the code at code[k - 1]) from the 0-based index
 // `debut` on the value slots v, with u the unit of length. Inline in each of its callers:
 // stored expressions run it at every recomputation.
@@ -81,14 +96,7 @@ void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> argumen
     if (erreur) goto fin;                                           \
     i += 4;                                                         \
     continue;
-      TRIGONEL_UNAIRE(1) TRIGONEL_UNAIRE(3) TRIGONEL_UNAIRE(4) TRIGONEL_UNAIRE(5) TRIGONEL_UNAIRE(6)
-      TRIGONEL_UNAIRE(11) TRIGONEL_UNAIRE(12) TRIGONEL_UNAIRE(13) TRIGONEL_UNAIRE(14) TRIGONEL_UNAIRE(15)
-      TRIGONEL_UNAIRE(16) TRIGONEL_UNAIRE(17) TRIGONEL_UNAIRE(18) TRIGONEL_UNAIRE(19) TRIGONEL_UNAIRE(20)
-      TRIGONEL_UNAIRE(21)
-      TRIGONEL_BINAIRE(31) TRIGONEL_BINAIRE(32) TRIGONEL_BINAIRE(33) TRIGONEL_BINAIRE(34) TRIGONEL_BINAIRE(35)
-      TRIGONEL_BINAIRE(36) TRIGONEL_BINAIRE(37) TRIGONEL_BINAIRE(38) TRIGONEL_BINAIRE(39) TRIGONEL_BINAIRE(40)
-      TRIGONEL_BINAIRE(41) TRIGONEL_BINAIRE(42) TRIGONEL_BINAIRE(43) TRIGONEL_BINAIRE(44) TRIGONEL_BINAIRE(45)
-      TRIGONEL_BINAIRE(46) TRIGONEL_BINAIRE(47) TRIGONEL_BINAIRE(48)
+      TRIGONEL_FONCTIONS_NOMBRE
 #undef TRIGONEL_UNAIRE
 #undef TRIGONEL_BINAIRE
       default:
@@ -195,6 +203,56 @@ void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> argumen
   }
 fin:
   if (erreur) erreurRun = true;
+}
+
+// An operation of a code made only of number functions, decoded once: its code, result slot
+// and operand slots.
+struct TPasNombre {
+  Octet o = 0, r = 0, a = 0, b = 0;
+};
+inline constexpr std::size_t kPasNombreMax = kOctetsCodeBloc / 3 + 1;
+
+constexpr bool EstFonctionUnaire(Octet o) { return o == 1 || (o >= 3 && o <= 6) || (o >= 11 && o <= 21); }
+constexpr bool EstFonctionBinaire(Octet o) { return o >= 31 && o <= 48; }
+
+// The operations from the 0-based index `debut` as steps, when each is a number function whose
+// operands lie within the code; false otherwise (the code then runs as bytes).
+bool DecodePas(const Octet* code, int debut, int longueur, std::array<TPasNombre, kPasNombreMax>& pas, Octet& nombre) {
+  nombre = 0;
+  for (int i = debut; i < longueur;) {
+    const Octet o = code[i];
+    const int taille = EstFonctionUnaire(o) ? 3 : EstFonctionBinaire(o) ? 4 : 0;
+    if (taille == 0 || i + taille > longueur || nombre == pas.size()) return false;
+    pas[nombre++] = {o, code[i + 1], code[i + 2], taille == 4 ? code[i + 3] : Octet{0}};
+    i += taille;
+  }
+  return true;
+}
+
+// The decoded steps, as ExecuteOperations runs the same operations.
+[[gnu::always_inline]] inline void ExecutePas(const TPasNombre* pas, const TPasNombre* fin, Reel6* v, bool& erreurRun) {
+  bool erreur = false;
+  for (; pas != fin; ++pas) {
+    switch (pas->o) {
+#define TRIGONEL_UNAIRE(c)                                 \
+  case c:                                                  \
+    AppliqueFonctionUnaire(c, v[pas->a], v[pas->r], erreur); \
+    break;
+#define TRIGONEL_BINAIRE(c)                                            \
+  case c:                                                              \
+    AppliqueFonctionBinaire(c, v[pas->a], v[pas->b], v[pas->r], erreur); \
+    break;
+      TRIGONEL_FONCTIONS_NOMBRE
+#undef TRIGONEL_UNAIRE
+#undef TRIGONEL_BINAIRE
+      default:
+        break;
+    }
+    if (erreur) {
+      erreurRun = true;
+      return;
+    }
+  }
 }
 
 void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec) {
@@ -348,6 +406,133 @@ const Octet* CodeDe(const TFigure& figure, const TParameterSlot& p) {
 
 }  // namespace
 
+// What a run of a stored expression with operations looks up and checks before its first
+// operation, found once: where its code lies and where each variable slot takes its value,
+// with slots of its own that hold its constants in place. A plan holds while the figure keeps
+// the generation it was made for.
+struct TEvaluationPlans {
+  struct Plan {
+    std::uint64_t generation = std::numeric_limits<std::uint64_t>::max();  // none
+    std::uint16_t indiceCode = 0;
+    std::uint8_t longueurCode = 0;
+    std::uint8_t debut = 0;      // 0-based index of the first operation
+    std::uint8_t nbValeurs = 0;  // variable slots 41 .. 40 + nbValeurs
+    bool occupe = false;         // a run uses the slots (a call of itself runs without them)
+    bool muettesEcrites = false;  // the last run wrote arguments into the dummy slots
+    // The unit of length of the owner the plan was made for: its value's index, or 0 and
+    // the factor itself (1 without a unit).
+    TNumeroObjet proprietaire = 0;
+    std::uint16_t indiceUnite = 0;
+    Reel6 uniteFixe = 1;
+    std::array<std::uint16_t, creneau::kDerniereVariable - creneau::kAvantVariables> sources{};
+    // The slots of the runs: the constants, and 0 wherever no run has written yet. A run
+    // writes only the unit, the arguments, the variables, intermediate results and the
+    // result, so what the next run reads before writing is what a fresh area gives it.
+    struct Zone {
+      std::array<Reel6, kCreneauxBloc> v{};
+      std::array<TPasNombre, kPasNombreMax> pas{};
+      Octet nbPas = 0;
+      bool decode = false;  // the code is the steps pas, else it runs as bytes
+    };
+    std::unique_ptr<Zone> creneaux;
+  };
+  std::array<Plan, kCreneauxMax + 1> plans;
+};
+
+void LibereBloc(TEvaluationPlans* plans) { delete plans; }
+
+namespace {
+
+// The plan of a slot whose run RemplitCreneaux would fill without failure, else nothing.
+void FaitPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre, const TParameterSlot& p,
+              const Octet* code) {
+  TEvaluationPlans* plans = figure.plansEvaluation.get();
+  if (plans == nullptr) {
+    figure.plansEvaluation.adopte(TPointeurBloc<TEvaluationPlans>(new TEvaluationPlans));
+    plans = figure.plansEvaluation.get();
+  }
+  TEvaluationPlans::Plan& plan = plans->plans[creneauParametre];
+  if (plan.occupe) return;
+  plan.generation = std::numeric_limits<std::uint64_t>::max();
+  const std::size_t nbConstantes = p.nbConstantes;
+  if (nbConstantes > kConstantesExpression ||
+      (nbConstantes > 0 && static_cast<std::size_t>(p.indiceConstantes) - 1 > kConstantesMax - nbConstantes))
+    return;
+  unsigned nbValeurs = 0;
+  for (int j = 0; j < code[1]; ++j) {
+    const TObjectEntry& e = figure.EntreesObjets[code[3 + j]];
+    const unsigned nombre = kCreneauxGenre[e.genre];
+    const unsigned premier = e.indiceReels;
+    if (nombre == 0) continue;
+    if (premier - 1u > kReelsMax - nombre || nbValeurs + nombre > plan.sources.size()) return;
+    for (unsigned k = 0; k < nombre; ++k) plan.sources[nbValeurs++] = static_cast<std::uint16_t>(premier + k);
+  }
+  if (!plan.creneaux) plan.creneaux = std::make_unique<TEvaluationPlans::Plan::Zone>();
+  TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
+  Reel6* v = zone.v.data();
+  std::fill(v, v + kCreneauxBloc, 0.0);
+  zone.decode = DecodePas(code, 3 + code[1] + code[2], p.longueurCode, zone.pas, zone.nbPas);
+  for (std::size_t k = 0; k < nbConstantes; ++k)
+    v[creneau::kPremiereConstante + k] = figure.ConstantesParametres[p.indiceConstantes + k];
+  plan.indiceCode = p.indiceCode;
+  plan.longueurCode = p.longueurCode;
+  plan.debut = static_cast<Octet>(3 + code[1] + code[2]);
+  plan.nbValeurs = static_cast<Octet>(nbValeurs);
+  plan.muettesEcrites = false;
+  // As LitFacteurUnite reads it.
+  plan.proprietaire = proprietaire;
+  plan.indiceUnite = 0;
+  plan.uniteFixe = 1;
+  if (const TNumeroObjet unite = figure.EntreesObjets[proprietaire].unite; unite != 0) {
+    const std::size_t i = figure.EntreesObjets[unite].indiceReels;
+    plan.uniteFixe = 0;
+    if (i >= 1 && i <= kReelsMax) plan.indiceUnite = static_cast<std::uint16_t>(i);
+  }
+  plan.generation = figure.generationStructure;
+}
+
+// The run of a planned slot that no run uses: the same slots as RemplitCreneaux fills,
+// without its look-ups.
+[[gnu::always_inline]] inline void EvalueSelonPlan(TFigure& figure, TNumeroObjet proprietaire,
+                                                   TEvaluationPlans::Plan& plan, std::span<const Reel6> arguments,
+                                                   Reel6& x, Reel6& y, Reel6& z, bool& echec) {
+  TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
+  Reel6* const v = zone.v.data();
+  plan.occupe = true;
+  const Reel6* const valeurs = figure.ValeursObjets.data();
+  const Reel6 u = proprietaire != plan.proprietaire ? LitFacteurUnite(proprietaire, figure)
+                  : plan.indiceUnite != 0           ? valeurs[plan.indiceUnite]
+                                                    : plan.uniteFixe;
+  v[creneau::kUnite] = u;
+  if (plan.muettesEcrites || !arguments.empty()) {
+    std::fill(v + creneau::kPremiereMuette, v + creneau::kPremiereConstante, 0.0);
+    std::memcpy(&v[creneau::kPremiereMuette], arguments.data(), (arguments.size() < 9 ? arguments.size() : 9) * sizeof(Reel6));
+    plan.muettesEcrites = !arguments.empty();
+  }
+  Reel6* const cible = v + creneau::kAvantVariables + 1;
+  const std::uint16_t* source = plan.sources.data();
+  switch (plan.nbValeurs) {
+    // Most expressions read one to three values.
+    case 3: cible[2] = valeurs[source[2]]; [[fallthrough]];
+    case 2: cible[1] = valeurs[source[1]]; [[fallthrough]];
+    case 1: cible[0] = valeurs[source[0]]; [[fallthrough]];
+    case 0: break;
+    default:
+      for (unsigned k = 0, n = plan.nbValeurs; k < n; ++k) cible[k] = valeurs[source[k]];
+  }
+  if (zone.decode)
+    ExecutePas(zone.pas.data(), zone.pas.data() + zone.nbPas, v, echec);
+  else
+    ExecuteOperations(figure, &figure.CodesExpressions[plan.indiceCode], plan.debut, plan.longueurCode, v, u, echec);
+  plan.occupe = false;
+  if (echec) return;
+  x = v[1];
+  y = v[2];
+  z = v[3];
+}
+
+}  // namespace
+
 namespace {
 
 // Sequences, constant slots and the short codes of a lone variable or dummy.
@@ -489,14 +674,12 @@ namespace {
 
 }  // namespace
 
-void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
-                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
-                      bool& echec) {
-  echec = false;
-  if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
-    echec = true;
-    return;
-  }
+namespace {
+
+// The run without a plan, which makes the plan of an ordinary slot for the next runs.
+void EvalueDefinitionSansPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                              TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
+                              bool& echec, bool planifie) {
   const TParameterSlot& p = figure.CreneauxParametres[creneauParametre];
   if (suite != 0 || p.constante || p.longueurCode <= 4)
     return EvalueDefinitionGenerale(figure, proprietaire, p, suite, arguments, x, y, z, echec);
@@ -505,7 +688,45 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
     echec = true;
     return;
   }
+  if (planifie) FaitPlan(figure, proprietaire, creneauParametre, p, code);
   EvalueOperations(figure, proprietaire, p, code, arguments, x, y, z, echec);
+}
+
+#ifndef NDEBUG
+bool MemeReel(Reel6 a, Reel6 b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+#endif
+
+}  // namespace
+
+void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
+                      bool& echec) {
+  echec = false;
+  if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
+    echec = true;
+    return;
+  }
+  if (TEvaluationPlans* plans = figure.plansEvaluation.get(); plans != nullptr && suite == 0) {
+    TEvaluationPlans::Plan& plan = plans->plans[creneauParametre];
+    if (plan.generation == figure.generationStructure && !plan.occupe) {
+#ifndef NDEBUG
+      // A change of structure that left the generation alone shows here: the run without
+      // the plan looks everything up again.
+      Reel6 x0 = x, y0 = y, z0 = z;
+      bool echec0 = false;
+      EvalueDefinitionSansPlan(figure, proprietaire, creneauParametre, 0, arguments, x0, y0, z0, echec0, false);
+#endif
+      EvalueSelonPlan(figure, proprietaire, plan, arguments, x, y, z, echec);
+#ifndef NDEBUG
+      if (echec0 != echec || (!echec && (!MemeReel(x0, x) || !MemeReel(y0, y) || !MemeReel(z0, z)))) {
+        std::fprintf(stderr, "trigonel: the evaluation plan of slot %u is stale\n", creneauParametre);
+        std::abort();
+      }
+#endif
+      return;
+    }
+  }
+  EvalueDefinitionSansPlan(figure, proprietaire, creneauParametre, suite, arguments, x, y, z, echec, true);
 }
 
 Reel6 EvalueParametreObjet(TFigure& figure, TNumeroObjet n, int k, int s) {
@@ -545,6 +766,7 @@ void RangeExpressionCreneau(TFigure& figure, const TCompiledExpression& record, 
     resultat = message::kStructureSaturee;
     return;
   }
+  MarqueExpressionsChangees(figure);
   TParameterSlot& p = figure.CreneauxParametres[creneau];
   p = TParameterSlot{};
   p.longueurReference = static_cast<std::uint8_t>(longueurTexte);

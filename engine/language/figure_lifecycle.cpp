@@ -76,6 +76,7 @@ constexpr Reel6 kValeursPredefinies[kReelsPredefinis] = {
 };
 
 void EcritObjetsPredefinis(TFigure& f) {
+  MarqueStructureChangee(f);
   f.NomsObjets.fill('\0');
   std::copy(std::begin(kNomsPredefinis), std::end(kNomsPredefinis) - 1, f.NomsObjets.begin() + 1);
   f.ValeursObjets.fill(0.0);

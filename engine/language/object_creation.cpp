@@ -196,6 +196,8 @@ std::string TexteNomFinal(const TCreationRequest& r) {
 // Appends the runs of the image to the shared tables; the room was checked before.
 void RangeDonneesObjet(TFigure& f, TCreationRequest& r, TObjectEntry& image, const TNumeroObjet* parents,
                        std::string_view texteNom) {
+  // The entry that the caller stores next changes the structure too.
+  MarqueStructureChangee(f);
   // The room for a point in a polygon was checked before; a solid slot is taken here.
   if (EstConstructionSolide(image.construction)) {
     image.solide = static_cast<std::uint8_t>(AlloueSolide(f, image.genre));

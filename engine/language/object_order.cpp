@@ -56,6 +56,7 @@ TNumerosSuivis::TNumerosSuivis(const TFigure& figure, std::vector<TNumeroObjet> 
 TNumerosSuivis::~TNumerosSuivis() { suivis = precedent_; }
 
 void RenumeroteReferences(TFigure& f, const TRenumerotation& nouveau) {
+  MarqueStructureChangee(f);
   RenumeroteMinuteriesRepetitions(f, nouveau);
   for (TNumerosSuivis* s = suivis; s != nullptr; s = s->precedent_)
     if (s->figure_ == &f)
@@ -103,6 +104,7 @@ void DeplaceObjet(TFigure& f, TNumeroObjet n, TNumeroObjet j) {
   for (unsigned x = 0; x < nouveau.size(); ++x)
     nouveau[x] = x == n ? j : (x > n && x <= j) ? static_cast<TNumeroObjet>(x - 1) : static_cast<TNumeroObjet>(x);
   RenumeroteReferences(f, nouveau);
+  MarqueStructureChangee(f);
   const TObjectEntry garde = f.EntreesObjets[n];
   for (unsigned x = n; x < j; ++x) f.EntreesObjets[x] = f.EntreesObjets[x + 1];
   f.EntreesObjets[j] = garde;
@@ -142,6 +144,7 @@ bool ReordonneObjets(TFigure& f, std::uint16_t& resultat) {
 
 void VideParametre(TFigure& f, unsigned k) {
   if (k < 1 || k > kCreneauxMax) return;
+  MarqueExpressionsChangees(f);
   TParameterSlot& s = f.CreneauxParametres[k];
   auto autres = [&f, k](auto&& abaisse) {
     for (unsigned x = 1; x <= f.dernierCreneau && x <= kCreneauxMax; ++x)
@@ -176,6 +179,7 @@ void VideParametre(TFigure& f, unsigned k) {
 void LibereDonneesObjet(TFigure& f, TNumeroObjet n) {
   // The built-in objects share their values and are never released.
   if (n < kPremierObjetUtilisateur || n > f.nbObjets) return;
+  MarqueStructureChangee(f);
   TObjectEntry& e = f.EntreesObjets[n];
   auto autres = [&f, n](auto&& abaisse) {
     for (unsigned x = kPremierObjetUtilisateur; x <= f.nbObjets; ++x)
@@ -233,6 +237,7 @@ void LibereDonneesObjet(TFigure& f, TNumeroObjet n) {
 void RangeExpressionParametre(TFigure& f, unsigned k, TCreationRequest& requete) {
   if (k < 1 || k > kCreneauxMax) return;
   VideParametre(f, k);
+  MarqueExpressionsChangees(f);
   const TCompiledExpression& x = requete.expressions[1];
   TParameterSlot& s = f.CreneauxParametres[k];
   s.constante = 0;

@@ -70,6 +70,7 @@ void SupprimeObjet(TFigure& figure, TNumeroObjet n) {
   for (unsigned x = 0; x < nouveau.size(); ++x)
     nouveau[x] = x < n ? static_cast<TNumeroObjet>(x) : x == n ? 0 : static_cast<TNumeroObjet>(x - 1);
   RenumeroteReferences(figure, nouveau);
+  MarqueStructureChangee(figure);
   for (unsigned x = n; x < figure.nbObjets; ++x) figure.EntreesObjets[x] = figure.EntreesObjets[x + 1];
   figure.EntreesObjets[figure.nbObjets] = TObjectEntry{};
   --figure.nbObjets;

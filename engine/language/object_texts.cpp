@@ -24,6 +24,8 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
     ParametreMessage1.efface();
     return message_ligne::kStructureSaturee;
   }
+  // The names move: the search by names takes a new generation.
+  MarqueStructureChangee(figure);
   if (ancien > 0) {
     const std::size_t debut = e.debutNom;
     for (std::size_t i = debut; i + ancien <= figure.dernierCaractereNom; ++i)
@@ -122,7 +124,10 @@ std::uint16_t RenommeObjets(TFigure& figure, std::uint8_t niveau, std::string_vi
       return r;
     }
     TObjectEntry& e = figure.EntreesObjets[n];
-    if (e.construction == constructions::kDroiteDeuxPoints) e.construction = constructions::kDroiteNommeeDeuxPoints;
+    if (e.construction == constructions::kDroiteDeuxPoints) {
+      e.construction = constructions::kDroiteNommeeDeuxPoints;
+      MarqueStructureChangee(figure);
+    }
   }
   if (const std::uint16_t r = VerifieNomsFigure(figure); r != 0) return r;
   for (unsigned k = 1; k <= objets.nombre; ++k)

@@ -91,6 +91,7 @@ void RestaureFigure(TFigure& figure) {
   // The comment and deferred paragraph are values of the record: the figure's own texts
   // are released and the backup's copied in with the rest.
   figure = sauvegarde;
+  MarqueStructureChangee(figure);
 
   if (s.points) {
     if (points)

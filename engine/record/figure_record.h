@@ -94,6 +94,33 @@ class TEtatSourisFigure {
   TPointeurBloc<TMouseState> p_;
 };
 
+// A cache that a record holds about itself: a copy of the record has none, and assigning a
+// record drops its own. It may be made while the record is read (hence const adopte).
+template <typename T>
+class TCacheFigure {
+ public:
+  TCacheFigure() = default;
+  TCacheFigure(const TCacheFigure&) noexcept {}
+  TCacheFigure& operator=(const TCacheFigure&) noexcept {
+    p_.reset();
+    return *this;
+  }
+  ~TCacheFigure() = default;
+
+  T* get() const { return p_.get(); }
+  void adopte(TPointeurBloc<T> bloc) const { p_ = std::move(bloc); }
+
+ private:
+  mutable TPointeurBloc<T> p_;
+};
+
+// The evaluation plans of the stored expressions (compute/expression_interpreter.cpp), and the
+// objects by their names (record/object_entries.cpp), each for one generation of the figure.
+struct TEvaluationPlans;
+void LibereBloc(TEvaluationPlans* plans);
+struct TIndexNoms;
+void LibereBloc(TIndexNoms* index);
+
 // The memory bitmap of the window's double-buffered paint, kept from one paint to the next
 // (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
 // shows: a copy of a figure has none, and assigning a figure keeps its own.
@@ -335,6 +362,14 @@ struct TFigure {
   TDialogueFigure dialogue;  // host: R, W (the record's fields)
   TEtatSourisFigure etatSouris;
   TTamponPeinture tamponPeinture;
+  // Changed by every change of structure (objects created, deleted or reordered, expressions
+  // stored, rollback, reset), never back to an earlier value: the evaluation plans hold for
+  // one value (MarqueStructureChangee).
+  std::uint64_t generationStructure = 0;
+  TCacheFigure<TEvaluationPlans> plansEvaluation;
+  // Likewise for the objects' names and texts, which change with fewer lines.
+  std::uint64_t generationNoms = 0;
+  TCacheFigure<TIndexNoms> indexNoms;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W
@@ -393,5 +428,11 @@ struct TFigure {
   std::uint8_t importationRotations = 0;
   TBlocExterne<TViewHistory> historiqueVues;
 };
+
+// A generation that no figure has had yet, for every change of the figure's structure; the
+// names take one too.
+void MarqueStructureChangee(TFigure& figure);
+// Only the stored expressions changed: the names keep their generation.
+void MarqueExpressionsChangees(TFigure& figure);
 
 }  // namespace trigonel

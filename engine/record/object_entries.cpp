@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "record/construction_catalogue.h"
 
@@ -274,9 +279,63 @@ TNumeroObjet TrouveObjetCrochets(std::string_view nom, const TFigure& figure) {
   return 0;
 }
 
-TNumeroObjet DonneNumeroObjetNomme(std::string_view nom, const TFigure& figure) {
-  nom = nom.substr(0, kNomRechercheMax);
-  if (!nom.empty() && (nom.front() == '(' || nom.front() == '[')) return TrouveObjetCrochets(nom, figure);
+// The objects of one names generation: for each first word of a text, the last object named
+// by its text that has it; and the vectors and the objects named by their points, which are
+// tested one by one, last first.
+struct TIndexNoms {
+  std::uint64_t generation = 0;
+  TNumeroObjet nbObjets = 0;
+  std::unordered_map<std::string_view, TNumeroObjet> parTexte;
+  std::vector<TNumeroObjet> autres;
+};
+
+void LibereBloc(TIndexNoms* index) { delete index; }
+
+namespace {
+
+bool NommeParSonTexte(const TObjectEntry& e) { return e.genre != genres::kVecteur && !EstNommeParSesPoints(e.construction); }
+
+const TIndexNoms& IndexNoms(const TFigure& figure) {
+  TIndexNoms* index = figure.indexNoms.get();
+  if (index != nullptr && index->generation == figure.generationNoms && index->nbObjets == figure.nbObjets) return *index;
+  if (index == nullptr) {
+    figure.indexNoms.adopte(TPointeurBloc<TIndexNoms>(new TIndexNoms));
+    index = figure.indexNoms.get();
+  }
+  index->parTexte.clear();
+  index->autres.clear();
+  for (unsigned i = 1; i <= figure.nbObjets; ++i) {
+    const auto n = static_cast<TNumeroObjet>(i);
+    if (!NommeParSonTexte(figure.EntreesObjets[n])) {
+      index->autres.push_back(n);
+      continue;
+    }
+    std::string_view texte = LitTexteObjet(n, figure);
+    texte = texte.substr(0, texte.find(' '));
+    if (!texte.empty()) index->parTexte[texte] = n;
+  }
+  std::reverse(index->autres.begin(), index->autres.end());
+  index->generation = figure.generationNoms;
+  index->nbObjets = figure.nbObjets;
+  return *index;
+}
+
+// A name without blanks through the index, as the search below finds it.
+TNumeroObjet CherchePourIndex(std::string_view nom, const TFigure& figure) {
+  const TIndexNoms& index = IndexNoms(figure);
+  const auto trouve = index.parTexte.find(nom);
+  const TNumeroObjet parTexte = trouve == index.parTexte.end() ? TNumeroObjet{0} : trouve->second;
+  TNumeroObjet quelconque = 0;
+  for (const TNumeroObjet n : index.autres) {
+    if (n < parTexte) break;
+    if (!NomAfficheEst(n, figure, nom)) continue;
+    if (!EstNommeParSesPoints(figure.EntreesObjets[n].construction)) return n;
+    if (quelconque == 0) quelconque = n;
+  }
+  return parTexte != 0 ? parTexte : quelconque;
+}
+
+TNumeroObjet CherchePasAPas(std::string_view nom, const TFigure& figure) {
   TNumeroObjet quelconque = 0;
   // Most objects are named by their text: for a name without blanks their test is inline.
   const bool simple = !nom.empty() && nom.find(' ') == std::string_view::npos;
@@ -291,6 +350,25 @@ TNumeroObjet DonneNumeroObjetNomme(std::string_view nom, const TFigure& figure) 
     if (quelconque == 0) quelconque = n;
   }
   return quelconque;
+}
+
+}  // namespace
+
+TNumeroObjet DonneNumeroObjetNomme(std::string_view nom, const TFigure& figure) {
+  nom = nom.substr(0, kNomRechercheMax);
+  if (!nom.empty() && (nom.front() == '(' || nom.front() == '[')) return TrouveObjetCrochets(nom, figure);
+  // Names are looked up by every line that names objects: a name without blanks goes through
+  // the index, so that a line's time does not grow with the figure.
+  if (nom.empty() || nom.find(' ') != std::string_view::npos) return CherchePasAPas(nom, figure);
+  const TNumeroObjet n = CherchePourIndex(nom, figure);
+#ifndef NDEBUG
+  // A change of names that left the generation alone shows here.
+  if (n != CherchePasAPas(nom, figure)) {
+    std::fprintf(stderr, "trigonel: the names index is stale\n");
+    std::abort();
+  }
+#endif
+  return n;
 }
 
 bool EstSansRepereUtilisateur(const TFigure& figure) {
@@ -309,20 +387,10 @@ bool EstSansUniteAccessible(const TFigure& figure) {
 
 TEnsemble CalculeAntecedents(const TFigure& figure, TNumeroObjet n) {
   TEnsemble a;
-  const TObjectEntry& e = figure.EntreesObjets[n];
-  a.set(e.unite);
-  for (unsigned j = 1; j <= e.nbParents; ++j) a.set(LitParentObjet(j, n, figure));
-  for (unsigned p = 1; p <= e.nbParametres; ++p) {
-    const unsigned k = LitIndiceParametre(p, n, figure);
-    if (k < 1 || k > kCreneauxMax) continue;
-    const TParameterSlot& slot = figure.CreneauxParametres[k];
-    if (slot.longueurCode == 0) continue;
-    const std::size_t debut = slot.indiceCode;
-    if (debut + 1 > kOctetsCodeMax) continue;
-    const unsigned nombre = figure.CodesExpressions[debut + 1];
-    for (unsigned i = 0; i < nombre && debut + 3 + i <= kOctetsCodeMax; ++i)
-      a.set(figure.CodesExpressions[debut + 3 + i]);
-  }
+  PourChaqueAntecedent(figure, n, [&a](TNumeroObjet x) {
+    a.set(x);
+    return false;
+  });
   a.reset(0);
   return a;
 }
@@ -411,5 +479,18 @@ void MarquePointCache(bool cache, TPackedPoint& point) {
   if (cache) point.drapeaux = static_cast<std::uint8_t>(point.drapeaux | 2);
   else point.drapeaux = static_cast<std::uint8_t>(point.drapeaux & ~2);
 }
+
+namespace {
+// One counter for every figure: a figure restored from a backup, or a figure that took
+// another's record, never meets a generation that plans or an index were made for elsewhere.
+std::uint64_t derniereGeneration = 0;
+}  // namespace
+
+void MarqueStructureChangee(TFigure& figure) {
+  figure.generationStructure = ++derniereGeneration;
+  figure.generationNoms = ++derniereGeneration;
+}
+
+void MarqueExpressionsChangees(TFigure& figure) { figure.generationStructure = ++derniereGeneration; }
 
 }  // namespace trigonel

@@ -93,6 +93,30 @@ constexpr unsigned LitIndiceParametre1(TNumeroObjet n, const TFigure& f) { retur
 constexpr unsigned LitIndiceParametre2(TNumeroObjet n, const TFigure& f) { return LitIndiceParametre(2, n, f); }
 constexpr unsigned LitIndiceParametre3(TNumeroObjet n, const TFigure& f) { return LitIndiceParametre(3, n, f); }
 constexpr unsigned LitIndiceParametre4(TNumeroObjet n, const TFigure& f) { return LitIndiceParametre(4, n, f); }
+// Calls f(x) for each antecedent x of object n, 0 included, as CalculeAntecedents gathers them:
+// its unit, its parents, the variables of its parameters' codes; stops at the first that f
+// answers true, and returns whether one did.
+template <typename F>
+bool PourChaqueAntecedent(const TFigure& figure, TNumeroObjet n, F&& f) {
+  const TObjectEntry& e = figure.EntreesObjets[n];
+  if (f(e.unite)) return true;
+  for (unsigned j = 0; j < e.nbParents; ++j) {
+    const std::size_t i = e.indiceParents + j;
+    if (f(i >= 1 && i <= kParentsMax ? figure.ParentsObjets[i] : TNumeroObjet{0})) return true;
+  }
+  for (unsigned p = 0; p < e.nbParametres; ++p) {
+    const unsigned k = e.indiceParametres + p;
+    if (k < 1 || k > kCreneauxMax) continue;
+    const TParameterSlot& slot = figure.CreneauxParametres[k];
+    if (slot.longueurCode == 0) continue;
+    const std::size_t debut = slot.indiceCode;
+    if (debut + 1 > kOctetsCodeMax) continue;
+    const unsigned nombre = figure.CodesExpressions[debut + 1];
+    for (unsigned v = 0; v < nombre && debut + 3 + v <= kOctetsCodeMax; ++v)
+      if (f(figure.CodesExpressions[debut + 3 + v])) return true;
+  }
+  return false;
+}
 // Value 1 of the object's length unit, 1.0 without one.
 inline Reel6 LitFacteurUnite(TNumeroObjet n, const TFigure& figure) {
   const TNumeroObjet u = figure.EntreesObjets[n].unite;

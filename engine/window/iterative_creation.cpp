@@ -99,6 +99,7 @@ void CopieCreneau(TFigure& f, unsigned source, const TImages& images) {
 // Pattern object x copied as the new last object named nom, every reference to a mapped
 // object going to its image.
 TNumeroObjet CopieObjet(TFigure& f, TNumeroObjet x, const std::string& nom, const TImages& images) {
+  MarqueStructureChangee(f);
   TObjectEntry e = f.EntreesObjets[x];
   if (e.nbReels != 0) e.indiceReels = CopieRun(f.ValeursObjets, f.dernierReel, e.indiceReels, e.nbReels);
   if (e.nbParents != 0) {

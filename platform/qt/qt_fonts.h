@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <string>
+#include <unordered_map>
 #include <QString>
 #include <string_view>
 
@@ -15,6 +17,9 @@ struct ResolvedFont {
   double ascent = 0;
   double descent = 0;
   bool symbol = false;  // bytes go through the Symbol table
+  // The advances of the texts measured in this font (unscaled): the engine measures each
+  // label before it draws it, at every frame of a drag.
+  mutable std::unordered_map<std::string, double> advances;
 };
 
 // height: the logical height in device units (> 0 cell, < 0 character height, 0 default);

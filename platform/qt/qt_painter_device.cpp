@@ -312,8 +312,13 @@ int PainterDevice::MeasureText(DeviceContext& dc, std::string_view bytes, int fo
   const LogFont* lf = LookupFont(dc.state.font);
   const LogFont fallback;
   const ResolvedFont& f = ResolveFont(lf ? *lf : fallback, font_height, font_width);
-  const QFontMetricsF m(f.font);
-  return static_cast<int>(std::lround(m.horizontalAdvance(TextFor(f, bytes)) * f.scale_x));
+  auto it = f.advances.find(std::string(bytes));
+  if (it == f.advances.end()) {
+    // Labels repeat from frame to frame; a font that met many texts starts again.
+    if (f.advances.size() >= 4096) f.advances.clear();
+    it = f.advances.emplace(std::string(bytes), QFontMetricsF(f.font).horizontalAdvance(TextFor(f, bytes))).first;
+  }
+  return static_cast<int>(std::lround(it->second * f.scale_x));
 }
 
 void PainterDevice::PatBlt(DeviceContext& dc, const Rect& r, std::uint32_t rop, Hbrush brush) {

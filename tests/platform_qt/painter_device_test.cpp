@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <random>
+#include <string>
 
 #include "platform/gdi.h"
 #include "platform/metafile.h"
@@ -193,6 +194,28 @@ TEST(PainterDevice, FontsHonourTheAverageWidthAndMapToLiberationFaces) {
         if (Dark(im, x, y)) right = std::max(right, x);
     EXPECT_NEAR(right, 20 * k.cell, 1 + k.cell) << "size " << k.size;
   }
+}
+
+// Widths are kept per font and text: a text measures the same before, between and after
+// thousands of others (the store starts again once full), and a longer text measures more.
+TEST(PainterDevice, TextWidthsStayTheSameWhenMeasuredAgain) {
+  Canvas c(100, 40);
+  Hfont f = CreateFontIndirect(scene::TextFont(2, 0));
+  SelectObject(c.dc, f);
+  const int a = GetTextExtent(c.dc, "A'").x;
+  const int abc = GetTextExtent(c.dc, "ABC").x;
+  EXPECT_GT(a, 0);
+  EXPECT_GT(abc, a);
+  for (int k = 0; k < 5000; ++k) {
+    GetTextExtent(c.dc, "P" + std::to_string(k));
+    if (k % 1000 == 0) {
+      EXPECT_EQ(GetTextExtent(c.dc, "A'").x, a) << k;
+    }
+  }
+  EXPECT_EQ(GetTextExtent(c.dc, "A'").x, a);
+  EXPECT_EQ(GetTextExtent(c.dc, "ABC").x, abc);
+  SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(f);
 }
 
 TEST(PainterDevice, WindowsFacesDrawAsTheirLiberationTwins) {

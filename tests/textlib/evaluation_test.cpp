@@ -212,7 +212,13 @@ TEST(ValeurArbreTest, EvaluatedAgainGivesTheSameValuesAndCodes) {
   // x = 2.
   for (const Cas& cas : {Cas{"x^3-2x+1", 5, 0}, Cas{"(x<3)+(x>5)*10", 1, 0}, Cas{"sqrt(x*8)-abs(-x)", 2, 0},
                          Cas{"max(x,3)-min(x,3)", 1, 0}, Cas{"-x^2+x!", -2, 0}, Cas{"x/(x-2)", 0, kCalculDivision},
-                         Cas{"(x<3) et (x>1)", 1, 0}}) {
+                         Cas{"(x<3) et (x>1)", 1, 0},
+                         // Kept integer exponents on a computed base, operands read in place.
+                         Cas{"(x+1)^2+(x+1)^3", 36, 0}, Cas{"x^4-x^(-1)", 15.5, 0}, Cas{"1-x^2/(3-x)", -3, 0},
+                         Cas{"x*(2+3)-10", 0, 0}, Cas{"2^x+x^0.5*0", 4, 0}, Cas{"-(x^3)", -8, 0},
+                         Cas{"exp(-x^2/2)*0+sqrt(x*8)", 4, 0}, Cas{"sin(x-2)+cos(x-2)", 1, 0},
+                         // 0^-1 and (2e19)^2 fail with the power's code.
+                         Cas{"(x-2)^(-1)", 0, kCalculPuissance}, Cas{"(x*10^19)^2", 0, kCalculPuissance}}) {
     const auto c = test::Analyse(cas.texte);
     ASSERT_EQ(c->erreur, 0) << cas.texte;
     c->valeursVariables[static_cast<std::size_t>(IndiceVariable(*c, "x"))] = 2;

@@ -37,6 +37,65 @@ Reel6 Echec(std::int16_t code) {
   return 0;
 }
 
+// The guarded operations, inline in the steps of a tree.
+[[gnu::always_inline]] inline Reel6 Somme(Reel6 a, Reel6 b) {
+  if (EnErreur()) return 0;
+  if ((a >= 0 && b > kGrandMax - a) || (a < 0 && b < -kGrandMax - a)) return Echec(kCalculAddition);
+  return a + b;
+}
+
+[[gnu::always_inline]] inline Reel6 Produit(Reel6 a, Reel6 b) {
+  if (EnErreur()) return 0;
+  // Two factors below 1e18 always pass the quotient's test: the division is left out for them.
+  const Reel6 fa = std::fabs(a), fb = std::fabs(b);
+  if (fa <= 1 || fb <= 1 || (fa < 1e18 && fb < 1e18) || fb < kGrandMax / fa) return a * b;
+  return Echec(kCalculMultiplication);
+}
+
+[[gnu::always_inline]] inline Reel6 Quotient(Reel6 a, Reel6 b) {
+  if (EnErreur()) return 0;
+  if (std::fabs(b) < 1 && std::fabs(a) >= kGrandMax * std::fabs(b)) return Echec(kCalculDivision);
+  return a / b;
+}
+
+[[gnu::always_inline]] inline Reel6 Racine(Reel6 x) {
+  if (EnErreur()) return 0;
+  if (x < 0) return Echec(kCalculRacine);
+  return std::sqrt(x);
+}
+
+// Set once at load rather than checked at every call.
+const Reel6 kLnGrand = std::log(kGrandMax);
+const Reel6 kLnPetit = std::log(kPetitMin);
+
+[[gnu::always_inline]] inline Reel6 Exponentielle1(Reel6 x) {
+  if (EnErreur()) return 0;
+  if (x >= kLnGrand) return Echec(kCalculExponentielle);
+  if (x < kLnPetit) return 0;
+  return std::exp(x);
+}
+
+// x^2 and x^3 as the power gives them: the products, with its code on failure.
+[[gnu::always_inline]] inline Reel6 Carre(Reel6 x) {
+  if (EnErreur()) return 0;
+  const Reel6 r = Produit(x, x);
+  if (EnErreur()) {
+    erreurCalcul = kCalculPuissance;
+    return 0;
+  }
+  return r;
+}
+
+[[gnu::always_inline]] inline Reel6 Cube(Reel6 x) {
+  if (EnErreur()) return 0;
+  const Reel6 r = Produit(x, Produit(x, x));
+  if (EnErreur()) {
+    erreurCalcul = kCalculPuissance;
+    return 0;
+  }
+  return r;
+}
+
 // Runs a computation whose every failure is reported as one code.
 template <typename Calcul>
 Reel6 AvecCode(std::int16_t code, Calcul calcul) {
@@ -206,33 +265,15 @@ Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
 
 std::int16_t& ErreurCalcul() { return erreurCalcul; }
 
-Reel6 Addition(Reel6 a, Reel6 b) {
-  if (EnErreur()) return 0;
-  if ((a >= 0 && b > kGrandMax - a) || (a < 0 && b < -kGrandMax - a)) return Echec(kCalculAddition);
-  return a + b;
-}
+Reel6 Addition(Reel6 a, Reel6 b) { return Somme(a, b); }
 
-Reel6 Soustraction(Reel6 a, Reel6 b) { return Addition(a, -b); }
+Reel6 Soustraction(Reel6 a, Reel6 b) { return Somme(a, -b); }
 
-Reel6 Multiplication(Reel6 a, Reel6 b) {
-  if (EnErreur()) return 0;
-  // Two factors below 1e18 always pass the quotient's test: the division is left out for them.
-  const Reel6 fa = std::fabs(a), fb = std::fabs(b);
-  if (fa <= 1 || fb <= 1 || (fa < 1e18 && fb < 1e18) || fb < kGrandMax / fa) return a * b;
-  return Echec(kCalculMultiplication);
-}
+Reel6 Multiplication(Reel6 a, Reel6 b) { return Produit(a, b); }
 
-Reel6 Division(Reel6 a, Reel6 b) {
-  if (EnErreur()) return 0;
-  if (std::fabs(b) < 1 && std::fabs(a) >= kGrandMax * std::fabs(b)) return Echec(kCalculDivision);
-  return a / b;
-}
+Reel6 Division(Reel6 a, Reel6 b) { return Quotient(a, b); }
 
-Reel6 RacineCarree(Reel6 x) {
-  if (EnErreur()) return 0;
-  if (x < 0) return Echec(kCalculRacine);
-  return std::sqrt(x);
-}
+Reel6 RacineCarree(Reel6 x) { return Racine(x); }
 
 Reel6 Logarithme(Reel6 x) {
   if (EnErreur()) return 0;
@@ -240,14 +281,7 @@ Reel6 Logarithme(Reel6 x) {
   return std::log(x);
 }
 
-Reel6 Exponentielle(Reel6 x) {
-  if (EnErreur()) return 0;
-  static const Reel6 kLnGrand = std::log(kGrandMax);
-  static const Reel6 kLnPetit = std::log(kPetitMin);
-  if (x >= kLnGrand) return Echec(kCalculExponentielle);
-  if (x < kLnPetit) return 0;
-  return std::exp(x);
-}
+Reel6 Exponentielle(Reel6 x) { return Exponentielle1(x); }
 
 Reel6 Tangente(Reel6 x) {
   return AvecCode(kCalculTangente, [x] { return Division(std::sin(x), std::cos(x)); });
@@ -293,15 +327,8 @@ Reel6 Puissance(Reel6 x, Reel6 y) {
   if (EnErreur()) return 0;
   // Squares and cubes: the products that the integer power makes for them, with its code
   // on failure (x = 1 and x = -1 give the same values without them).
-  if (y == 2 || y == 3) {
-    const Reel6 carre = Multiplication(x, x);
-    const Reel6 r = y == 2 ? carre : Multiplication(x, carre);
-    if (EnErreur()) {
-      erreurCalcul = kCalculPuissance;
-      return 0;
-    }
-    return r;
-  }
+  if (y == 2) return Carre(x);
+  if (y == 3) return Cube(x);
   if (std::fabs(x) < kPetitMin && std::fabs(y) < kPetitMin) return Echec(kCalculPuissance);
   if (EstEntier(y)) return PuissanceEntiere(x, y);
   if (y > 0 && std::fabs(x) < kPetitMin) return 0;
@@ -381,19 +408,35 @@ bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
 
 // The steps of a tree, in the order of its walk: each takes its operands from the top of a
 // stack and leaves its value there, through the same guarded operations as the walk. An
-// operator whose operands are variables or kept values reads them itself (its noeud).
-enum class Pas : std::uint8_t { Variable, Noeud, Gardee, Binaire, BinaireFeuilles, Fonction1, Fonction2, Oppose, Factorielle };
+// operation of + - * / ^ reads an operand that is a variable (V) or a kept value (C) itself,
+// the others from the stack (P); a power whose exponent is a kept 2, 3 or other integer has
+// its own steps. One step kind for each form, so that a step costs one dispatch.
+#define SCRIBANO_FORMES(X, op) X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV)
+#define SCRIBANO_NOM(nom) nom,
+enum class Pas : std::uint8_t {
+  Variable, Noeud, Gardee, Fonction1, Fonction2, Oppose, Factorielle,
+  SCRIBANO_FORMES(SCRIBANO_NOM, Plus) SCRIBANO_FORMES(SCRIBANO_NOM, Moins)
+  SCRIBANO_FORMES(SCRIBANO_NOM, Fois) SCRIBANO_FORMES(SCRIBANO_NOM, Divise)
+  PuissancePP, CarreP, CarreV, CubeP, CubeV, EntiereP, EntiereV,
+  Exp, Racine, Cos, Sin
+};
+#undef SCRIBANO_NOM
 
 struct Etape {
   Pas pas;
-  std::uint8_t code = 0;  // operator, function or variable
+  std::uint8_t code = 0;    // function, or the variable of the left operand
+  std::uint8_t droite = 0;  // the variable of the right operand
+  Reel6 valeur = 0;         // the kept operand, or the integer exponent
   const TCalcNode* noeud = nullptr;
 };
 
-// A variable or a subtree without variables: read in place by the step of its parent.
-bool EstFeuille(const TCalcNode* n) {
-  return n != nullptr && ((n->nature == kNatureVariable && n->variable < kNombreVariables) || n->sansVariable);
+bool EstVariable(const TCalcNode* n) {
+  return n != nullptr && n->nature == kNatureVariable && n->variable < kNombreVariables;
 }
+
+// A leaf whose value a guarded operation may take as a constant: once an error is set the
+// operation gives 0 whatever its operands.
+bool EstGardee(const TCalcNode* n) { return n != nullptr && !EstVariable(n) && n->sansVariable && n->valeurGardee; }
 
 }  // namespace
 
@@ -407,47 +450,84 @@ namespace {
 
 constexpr std::size_t kPileProgramme = 64;
 
+// The form of an operand: 0 on the stack, 1 a variable, 2 a kept value.
+int Forme(const TCalcNode* n) { return EstVariable(n) ? 1 : EstGardee(n) ? 2 : 0; }
+
+Pas PasBinaire(unsigned char op, int ga, int dr) {
+  // The forms in the order of SCRIBANO_FORMES.
+  static constexpr int kIndices[3][3] = {{0, 3, 4}, {1, 5, 7}, {2, 6, -1}};
+  const int base = op == '+' ? static_cast<int>(Pas::PlusPP)
+                   : op == '-' ? static_cast<int>(Pas::MoinsPP)
+                   : op == '*' ? static_cast<int>(Pas::FoisPP)
+                               : static_cast<int>(Pas::DivisePP);
+  // kIndices[right][left]
+  return static_cast<Pas>(base + kIndices[dr][ga]);
+}
+
 // The steps of n appended; false when the stack would pass kPileProgramme. `hauteur` is the
 // stack's height before them.
 bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur) {
   if (hauteur + 2 > kPileProgramme) return false;
   auto seul = [&](Pas pas) {
-    etapes.push_back({pas, 0, n});
+    etapes.push_back({pas, 0, 0, 0, n});
     return true;
   };
   if (n == nullptr) return seul(Pas::Noeud);
-  if (n->nature == kNatureVariable && n->variable < kNombreVariables) {
-    etapes.push_back({Pas::Variable, n->variable, n});
+  if (EstVariable(n)) {
+    etapes.push_back({Pas::Variable, n->variable, 0, 0, n});
     return true;
   }
   if (n->sansVariable) return seul(Pas::Gardee);
   const TCalcNode* a = n->fils[0].get();
   const TCalcNode* b = n->fils[1].get();
   switch (n->nature) {
-    case kNatureOperateur:
-      if (n->operateur != '+' && n->operateur != '-' && n->operateur != '*' && n->operateur != '/' &&
-          n->operateur != '^')
-        return seul(Pas::Noeud);
-      if (EstFeuille(a) && EstFeuille(b)) {
-        etapes.push_back({Pas::BinaireFeuilles, n->operateur, n});
+    case kNatureOperateur: {
+      const unsigned char op = n->operateur;
+      if (op != '+' && op != '-' && op != '*' && op != '/' && op != '^') return seul(Pas::Noeud);
+      if (op == '^') {
+        // A kept integer exponent: the power's own branches for it, taken once here.
+        if (EstGardee(b) && b->valeurSansVariable != 0 && EstEntier(b->valeurSansVariable)) {
+          const Reel6 y = b->valeurSansVariable;
+          const bool variable = EstVariable(a);
+          if (!variable && !Compile(a, etapes, hauteur)) return false;
+          const Pas pas = y == 2 ? (variable ? Pas::CarreV : Pas::CarreP)
+                          : y == 3 ? (variable ? Pas::CubeV : Pas::CubeP)
+                                   : (variable ? Pas::EntiereV : Pas::EntiereP);
+          etapes.push_back({pas, variable ? a->variable : std::uint8_t{0}, 0, y, n});
+          return true;
+        }
+        if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
+        etapes.push_back({Pas::PuissancePP, 0, 0, 0, n});
         return true;
       }
-      if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-      etapes.push_back({Pas::Binaire, n->operateur, n});
+      int ga = Forme(a), dr = Forme(b);
+      if (ga == 2 && dr == 2) ga = 0;  // both kept: a subtree without variables, not met here
+      if (ga == 0 && !Compile(a, etapes, hauteur)) return false;
+      if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0))) return false;
+      Etape e{PasBinaire(op, ga, dr), 0, 0, 0, n};
+      if (ga == 1) e.code = a->variable;
+      if (dr == 1) e.droite = b->variable;
+      if (ga == 2) e.valeur = a->valeurSansVariable;
+      if (dr == 2) e.valeur = b->valeurSansVariable;
+      etapes.push_back(e);
       return true;
-    case kNatureFonction1:
+    }
+    case kNatureFonction1: {
       if (!Compile(a, etapes, hauteur)) return false;
-      etapes.push_back({Pas::Fonction1, n->code, n});
+      const Pas pas = n->code == kExp ? Pas::Exp : n->code == kSqrt ? Pas::Racine
+                      : n->code == kCos ? Pas::Cos : n->code == kSin ? Pas::Sin : Pas::Fonction1;
+      etapes.push_back({pas, n->code, 0, 0, n});
       return true;
+    }
     case kNatureFonction2:
       if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-      etapes.push_back({Pas::Fonction2, n->code, n});
+      etapes.push_back({Pas::Fonction2, n->code, 0, 0, n});
       return true;
     case kNatureUnaire:
       if (n->operateur == '+') return Compile(a, etapes, hauteur);
       if (n->operateur != '-' && n->operateur != kOperateurFactorielle) return seul(Pas::Noeud);
       if (!Compile(a, etapes, hauteur)) return false;
-      etapes.push_back({n->operateur == '-' ? Pas::Oppose : Pas::Factorielle, 0, n});
+      etapes.push_back({n->operateur == '-' ? Pas::Oppose : Pas::Factorielle, 0, 0, 0, n});
       return true;
     case kNatureParentheses:
       if (EstComparaison(a)) return seul(Pas::Noeud);
@@ -457,53 +537,82 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
   }
 }
 
+// The top of the stack stays in `t`, the rest in `pile`: a step that replaces the top reads
+// and writes no memory.
 Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
   std::array<Reel6, kPileProgramme> pile;
   std::size_t h = 0;
+  Reel6 t = 0;
+  const auto& var = contexte.valeursVariables;
   for (const Etape& e : programme.etapes) {
     switch (e.pas) {
       case Pas::Variable:
-        pile[h++] = contexte.valeursVariables[e.code];
+        pile[h++] = t;
+        t = var[e.code];
         break;
-      case Pas::Gardee:
-        pile[h++] = e.noeud->valeurGardee && erreurCalcul == 0 ? e.noeud->valeurSansVariable
-                                                               : ValeurNoeud(e.noeud, contexte);
-        break;
-      case Pas::Noeud:
-        pile[h++] = ValeurNoeud(e.noeud, contexte);
-        break;
-      case Pas::Binaire:
-        --h;
-        pile[h - 1] = Binaire(e.code, pile[h - 1], pile[h]);
-        break;
-      case Pas::BinaireFeuilles: {
-        const Reel6 a = ValeurFils(e.noeud->fils[0].get(), contexte);
-        pile[h++] = Binaire(e.code, a, ValeurFils(e.noeud->fils[1].get(), contexte));
+      case Pas::Gardee: {
+        const Reel6 v = e.noeud->valeurGardee && erreurCalcul == 0 ? e.noeud->valeurSansVariable
+                                                                   : ValeurNoeud(e.noeud, contexte);
+        pile[h++] = t;
+        t = v;
         break;
       }
-      case Pas::Fonction1:
-        pile[h - 1] = Fonction1(e.code, pile[h - 1]);
+      case Pas::Noeud: {
+        const Reel6 v = ValeurNoeud(e.noeud, contexte);
+        pile[h++] = t;
+        t = v;
         break;
-      case Pas::Fonction2:
-        --h;
-        pile[h - 1] = Fonction2(e.code, pile[h - 1], pile[h]);
-        break;
-      case Pas::Oppose:
-        pile[h - 1] = -pile[h - 1];
-        break;
-      case Pas::Factorielle:
-        pile[h - 1] = Factorielle(pile[h - 1]);
-        break;
+      }
+#define SCRIBANO_CAS(nom, f)                                          \
+  case Pas::nom##PP: t = f(pile[--h], t); break;                      \
+  case Pas::nom##PV: t = f(t, var[e.droite]); break;                  \
+  case Pas::nom##PC: t = f(t, e.valeur); break;                       \
+  case Pas::nom##VP: t = f(var[e.code], t); break;                    \
+  case Pas::nom##CP: t = f(e.valeur, t); break;                       \
+  case Pas::nom##VV: pile[h++] = t; t = f(var[e.code], var[e.droite]); break; \
+  case Pas::nom##VC: pile[h++] = t; t = f(var[e.code], e.valeur); break;      \
+  case Pas::nom##CV: pile[h++] = t; t = f(e.valeur, var[e.droite]); break;
+      SCRIBANO_CAS(Plus, Somme)
+      SCRIBANO_CAS(Fois, Produit)
+      SCRIBANO_CAS(Divise, Quotient)
+#undef SCRIBANO_CAS
+      // a - b is a + (-b), as Soustraction gives it.
+      case Pas::MoinsPP: t = Somme(pile[--h], -t); break;
+      case Pas::MoinsPV: t = Somme(t, -var[e.droite]); break;
+      case Pas::MoinsPC: t = Somme(t, -e.valeur); break;
+      case Pas::MoinsVP: t = Somme(var[e.code], -t); break;
+      case Pas::MoinsCP: t = Somme(e.valeur, -t); break;
+      case Pas::MoinsVV: pile[h++] = t; t = Somme(var[e.code], -var[e.droite]); break;
+      case Pas::MoinsVC: pile[h++] = t; t = Somme(var[e.code], -e.valeur); break;
+      case Pas::MoinsCV: pile[h++] = t; t = Somme(e.valeur, -var[e.droite]); break;
+      case Pas::PuissancePP: t = Puissance(pile[--h], t); break;
+      case Pas::CarreP: t = Carre(t); break;
+      case Pas::CarreV: pile[h++] = t; t = Carre(var[e.code]); break;
+      case Pas::CubeP: t = Cube(t); break;
+      case Pas::CubeV: pile[h++] = t; t = Cube(var[e.code]); break;
+      case Pas::EntiereP: t = PuissanceEntiere(t, e.valeur); break;
+      case Pas::EntiereV: pile[h++] = t; t = PuissanceEntiere(var[e.code], e.valeur); break;
+      case Pas::Exp: t = Exponentielle1(t); break;
+      case Pas::Racine: t = Racine(t); break;
+      case Pas::Cos: t = std::cos(t); break;
+      case Pas::Sin: t = std::sin(t); break;
+      case Pas::Fonction1: t = Fonction1(e.code, t); break;
+      case Pas::Fonction2: t = Fonction2(e.code, pile[--h], t); break;
+      case Pas::Oppose: t = -t; break;
+      case Pas::Factorielle: t = Factorielle(t); break;
+      default: __builtin_unreachable();
     }
   }
-  return pile[0];
+  return t;
 }
+#undef SCRIBANO_FORMES
 
 }  // namespace
 
 Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  const Evaluation evaluation;
+  // A kept value derives nothing: it needs no evaluation of its own.
   if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+  const Evaluation evaluation;
   // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
   if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
     if (n->programme) return Execute(*n->programme, contexte);
