@@ -267,10 +267,16 @@ void PainterDevice::Text(DeviceContext& dc, Point p, std::string_view bytes, int
   const ResolvedFont& f = ResolveFont(lf ? *lf : fallback, font_height, font_width);
   QString text = TextFor(f, bytes);
   painter_->setFont(f.font);
-  double advance = painter_->fontMetrics().horizontalAdvance(text) * f.scale_x;
   unsigned align = dc.state.text_align;
+  const bool centred = (align & TA_CENTER) == TA_CENTER;
+  const bool opaque = dc.state.bk_mode == OPAQUE;
+  // Only a centred, right-aligned or opaque text needs its width: a label at every frame of
+  // a drag is neither, and measuring shapes it a second time.
+  const double advance = centred || (align & TA_RIGHT) || opaque
+                             ? painter_->fontMetrics().horizontalAdvance(text) * f.scale_x
+                             : 0;
   double x = p.x;
-  if ((align & TA_CENTER) == TA_CENTER)
+  if (centred)
     x -= advance / 2;
   else if (align & TA_RIGHT)
     x -= advance;
@@ -280,7 +286,7 @@ void PainterDevice::Text(DeviceContext& dc, Point p, std::string_view bytes, int
   else if (align & TA_BOTTOM)
     top -= f.ascent + f.descent;
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (dc.state.bk_mode == OPAQUE)
+  if (opaque)
     painter_->fillRect(QRectF(x, top, advance, f.ascent + f.descent), ToQColor(dc.state.bk_color));
   painter_->setPen(ToQColor(dc.state.text_color));
   painter_->setBackgroundMode(dc.state.bk_mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);

@@ -135,6 +135,48 @@ TEST(PainterDevice, OpaqueBackgroundFillsTheGapsOfStyledLines) {
   EXPECT_GT(red, 30);
 }
 
+// A text stands left of, around or right of its point by its own width, transparent or on
+// its background: the width is measured only where the alignment or the fill needs it.
+TEST(PainterDevice, TextAlignsOnItsPointAndFillsItsWidthWhenOpaque) {
+  struct Case {
+    unsigned align;
+    int mode;
+    double start;  // where the text begins, in its widths left of the point
+  };
+  for (Case k : {Case{TA_LEFT, TRANSPARENT, 0}, Case{TA_CENTER, TRANSPARENT, 0.5}, Case{TA_RIGHT, TRANSPARENT, 1},
+                 Case{TA_LEFT, OPAQUE, 0}, Case{TA_CENTER, OPAQUE, 0.5}, Case{TA_RIGHT, OPAQUE, 1}}) {
+    Canvas c(300, 40);
+    Hfont f = CreateFontIndirect(scene::TextFont(2, 0));
+    SelectObject(c.dc, f);
+    SetTextAlign(c.dc, k.align);
+    SetBkMode(c.dc, k.mode);
+    SetBkColor(c.dc, Rgb(255, 0, 0));
+    const int width = GetTextExtent(c.dc, "MMMMMMMM").x;
+    TextOut(c.dc, 150, 5, "MMMMMMMM");
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(f);
+    QImage im = c.Done();
+    int left = im.width(), right = -1, redLeft = im.width(), redRight = -1;
+    for (int x = 0; x < im.width(); ++x)
+      for (int y = 0; y < im.height(); ++y) {
+        if (Dark(im, x, y)) left = std::min(left, x), right = std::max(right, x);
+        if (im.pixel(x, y) == qRgb(255, 0, 0)) redLeft = std::min(redLeft, x), redRight = std::max(redRight, x);
+      }
+    const std::string what = "align " + std::to_string(k.align) + " mode " + std::to_string(k.mode);
+    ASSERT_GT(width, 40) << what;
+    const double begins = 150 - k.start * width;
+    // Each M keeps a pixel or two of side bearing within its cell.
+    EXPECT_NEAR(left, begins, 3) << what;
+    EXPECT_NEAR(right, begins + width, 3) << what;
+    if (k.mode == OPAQUE) {
+      EXPECT_NEAR(redLeft, begins, 1) << what;
+      EXPECT_NEAR(redRight + 1, begins + width, 1) << what;
+    } else {
+      EXPECT_EQ(redRight, -1) << what << ": nothing behind a transparent text";
+    }
+  }
+}
+
 TEST(PainterDevice, XorPenInvertsTwiceBackToTheOriginal) {
   Canvas c(40, 20);
   Hbrush grey = CreateSolidBrush(Rgb(100, 150, 200));
