@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -76,9 +77,16 @@ void FixeParametre1(std::string_view texte) { ParametreMessage1.affecte(texte.su
 // Names of the token table become their tokens, found without regard to case.
 void CodeFonctions(std::string& texte) {
   std::string copie = texte;
-  for (char& c : copie)
+  // A name is looked for only when its first character is in the text, or was put there by
+  // an earlier replacement: most expressions hold one or two names of the table.
+  std::bitset<256> presents;
+  for (char& c : copie) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    presents.set(static_cast<Octet>(c));
+  }
   for (const NomJeton& n : kNomsJetons) {
+    if (!presents.test(static_cast<Octet>(n.nom.front()))) continue;
+    presents.set(n.jeton);
     std::size_t pos = 0;
     while ((pos = copie.find(n.nom, pos)) != std::string::npos) {
       if (n.suivi && pos + n.nom.size() >= copie.size()) break;

@@ -25,8 +25,8 @@ namespace {
 template <typename F>
 std::size_t PourChaqueParametreLibre(const TFigure& figure, const TEnsemble& objets, std::size_t capacite, F&& f) {
   std::size_t k = 0;
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n) {
-    if (!objets.test(n)) continue;
+  for (std::size_t n = objets._Find_next(kPremierObjetUtilisateur - 1); n <= figure.nbObjets && n < objets.size();
+       n = objets._Find_next(n)) {
     const TValeursMobiles place = ValeursMobiles(figure.EntreesObjets[n].construction);
     if (place.nombre == 0) continue;
     if (k + place.nombre <= capacite) {
@@ -44,8 +44,9 @@ bool LitVal(const TFigure& figure, unsigned n) {
 }
 
 void RecalculeEnsemble(TFigure& figure, const TEnsemble& objets) {
-  for (unsigned n = kPremierObjetUtilisateur; n <= figure.nbObjets; ++n)
-    if (objets.test(n)) RecalculeObjet(figure, static_cast<TNumeroObjet>(n));
+  for (std::size_t n = objets._Find_next(kPremierObjetUtilisateur - 1); n <= figure.nbObjets && n < objets.size();
+       n = objets._Find_next(n))
+    RecalculeObjet(figure, static_cast<TNumeroObjet>(n));
 }
 
 // A free point that must stick to a point that moved takes its place when it can.

@@ -1,6 +1,7 @@
 #include "language/line_matching.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <limits>
 
@@ -272,10 +273,11 @@ void AnalysePhrase(const TPhraseTemplateBlock& block, TParsedLine& line) {
     return;
   }
   const LignePreparee prep(line.ligneMajuscules);
-  std::array<bool, kNombreModeles> presents;
+  std::bitset<kNombreModeles> presents;
   block.index.Cherche(line.ligneMajuscules, presents);
-  for (std::size_t i = 0; i < kNombreModeles; ++i) {
-    if (presents[i] && Essaie(block.modeles[i], prep, line)) {
+  // In template order, over the few templates whose key piece the line holds.
+  for (std::size_t i = presents._Find_first(); i < kNombreModeles; i = presents._Find_next(i)) {
+    if (Essaie(block.modeles[i], prep, line)) {
       line.modele = static_cast<std::uint16_t>(kPremierModele + i);
       return;
     }

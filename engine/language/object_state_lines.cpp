@@ -42,8 +42,7 @@ void TraiteEnsemble(TFigure& figure, TParsedLine& line, std::uint16_t bits, bool
   std::uint16_t resultat = 0;
   TEnsemble ensemble;
   LitEnsembleObjets(figure, line.Creneau(1), line.niveauAcces, ensemble, resultat);
-  for (unsigned n = 1; n <= figure.nbObjets; ++n) {
-    if (!ensemble.test(n)) continue;
+  for (std::size_t n = ensemble._Find_next(0); n <= figure.nbObjets && n < ensemble.size(); n = ensemble._Find_next(n)) {
     TObjectEntry& e = figure.EntreesObjets[n];
     if (active && bits == etat::kProtegeSaufRedefinition) ModifieEtatObjet(etat::kProtege, true, e);
     ModifieEtatObjet(bits, active, e);

@@ -161,8 +161,8 @@ void IndexMorceauxCles::Construit(const std::array<TPhraseTemplate, kNombreModel
   debutsLongues_[kSeauxLongues] = static_cast<std::uint32_t>(longues_.size());
 }
 
-void IndexMorceauxCles::Cherche(std::string_view text, std::array<bool, kNombreModeles>& presents) const {
-  presents.fill(false);
+void IndexMorceauxCles::Cherche(std::string_view text, std::bitset<kNombreModeles>& presents) const {
+  presents.reset();
   std::array<bool, kNombreModeles> trouvee{};  // at most one key per template
   std::array<std::uint16_t, kNombreModeles> trouvees;
   std::size_t nbTrouvees = 0;
@@ -187,7 +187,7 @@ void IndexMorceauxCles::Cherche(std::string_view text, std::array<bool, kNombreM
     }
   }
   for (std::size_t k = 0; k < nbTrouvees; ++k)
-    for (std::uint16_t modele : cles_[trouvees[k]].modeles) presents[modele] = true;
+    for (std::uint16_t modele : cles_[trouvees[k]].modeles) presents.set(modele);
 }
 
 std::unique_ptr<TPhraseTemplateBlock> CompileBlocModeles(std::span<const TexteModele> textes) {
@@ -221,7 +221,7 @@ bool ComparePhrases(const TPhraseTemplate& e, const TPhraseTemplate& l) {
 
 std::vector<ConflitOrdre> ConflitsOrdrePhrases(const TPhraseTemplateBlock& block) {
   std::vector<ConflitOrdre> conflits;
-  std::array<bool, kNombreModeles> presents;
+  std::bitset<kNombreModeles> presents;
   for (std::size_t l = 1; l < kNombreModeles; ++l) {
     block.index.Cherche(block.modeles[l].Texte(), presents);
     for (std::size_t e = 0; e < l; ++e)

@@ -3,6 +3,7 @@
 // The phrase templates of the figure language, compiled once at library start, and the
 // normalisation shared by templates and lines.
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -72,7 +73,7 @@ class IndexMorceauxCles {
  public:
   void Construit(const std::array<TPhraseTemplate, kNombreModeles>& modeles);
   // Marks in `presents` (indexed by template) every template whose key piece occurs in text.
-  void Cherche(std::string_view text, std::array<bool, kNombreModeles>& presents) const;
+  void Cherche(std::string_view text, std::bitset<kNombreModeles>& presents) const;
 
  private:
   struct Cle {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,9 @@ struct TChaine {
   // Longer texts are cut to N characters.
   constexpr void affecte(std::string_view t) {
     longueur = static_cast<std::uint8_t>(t.size() < N ? t.size() : N);
-    for (std::size_t i = 0; i < N; ++i) caracteres[i] = i < longueur ? t[i] : '\0';
+    // The tail is cleared too, so that equal texts compare equal whole.
+    std::copy_n(t.data(), longueur, caracteres.begin());
+    std::fill(caracteres.begin() + longueur, caracteres.end(), '\0');
   }
   constexpr void efface() { affecte({}); }
   friend constexpr bool operator==(const TChaine&, const TChaine&) = default;
