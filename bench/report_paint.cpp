@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "figure_pictures.h"
-#include "framework/work/report.h"
-#include "framework/work/report_window.h"
+#include "framework/pupil_work/report.h"
+#include "framework/pupil_work/report_window.h"
 #include "framework/base/tutor_window.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"

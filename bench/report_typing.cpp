@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/work/report.h"
-#include "framework/work/report_window.h"
+#include "framework/pupil_work/report.h"
+#include "framework/pupil_work/report_window.h"
 #include "framework/base/tutor_window.h"
 #include "platform/qt_backend.h"
 #include "platform/qt_drawing.h"

@@ -2,7 +2,7 @@
 // through the safe writer (temporary file, flush to the disk, rename, copy of the old file)
 // and the reader that checks every field before the work replaces the one in memory.
 
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/saved_work.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "figure_pictures.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 
 namespace {
 

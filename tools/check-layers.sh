@@ -6,7 +6,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 engine_layers=(record compute solids draw language window motion)
 # The tutor's framework rooms, then the modules, then the program's start at the tutor's root.
-tutor_layers=(framework/base framework/editors framework/work framework/figure_host
+tutor_layers=(framework/base framework/editors framework/pupil_work framework/figure_host
               framework/program modules .)
 
 layers=()

@@ -119,8 +119,8 @@ class Bureau : public ::testing::Test {
     if (!gestionnaire_) gestionnaire_ = Programme("twm");
     if (!xvfb_ || !xdotool_ || !xwininfo_ || !gestionnaire_)
       GTEST_SKIP() << "Xvfb, xdotool, xwininfo and openbox (or twm) are needed";
-    char modele[] = "/tmp/velmaris_bureau_XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
+    std::string modele = (std::filesystem::temp_directory_path() / "velmaris_bureau_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
     dossier_ = modele;
     int tube[2];
     ASSERT_EQ(::pipe(tube), 0);

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/work/report.h"
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/report.h"
+#include "framework/pupil_work/saved_work.h"
 #include "fuzz_support.h"
 #include "platform/headless.h"
 #include "platform/metafile.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/colours.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/routines.h"
 #include "framework/base/styled_dialogs.h"
 #include "module_pictures.h"

@@ -15,7 +15,7 @@
 #include "framework/editors/figure_text_window.h"
 #include "framework/figure_host/input_box.h"
 #include "framework/base/private_messages.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/styled_dialogs.h"
 #include "framework/figure_host/tutor_figure_window.h"
 #include "language/creation_dialog.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <memory>
 
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/saved_work.h"
 #include "framework/base/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "stand_in_main_window.h"

@@ -13,7 +13,7 @@
 #include "common/numbers.h"
 #include "framework/base/private_messages.h"
 #include "framework/program/program_start.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/styled_dialogs.h"
 #include "framework/figure_host/tutor_figure_window.h"
 #include "situation_module_fixture.h"

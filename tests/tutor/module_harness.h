@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "framework/program/exercise_window.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/styled_dialogs.h"
 #include "framework/figure_host/tutor_figure_window.h"
 #include "main_window_harness.h"

@@ -23,8 +23,8 @@
 
 #include "framework/base/page_sets.h"
 #include "framework/program/program_start.h"
-#include "framework/work/report_window.h"
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/report_window.h"
+#include "framework/pupil_work/saved_work.h"
 #include "framework/program/tutor_main_window.h"
 #include "framework/program/work_main_window.h"
 #include "module_harness.h"

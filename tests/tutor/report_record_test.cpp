@@ -1,4 +1,4 @@
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 
 #include <gtest/gtest.h>
 

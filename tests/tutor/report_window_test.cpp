@@ -1,4 +1,4 @@
-#include "framework/work/report_window.h"
+#include "framework/pupil_work/report_window.h"
 
 #include <QApplication>
 #include <QClipboard>

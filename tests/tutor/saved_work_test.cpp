@@ -1,4 +1,4 @@
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/saved_work.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +20,7 @@
 #include "common/files.h"
 #include "framework/base/icons.h"
 #include "framework/base/private_messages.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/styled_dialogs.h"
 #include "platform/cp1252.h"
 #include "platform/headless.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/metafile.h"

@@ -39,7 +39,7 @@
 #include "framework/base/page_sets.h"
 #include "framework/base/private_messages.h"
 #include "framework/base/program_strings.h"
-#include "framework/work/report_window.h"
+#include "framework/pupil_work/report_window.h"
 #include "framework/editors/search_edit_window.h"
 #include "framework/figure_host/style_palette.h"
 #include "framework/base/styled_dialogs.h"

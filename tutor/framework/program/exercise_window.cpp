@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/base/private_messages.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/figure_host/tutor_figure_window.h"
 #include "platform/cp1252.h"
 #include "platform/cursor.h"

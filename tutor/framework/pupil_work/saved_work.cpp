@@ -1,4 +1,4 @@
-#include "framework/work/saved_work.h"
+#include "framework/pupil_work/saved_work.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "framework/work/report_window.h"
+#include "framework/pupil_work/report_window.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,7 +13,7 @@
 #include "common/message_boxes.h"
 #include "common/resource_texts.h"
 #include "framework/base/program_strings.h"
-#include "framework/work/report_printout.h"
+#include "framework/pupil_work/report_printout.h"
 #include "framework/base/routines.h"
 #include "framework/editors/search_edit_window.h"
 #include "platform/clipboard.h"

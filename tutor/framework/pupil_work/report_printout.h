@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/base/printing.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "platform/types.h"
 
 namespace velmaris {

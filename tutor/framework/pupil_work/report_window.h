@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/base/printing.h"
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "framework/base/scroller.h"
 #include "framework/base/tutor_window.h"
 #include "platform/metafile.h"

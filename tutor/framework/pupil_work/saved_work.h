@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/work/report.h"
+#include "framework/pupil_work/report.h"
 #include "platform/types.h"
 
 // The saved-work file (*.TRV): the report with its pictures, titles and texts, and the

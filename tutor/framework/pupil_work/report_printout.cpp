@@ -1,4 +1,4 @@
-#include "framework/work/report_printout.h"
+#include "framework/pupil_work/report_printout.h"
 
 #include <algorithm>
 #include <cmath>
