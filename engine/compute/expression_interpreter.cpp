@@ -504,8 +504,9 @@ void FaitPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauP
 
 // The run of a planned slot that no run uses and that runs as bytes: the same slots as
 // RemplitCreneaux fills, without its look-ups.
-[[gnu::noinline]] void EvalueSelonPlan(TFigure& figure, TNumeroObjet proprietaire, TEvaluationPlans::Plan& plan,
-                                       std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z, bool& echec) {
+[[gnu::always_inline]] inline void EvalueSelonPlan(TFigure& figure, TNumeroObjet proprietaire,
+                                                   TEvaluationPlans::Plan& plan, std::span<const Reel6> arguments,
+                                                   Reel6& x, Reel6& y, Reel6& z, bool& echec) {
   TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
   Reel6* const v = zone.v.data();
   plan.occupe = true;
