@@ -205,54 +205,44 @@ fin:
   if (erreur) erreurRun = true;
 }
 
-// An operation of a code made only of number functions, decoded once: its code, result slot
-// and operand slots.
+// An operation of a code made only of number functions, decoded once: its kind, result slot
+// and operand slots. The steps end with a step of kind kFinPas.
 struct TPasNombre {
-  Octet o = 0, r = 0, a = 0, b = 0;
+  Octet sorte = 0, r = 0, a = 0, b = 0;
 };
-inline constexpr std::size_t kPasNombreMax = kOctetsCodeBloc / 3 + 1;
+inline constexpr std::size_t kPasNombreMax = kOctetsCodeBloc / 3 + 2;
 
-constexpr bool EstFonctionUnaire(Octet o) { return o == 1 || (o >= 3 && o <= 6) || (o >= 11 && o <= 21); }
-constexpr bool EstFonctionBinaire(Octet o) { return o >= 31 && o <= 48; }
-
-// The operations from the 0-based index `debut` as steps, when each is a number function whose
-// operands lie within the code; false otherwise (the code then runs as bytes).
-bool DecodePas(const Octet* code, int debut, int longueur, std::array<TPasNombre, kPasNombreMax>& pas, Octet& nombre) {
-  nombre = 0;
-  for (int i = debut; i < longueur;) {
-    const Octet o = code[i];
-    const int taille = EstFonctionUnaire(o) ? 3 : EstFonctionBinaire(o) ? 4 : 0;
-    if (taille == 0 || i + taille > longueur || nombre == pas.size()) return false;
-    pas[nombre++] = {o, code[i + 1], code[i + 2], taille == 4 ? code[i + 3] : Octet{0}};
-    i += taille;
-  }
-  return true;
-}
-
-// The decoded steps, as ExecuteOperations runs the same operations.
-[[gnu::always_inline]] inline void ExecutePas(const TPasNombre* pas, const TPasNombre* fin, Reel6* v, bool& erreurRun) {
-  bool erreur = false;
-  for (; pas != fin; ++pas) {
-    switch (pas->o) {
-#define TRIGONEL_UNAIRE(c)                                 \
-  case c:                                                  \
-    AppliqueFonctionUnaire(c, v[pas->a], v[pas->r], erreur); \
-    break;
-#define TRIGONEL_BINAIRE(c)                                            \
-  case c:                                                              \
-    AppliqueFonctionBinaire(c, v[pas->a], v[pas->b], v[pas->r], erreur); \
-    break;
-      TRIGONEL_FONCTIONS_NOMBRE
+// The kinds of steps: kFinPas, then the number functions in the order of the list; 0 for a
+// code that is none.
+inline constexpr Octet kFinPas = 0;
+constexpr std::array<Octet, 256> kSortesPas = [] {
+  std::array<Octet, 256> t{};
+  Octet sorte = kFinPas;
+#define TRIGONEL_UNAIRE(c) t[c] = ++sorte;
+#define TRIGONEL_BINAIRE(c) t[c] = ++sorte;
+  TRIGONEL_FONCTIONS_NOMBRE
 #undef TRIGONEL_UNAIRE
 #undef TRIGONEL_BINAIRE
-      default:
-        break;
-    }
-    if (erreur) {
-      erreurRun = true;
-      return;
-    }
+  return t;
+}();
+
+// The operations from the 0-based index `debut` as steps, when each is a number function whose
+// operands lie within the code and none reads or writes slot 0 (the steps then run without
+// the unit); false otherwise (the code then runs as bytes).
+bool DecodePas(const Octet* code, int debut, int longueur, std::array<TPasNombre, kPasNombreMax>& pas) {
+  std::size_t nombre = 0;
+  for (int i = debut; i < longueur;) {
+    const Octet o = code[i];
+    const Octet sorte = kSortesPas[o];
+    const int taille = sorte == kFinPas ? 0 : DonneArite(o) + 2;
+    if (taille == 0 || i + taille > longueur || nombre + 1 == pas.size()) return false;
+    const TPasNombre p{sorte, code[i + 1], code[i + 2], taille == 4 ? code[i + 3] : Octet{0}};
+    if (p.r == creneau::kUnite || p.a == creneau::kUnite || (taille == 4 && p.b == creneau::kUnite)) return false;
+    pas[nombre++] = p;
+    i += taille;
   }
+  pas[nombre] = {kFinPas};
+  return true;
 }
 
 void Appelle(TFigure& figure, TNumeroObjet objet, std::span<const Reel6> arguments, Reel6& x, bool& echec) {
@@ -419,6 +409,7 @@ struct TEvaluationPlans {
     std::uint8_t nbValeurs = 0;  // variable slots 41 .. 40 + nbValeurs
     bool occupe = false;         // a run uses the slots (a call of itself runs without them)
     bool muettesEcrites = false;  // the last run wrote arguments into the dummy slots
+    bool decode = false;          // the code runs as the zone's steps, else as bytes
     // The unit of length of the owner the plan was made for: its value's index, or 0 and
     // the factor itself (1 without a unit).
     TNumeroObjet proprietaire = 0;
@@ -431,8 +422,6 @@ struct TEvaluationPlans {
     struct Zone {
       std::array<Reel6, kCreneauxBloc> v{};
       std::array<TPasNombre, kPasNombreMax> pas{};
-      Octet nbPas = 0;
-      bool decode = false;  // the code is the steps pas, else it runs as bytes
     };
     std::unique_ptr<Zone> creneaux;
   };
@@ -471,7 +460,7 @@ void FaitPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauP
   TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
   Reel6* v = zone.v.data();
   std::fill(v, v + kCreneauxBloc, 0.0);
-  zone.decode = DecodePas(code, 3 + code[1] + code[2], p.longueurCode, zone.pas, zone.nbPas);
+  plan.decode = DecodePas(code, 3 + code[1] + code[2], p.longueurCode, zone.pas);
   for (std::size_t k = 0; k < nbConstantes; ++k)
     v[creneau::kPremiereConstante + k] = figure.ConstantesParametres[p.indiceConstantes + k];
   plan.indiceCode = p.indiceCode;
@@ -491,24 +480,15 @@ void FaitPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauP
   plan.generation = figure.generationStructure;
 }
 
-// The run of a planned slot that no run uses: the same slots as RemplitCreneaux fills,
-// without its look-ups.
-[[gnu::always_inline]] inline void EvalueSelonPlan(TFigure& figure, TNumeroObjet proprietaire,
-                                                   TEvaluationPlans::Plan& plan, std::span<const Reel6> arguments,
-                                                   Reel6& x, Reel6& y, Reel6& z, bool& echec) {
-  TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
-  Reel6* const v = zone.v.data();
-  plan.occupe = true;
-  const Reel6* const valeurs = figure.ValeursObjets.data();
-  const Reel6 u = proprietaire != plan.proprietaire ? LitFacteurUnite(proprietaire, figure)
-                  : plan.indiceUnite != 0           ? valeurs[plan.indiceUnite]
-                                                    : plan.uniteFixe;
-  v[creneau::kUnite] = u;
+// The arguments and the variables' current values into the plan's slots.
+[[gnu::always_inline]] inline void RemplitSelonPlan(const TFigure& figure, TEvaluationPlans::Plan& plan, Reel6* v,
+                                                    std::span<const Reel6> arguments) {
   if (plan.muettesEcrites || !arguments.empty()) {
     std::fill(v + creneau::kPremiereMuette, v + creneau::kPremiereConstante, 0.0);
     std::memcpy(&v[creneau::kPremiereMuette], arguments.data(), (arguments.size() < 9 ? arguments.size() : 9) * sizeof(Reel6));
     plan.muettesEcrites = !arguments.empty();
   }
+  const Reel6* const valeurs = figure.ValeursObjets.data();
   Reel6* const cible = v + creneau::kAvantVariables + 1;
   const std::uint16_t* source = plan.sources.data();
   switch (plan.nbValeurs) {
@@ -520,10 +500,23 @@ void FaitPlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauP
     default:
       for (unsigned k = 0, n = plan.nbValeurs; k < n; ++k) cible[k] = valeurs[source[k]];
   }
-  if (zone.decode)
-    ExecutePas(zone.pas.data(), zone.pas.data() + zone.nbPas, v, echec);
-  else
-    ExecuteOperations(figure, &figure.CodesExpressions[plan.indiceCode], plan.debut, plan.longueurCode, v, u, echec);
+}
+
+// The run of a planned slot that no run uses and that runs as bytes: the same slots as
+// RemplitCreneaux fills, without its look-ups.
+[[gnu::always_inline]] inline void EvalueSelonPlan(TFigure& figure, TNumeroObjet proprietaire,
+                                                   TEvaluationPlans::Plan& plan, std::span<const Reel6> arguments,
+                                                   Reel6& x, Reel6& y, Reel6& z, bool& echec) {
+  TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
+  Reel6* const v = zone.v.data();
+  plan.occupe = true;
+  const Reel6* const valeurs = figure.ValeursObjets.data();
+  const Reel6 u = proprietaire != plan.proprietaire ? LitFacteurUnite(proprietaire, figure)
+                  : plan.indiceUnite != 0           ? valeurs[plan.indiceUnite]
+                                                    : plan.uniteFixe;
+  v[creneau::kUnite] = u;
+  RemplitSelonPlan(figure, plan, v, arguments);
+  ExecuteOperations(figure, &figure.CodesExpressions[plan.indiceCode], plan.debut, plan.longueurCode, v, u, echec);
   plan.occupe = false;
   if (echec) return;
   x = v[1];
@@ -698,10 +691,26 @@ bool MemeReel(Reel6 a, Reel6 b) { return a == b || (std::isnan(a) && std::isnan(
 
 }  // namespace
 
-void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
-                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
-                      bool& echec) {
-  echec = false;
+namespace {
+
+#ifndef NDEBUG
+// A change of structure that left the generation alone shows here: the run without the plan
+// looks everything up again and must give what the plan gave.
+void VerifiePlan(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                 std::span<const Reel6> arguments, Reel6 x0, Reel6 y0, Reel6 z0, bool echec0, Reel6 x, Reel6 y,
+                 Reel6 z, bool echec) {
+  EvalueDefinitionSansPlan(figure, proprietaire, creneauParametre, 0, arguments, x0, y0, z0, echec0, false);
+  if (echec0 != echec || (!echec && (!MemeReel(x0, x) || !MemeReel(y0, y) || !MemeReel(z0, z)))) {
+    std::fprintf(stderr, "trigonel: the evaluation plan of slot %u is stale\n", creneauParametre);
+    std::abort();
+  }
+}
+#endif
+
+// Every run but that of a slot decoded into steps.
+[[gnu::noinline]] void EvalueDefinitionAutre(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                                             TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y,
+                                             Reel6& z, bool& echec) {
   if (creneauParametre < 1 || creneauParametre > kCreneauxMax) {
     echec = true;
     return;
@@ -710,23 +719,83 @@ void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t 
     TEvaluationPlans::Plan& plan = plans->plans[creneauParametre];
     if (plan.generation == figure.generationStructure && !plan.occupe) {
 #ifndef NDEBUG
-      // A change of structure that left the generation alone shows here: the run without
-      // the plan looks everything up again.
-      Reel6 x0 = x, y0 = y, z0 = z;
-      bool echec0 = false;
-      EvalueDefinitionSansPlan(figure, proprietaire, creneauParametre, 0, arguments, x0, y0, z0, echec0, false);
+      const Reel6 x0 = x, y0 = y, z0 = z;
 #endif
       EvalueSelonPlan(figure, proprietaire, plan, arguments, x, y, z, echec);
 #ifndef NDEBUG
-      if (echec0 != echec || (!echec && (!MemeReel(x0, x) || !MemeReel(y0, y) || !MemeReel(z0, z)))) {
-        std::fprintf(stderr, "trigonel: the evaluation plan of slot %u is stale\n", creneauParametre);
-        std::abort();
-      }
+      VerifiePlan(figure, proprietaire, creneauParametre, arguments, x0, y0, z0, false, x, y, z, echec);
 #endif
       return;
     }
   }
   EvalueDefinitionSansPlan(figure, proprietaire, creneauParametre, suite, arguments, x, y, z, echec, true);
+}
+
+}  // namespace
+
+// The run of most recomputations, kept apart so that it sets up nothing else: that of a planned
+// slot decoded into steps, as ExecuteOperations runs the same operations. The steps call
+// nothing and read no unit, so the run neither marks the plan used (a decoded plan never is)
+// nor looks the unit up. Each step jumps to the next from its own end, where the jump is better
+// foreseen than from one dispatch shared by all.
+void EvalueDefinition(TFigure& figure, TNumeroObjet proprietaire, std::uint16_t creneauParametre,
+                      TNumeroObjet suite, std::span<const Reel6> arguments, Reel6& x, Reel6& y, Reel6& z,
+                      bool& echec) {
+  static const void* const kEtiquettes[] = {
+      &&fin,
+#define TRIGONEL_UNAIRE(c) &&pas##c,
+#define TRIGONEL_BINAIRE(c) &&pas##c,
+      TRIGONEL_FONCTIONS_NOMBRE
+#undef TRIGONEL_UNAIRE
+#undef TRIGONEL_BINAIRE
+  };
+  echec = false;
+  TEvaluationPlans* plans = figure.plansEvaluation.get();
+  if (plans == nullptr || suite != 0 || creneauParametre - 1u >= kCreneauxMax)
+    return EvalueDefinitionAutre(figure, proprietaire, creneauParametre, suite, arguments, x, y, z, echec);
+  TEvaluationPlans::Plan& plan = plans->plans[creneauParametre];
+  if (plan.generation != figure.generationStructure || !plan.decode)
+    return EvalueDefinitionAutre(figure, proprietaire, creneauParametre, suite, arguments, x, y, z, echec);
+#ifndef NDEBUG
+  const Reel6 x0 = x, y0 = y, z0 = z;
+#endif
+  TEvaluationPlans::Plan::Zone& zone = *plan.creneaux;
+  Reel6* const v = zone.v.data();
+  RemplitSelonPlan(figure, plan, v, arguments);
+  const TPasNombre* pas = zone.pas.data();
+  goto *kEtiquettes[pas->sorte];
+  // A flag of each step's own: the compiler drops the test after functions that never fail.
+#define TRIGONEL_UNAIRE(c)                                   \
+  pas##c : {                                                 \
+    bool erreur = false;                                     \
+    AppliqueFonctionUnaire(c, v[pas->a], v[pas->r], erreur); \
+    if (erreur) goto echoue;                                 \
+    ++pas;                                                   \
+    goto *kEtiquettes[pas->sorte];                           \
+  }
+#define TRIGONEL_BINAIRE(c)                                              \
+  pas##c : {                                                             \
+    bool erreur = false;                                                 \
+    AppliqueFonctionBinaire(c, v[pas->a], v[pas->b], v[pas->r], erreur); \
+    if (erreur) goto echoue;                                             \
+    ++pas;                                                               \
+    goto *kEtiquettes[pas->sorte];                                       \
+  }
+  TRIGONEL_FONCTIONS_NOMBRE
+#undef TRIGONEL_UNAIRE
+#undef TRIGONEL_BINAIRE
+fin:
+  x = v[1];
+  y = v[2];
+  z = v[3];
+  goto verifie;
+echoue:
+  echec = true;
+verifie:
+#ifndef NDEBUG
+  VerifiePlan(figure, proprietaire, creneauParametre, arguments, x0, y0, z0, false, x, y, z, echec);
+#endif
+  return;
 }
 
 Reel6 EvalueParametreObjet(TFigure& figure, TNumeroObjet n, int k, int s) {

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "compute/expression_compiler.h"
 #include "compute/expression_interpreter.h"
 #include "language/figure_lifecycle.h"
 #include "language/object_order.h"
@@ -171,6 +175,54 @@ TEST_F(PlansEvaluation, EveryChangeOfStructureGivesTheRunsOfAFigureWithoutPlans)
   }
   // The walk ends on a figure with computed objects, so it made and used plans.
   EXPECT_GT(EvalueTout(*f).size(), 10u);
+}
+
+// Each number function, run from a plan (its steps decoded once) and as the code's bytes just
+// after the plan was dropped, on values inside and outside its domain and its bounds: the same
+// failure or the same value, bit for bit. A function's dummy takes its argument.
+TEST_F(PlansEvaluation, DecodedStepsGiveWhatTheCodeGivesInAndOutOfTheirDomains) {
+  ASSERT_TRUE(Ligne("a réel libre") && Ligne("Objet libre a, paramètre: 1"));
+  ASSERT_TRUE(Ligne("b réel libre") && Ligne("Objet libre b, paramètre: 1"));
+  const char* const textes[] = {
+      "-a", "a^2", "a^3", "a!", "\xB5(non(a<b))", "sqrt(a)", "cos(a)", "sin(a)", "tan(a)", "arccos(a)", "arcsin(a)",
+      "arctan(a)", "exp(a)", "ln(a)", "int(a)", "abs(a)", "a+b", "a-b", "a*b", "a/b", "\xB5(a=b)", "\xB5(a<>b)",
+      "\xB5(a>b)", "\xB5(a<b)", "\xB5(a>=b)", "\xB5(a<=b)", "a^5", "a^(-3)", "a^b", "min(a,b)", "max(a,b)",
+      "anp(a,b)", "cnp(a,b)", "\xB5(a<b et b<2)", "\xB5(a<b ou b<2)", "2*a+sqrt(b)", "a^2+b^2-2*a*b*cos(a)",
+      "x;x^2-a/x", "xy;x*y+b"};
+  const Reel6 nan = std::numeric_limits<Reel6>::quiet_NaN();
+  const Reel6 valeurs[] = {0, 1, -1, 0.5, -0.75, 2, 3, 7.0000004, 20, 21, -21, 33, 1e-11, 1e-13, 1e6 + 1, 1e12 + 1,
+                           2e18, 2e36, -30001, 1e300, nan};
+  std::vector<std::uint16_t> creneaux;
+  for (const char* texte : textes) {
+    std::unique_ptr<TCompiledExpression> rec;
+    std::uint16_t erreur = 0;
+    CompileTexte(*f, texte, 1, type_valeur::kNombre, rec, erreur);
+    ASSERT_TRUE(rec && erreur == 0) << texte << ": " << erreur;
+    const auto creneau = static_cast<std::uint16_t>(kCreneauxMax - creneaux.size());
+    RangeExpressionCreneau(*f, *rec, creneau, erreur);
+    ASSERT_EQ(erreur, 0) << texte;
+    creneaux.push_back(creneau);
+  }
+  const TNumeroObjet a = DonneNumeroObjetNomme("a", *f), b = DonneNumeroObjetNomme("b", *f);
+  const TNumeroObjet s = DonneNumeroObjetNomme("s", *f);
+  auto meme = [](Reel6 u, Reel6 v) { return std::memcmp(&u, &v, sizeof u) == 0; };
+  for (const Reel6 va : valeurs) {
+    for (const Reel6 vb : valeurs) {
+      f->ValeursObjets[f->EntreesObjets[a].indiceReels] = va;
+      f->ValeursObjets[f->EntreesObjets[b].indiceReels] = vb;
+      const Reel6 arguments[] = {vb, va};
+      MarqueExpressionsChangees(*f);
+      for (std::size_t k = 0; k < creneaux.size(); ++k) {
+        Resultat code, plan;
+        EvalueDefinition(*f, s, creneaux[k], 0, arguments, code.x, code.y, code.z, code.echec);
+        EvalueDefinition(*f, s, creneaux[k], 0, arguments, plan.x, plan.y, plan.z, plan.echec);
+        const std::string quoi = std::string(textes[k]) + " at " + std::to_string(va) + ", " + std::to_string(vb);
+        ASSERT_EQ(plan.echec, code.echec) << quoi;
+        if (code.echec) continue;
+        ASSERT_TRUE(meme(plan.x, code.x) && meme(plan.y, code.y) && meme(plan.z, code.z)) << quoi;
+      }
+    }
+  }
 }
 
 }  // namespace
