@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -10,12 +11,17 @@
 #include "derivative.h"
 
 namespace scribano {
+
+namespace detail {
+std::int16_t erreurCalcul = 0;
+}  // namespace detail
+
 namespace {
 
-std::int16_t erreurCalcul = 0;
+using detail::erreurCalcul;
 
 // What the derivations of one evaluation may still visit. An evaluation is the outermost
-// call of ValeurArbre or ValeurLogiqueArbre: a derivative tree holds copies of the primes
+// call of ValeurArbre or ValeurLogiqueArbre that may walk a node: a derivative tree holds copies of the primes
 // below it, which derive again while it is evaluated, so only a budget shared by them all
 // bounds the work.
 std::size_t budgetDerivation = kNoeudsDeriveeMax;
@@ -263,8 +269,6 @@ Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
 
 }  // namespace
 
-std::int16_t& ErreurCalcul() { return erreurCalcul; }
-
 Reel6 Addition(Reel6 a, Reel6 b) { return Somme(a, b); }
 
 Reel6 Soustraction(Reel6 a, Reel6 b) { return Somme(a, -b); }
@@ -408,26 +412,29 @@ bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
 
 // The steps of a tree, in the order of its walk: each takes its operands from the top of a
 // stack and leaves its value there, through the same guarded operations as the walk. An
-// operation of + - * / ^ reads an operand that is a variable (V) or a kept value (C) itself,
+// operation of + - * / reads an operand that is a variable (V) or a kept value (C) itself,
 // the others from the stack (P); a power whose exponent is a kept 2, 3 or other integer has
 // its own steps. One step kind for each form, so that a step costs one dispatch.
 #define SCRIBANO_FORMES(X, op) X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV)
+#define SCRIBANO_PAS(X)                                                                          \
+  X(Variable) X(Constante) X(Noeud) X(Gardee) X(Fonction1) X(Fonction2) X(Max) X(Min) X(Oppose) \
+  X(Factorielle) SCRIBANO_FORMES(X, Plus) SCRIBANO_FORMES(X, Moins) SCRIBANO_FORMES(X, Fois)    \
+  SCRIBANO_FORMES(X, Divise) X(PuissancePP) X(CarreP) X(CarreV) X(CubeP) X(CubeV) X(EntiereP)   \
+  X(EntiereV) X(Exp) X(Racine) X(Cos) X(Sin) X(MemoDebut) X(MemoFin) X(Fin)
 #define SCRIBANO_NOM(nom) nom,
-enum class Pas : std::uint8_t {
-  Variable, Noeud, Gardee, Fonction1, Fonction2, Oppose, Factorielle,
-  SCRIBANO_FORMES(SCRIBANO_NOM, Plus) SCRIBANO_FORMES(SCRIBANO_NOM, Moins)
-  SCRIBANO_FORMES(SCRIBANO_NOM, Fois) SCRIBANO_FORMES(SCRIBANO_NOM, Divise)
-  PuissancePP, CarreP, CarreV, CubeP, CubeV, EntiereP, EntiereV,
-  Exp, Racine, Cos, Sin
-};
+enum class Pas : std::uint8_t { SCRIBANO_PAS(SCRIBANO_NOM) };
 #undef SCRIBANO_NOM
 
 struct Etape {
-  Pas pas;
+  Pas pas = Pas::Fin;
   std::uint8_t code = 0;    // function, or the variable of the left operand
   std::uint8_t droite = 0;  // the variable of the right operand
-  Reel6 valeur = 0;         // the kept operand, or the integer exponent
+  std::uint8_t memoValide = 0;  // a memo start: `valeur` and `cle` hold
+  // A memo start: the steps from it to the one after its end; an end: back to its start.
+  std::uint32_t saut = 0;
+  Reel6 valeur = 0;  // the kept operand, the integer exponent, or a memo start's value
   const TCalcNode* noeud = nullptr;
+  std::uint64_t cle = 0;  // a memo start: the bits of its variable's value
 };
 
 bool EstVariable(const TCalcNode* n) {
@@ -442,6 +449,8 @@ bool EstGardee(const TCalcNode* n) { return n != nullptr && !EstVariable(n) && n
 
 struct ProgrammeCalcul {
   std::vector<Etape> etapes;
+  // A step walks a node, which may hold a prime and so draw on the derivation budget.
+  bool marche = false;
 };
 
 void SupprimeProgramme::operator()(ProgrammeCalcul* programme) const { delete programme; }
@@ -464,20 +473,81 @@ Pas PasBinaire(unsigned char op, int ga, int dr) {
   return static_cast<Pas>(base + kIndices[dr][ga]);
 }
 
+// Whether the steps of n would all be the program's own (no walked node) and read one
+// variable at most (`variable`, -1 for none); `couteux` is set when they call a function
+// that costs far more than comparing a value. Follows the cases of Compile.
+bool UneVariable(const TCalcNode* n, int& variable, bool& couteux) {
+  if (n == nullptr) return false;
+  if (EstVariable(n)) {
+    if (variable >= 0 && variable != n->variable) return false;
+    variable = n->variable;
+    return true;
+  }
+  if (n->sansVariable) return true;
+  const TCalcNode* a = n->fils[0].get();
+  const TCalcNode* b = n->fils[1].get();
+  switch (n->nature) {
+    case kNatureOperateur:
+      if (n->operateur == '^') {
+        if (!EstGardee(b) || !EstEntier(b->valeurSansVariable)) couteux = true;
+      } else if (n->operateur != '+' && n->operateur != '-' && n->operateur != '*' && n->operateur != '/') {
+        return false;
+      }
+      return UneVariable(a, variable, couteux) && UneVariable(b, variable, couteux);
+    case kNatureFonction1:
+      if (n->code != kAbs && n->code != kInt && n->code != kMu && n->code != kSqrt) couteux = true;
+      return UneVariable(a, variable, couteux);
+    case kNatureFonction2:
+      if (n->code == kRoot) couteux = true;
+      return UneVariable(a, variable, couteux) && UneVariable(b, variable, couteux);
+    case kNatureUnaire:
+      if (n->operateur == kOperateurFactorielle) {
+        couteux = true;
+      } else if (n->operateur != '+' && n->operateur != '-') {
+        return false;
+      }
+      return UneVariable(a, variable, couteux);
+    case kNatureParentheses:
+      return !EstComparaison(a) && UneVariable(a, variable, couteux);
+    default:
+      return false;
+  }
+}
+
 // The steps of n appended; false when the stack would pass kPileProgramme. `hauteur` is the
-// stack's height before them.
-bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur) {
+// stack's height before them. With `memo`, the largest subtrees whose steps read one variable
+// and call a costly function keep their last faultless value with that variable's value: an
+// evaluation that starts them without failure and finds the same value takes it, which
+// their steps would give again, with no failure.
+bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur, bool memo) {
   if (hauteur + 2 > kPileProgramme) return false;
   auto seul = [&](Pas pas) {
-    etapes.push_back({pas, 0, 0, 0, n});
+    etapes.push_back({.pas = pas, .noeud = n});
     return true;
   };
   if (n == nullptr) return seul(Pas::Noeud);
   if (EstVariable(n)) {
-    etapes.push_back({Pas::Variable, n->variable, 0, 0, n});
+    etapes.push_back({.pas = Pas::Variable, .code = n->variable, .noeud = n});
     return true;
   }
-  if (n->sansVariable) return seul(Pas::Gardee);
+  if (n->sansVariable) {
+    if (!n->valeurGardee) return seul(Pas::Gardee);
+    etapes.push_back({.pas = Pas::Constante, .valeur = n->valeurSansVariable, .noeud = n});
+    return true;
+  }
+  if (memo) {
+    int variable = -1;
+    bool couteux = false;
+    if (UneVariable(n, variable, couteux) && variable >= 0 && couteux) {
+      const std::size_t debut = etapes.size();
+      etapes.push_back({.pas = Pas::MemoDebut, .code = static_cast<std::uint8_t>(variable), .noeud = n});
+      if (!Compile(n, etapes, hauteur, false)) return false;
+      const std::size_t fin = etapes.size();
+      etapes.push_back({.pas = Pas::MemoFin, .saut = static_cast<std::uint32_t>(fin - debut), .noeud = n});
+      etapes[debut].saut = static_cast<std::uint32_t>(fin + 1 - debut);
+      return true;
+    }
+  }
   const TCalcNode* a = n->fils[0].get();
   const TCalcNode* b = n->fils[1].get();
   switch (n->nature) {
@@ -489,22 +559,21 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
         if (EstGardee(b) && b->valeurSansVariable != 0 && EstEntier(b->valeurSansVariable)) {
           const Reel6 y = b->valeurSansVariable;
           const bool variable = EstVariable(a);
-          if (!variable && !Compile(a, etapes, hauteur)) return false;
+          if (!variable && !Compile(a, etapes, hauteur, memo)) return false;
           const Pas pas = y == 2 ? (variable ? Pas::CarreV : Pas::CarreP)
                           : y == 3 ? (variable ? Pas::CubeV : Pas::CubeP)
                                    : (variable ? Pas::EntiereV : Pas::EntiereP);
-          etapes.push_back({pas, variable ? a->variable : std::uint8_t{0}, 0, y, n});
+          etapes.push_back({.pas = pas, .code = variable ? a->variable : std::uint8_t{0}, .valeur = y, .noeud = n});
           return true;
         }
-        if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-        etapes.push_back({Pas::PuissancePP, 0, 0, 0, n});
-        return true;
+        if (!Compile(a, etapes, hauteur, memo) || !Compile(b, etapes, hauteur + 1, memo)) return false;
+        return seul(Pas::PuissancePP);
       }
       int ga = Forme(a), dr = Forme(b);
       if (ga == 2 && dr == 2) ga = 0;  // both kept: a subtree without variables, not met here
-      if (ga == 0 && !Compile(a, etapes, hauteur)) return false;
-      if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0))) return false;
-      Etape e{PasBinaire(op, ga, dr), 0, 0, 0, n};
+      if (ga == 0 && !Compile(a, etapes, hauteur, memo)) return false;
+      if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0), memo)) return false;
+      Etape e{.pas = PasBinaire(op, ga, dr), .noeud = n};
       if (ga == 1) e.code = a->variable;
       if (dr == 1) e.droite = b->variable;
       if (ga == 2) e.valeur = a->valeurSansVariable;
@@ -513,114 +582,201 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
       return true;
     }
     case kNatureFonction1: {
-      if (!Compile(a, etapes, hauteur)) return false;
+      if (!Compile(a, etapes, hauteur, memo)) return false;
       const Pas pas = n->code == kExp ? Pas::Exp : n->code == kSqrt ? Pas::Racine
                       : n->code == kCos ? Pas::Cos : n->code == kSin ? Pas::Sin : Pas::Fonction1;
-      etapes.push_back({pas, n->code, 0, 0, n});
+      etapes.push_back({.pas = pas, .code = n->code, .noeud = n});
       return true;
     }
-    case kNatureFonction2:
-      if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-      etapes.push_back({Pas::Fonction2, n->code, 0, 0, n});
+    case kNatureFonction2: {
+      if (!Compile(a, etapes, hauteur, memo) || !Compile(b, etapes, hauteur + 1, memo)) return false;
+      const Pas pas = n->code == kMax ? Pas::Max : n->code == kMin ? Pas::Min : Pas::Fonction2;
+      etapes.push_back({.pas = pas, .code = n->code, .noeud = n});
       return true;
+    }
     case kNatureUnaire:
-      if (n->operateur == '+') return Compile(a, etapes, hauteur);
+      if (n->operateur == '+') return Compile(a, etapes, hauteur, memo);
       if (n->operateur != '-' && n->operateur != kOperateurFactorielle) return seul(Pas::Noeud);
-      if (!Compile(a, etapes, hauteur)) return false;
-      etapes.push_back({n->operateur == '-' ? Pas::Oppose : Pas::Factorielle, 0, 0, 0, n});
-      return true;
+      if (!Compile(a, etapes, hauteur, memo)) return false;
+      return seul(n->operateur == '-' ? Pas::Oppose : Pas::Factorielle);
     case kNatureParentheses:
       if (EstComparaison(a)) return seul(Pas::Noeud);
-      return Compile(a, etapes, hauteur);
+      return Compile(a, etapes, hauteur, memo);
     default:
       return seul(Pas::Noeud);
   }
 }
 
+// a - b is a + (-b), as Soustraction gives it.
+[[gnu::always_inline]] inline Reel6 Difference(Reel6 a, Reel6 b) { return Somme(a, -b); }
+
 // The top of the stack stays in `t`, the rest in `pile`: a step that replaces the top reads
-// and writes no memory.
-Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
+// and writes no memory. Each step jumps to the next one's code itself, so that every jump
+// has its own prediction.
+Reel6 Execute(ProgrammeCalcul& programme, const TCalcContext& contexte) {
+#define SCRIBANO_CIBLE(nom) &&Pas_##nom,
+  static const void* const kCibles[] = {SCRIBANO_PAS(SCRIBANO_CIBLE)};
+#undef SCRIBANO_CIBLE
   std::array<Reel6, kPileProgramme> pile;
   std::size_t h = 0;
   Reel6 t = 0;
   const auto& var = contexte.valeursVariables;
-  for (const Etape& e : programme.etapes) {
-    switch (e.pas) {
-      case Pas::Variable:
-        pile[h++] = t;
-        t = var[e.code];
-        break;
-      case Pas::Gardee: {
-        const Reel6 v = e.noeud->valeurGardee && erreurCalcul == 0 ? e.noeud->valeurSansVariable
-                                                                   : ValeurNoeud(e.noeud, contexte);
-        pile[h++] = t;
-        t = v;
-        break;
-      }
-      case Pas::Noeud: {
-        const Reel6 v = ValeurNoeud(e.noeud, contexte);
-        pile[h++] = t;
-        t = v;
-        break;
-      }
-#define SCRIBANO_CAS(nom, f)                                          \
-  case Pas::nom##PP: t = f(pile[--h], t); break;                      \
-  case Pas::nom##PV: t = f(t, var[e.droite]); break;                  \
-  case Pas::nom##PC: t = f(t, e.valeur); break;                       \
-  case Pas::nom##VP: t = f(var[e.code], t); break;                    \
-  case Pas::nom##CP: t = f(e.valeur, t); break;                       \
-  case Pas::nom##VV: pile[h++] = t; t = f(var[e.code], var[e.droite]); break; \
-  case Pas::nom##VC: pile[h++] = t; t = f(var[e.code], e.valeur); break;      \
-  case Pas::nom##CV: pile[h++] = t; t = f(e.valeur, var[e.droite]); break;
-      SCRIBANO_CAS(Plus, Somme)
-      SCRIBANO_CAS(Fois, Produit)
-      SCRIBANO_CAS(Divise, Quotient)
-#undef SCRIBANO_CAS
-      // a - b is a + (-b), as Soustraction gives it.
-      case Pas::MoinsPP: t = Somme(pile[--h], -t); break;
-      case Pas::MoinsPV: t = Somme(t, -var[e.droite]); break;
-      case Pas::MoinsPC: t = Somme(t, -e.valeur); break;
-      case Pas::MoinsVP: t = Somme(var[e.code], -t); break;
-      case Pas::MoinsCP: t = Somme(e.valeur, -t); break;
-      case Pas::MoinsVV: pile[h++] = t; t = Somme(var[e.code], -var[e.droite]); break;
-      case Pas::MoinsVC: pile[h++] = t; t = Somme(var[e.code], -e.valeur); break;
-      case Pas::MoinsCV: pile[h++] = t; t = Somme(e.valeur, -var[e.droite]); break;
-      case Pas::PuissancePP: t = Puissance(pile[--h], t); break;
-      case Pas::CarreP: t = Carre(t); break;
-      case Pas::CarreV: pile[h++] = t; t = Carre(var[e.code]); break;
-      case Pas::CubeP: t = Cube(t); break;
-      case Pas::CubeV: pile[h++] = t; t = Cube(var[e.code]); break;
-      case Pas::EntiereP: t = PuissanceEntiere(t, e.valeur); break;
-      case Pas::EntiereV: pile[h++] = t; t = PuissanceEntiere(var[e.code], e.valeur); break;
-      case Pas::Exp: t = Exponentielle1(t); break;
-      case Pas::Racine: t = Racine(t); break;
-      case Pas::Cos: t = std::cos(t); break;
-      case Pas::Sin: t = std::sin(t); break;
-      case Pas::Fonction1: t = Fonction1(e.code, t); break;
-      case Pas::Fonction2: t = Fonction2(e.code, pile[--h], t); break;
-      case Pas::Oppose: t = -t; break;
-      case Pas::Factorielle: t = Factorielle(t); break;
-      default: __builtin_unreachable();
-    }
-  }
-  return t;
+  Etape* e = programme.etapes.data();
+#define SCRIBANO_VA() goto* kCibles[static_cast<std::size_t>(e->pas)]
+#define SCRIBANO_SUIVANT() \
+  ++e;                     \
+  SCRIBANO_VA()
+  SCRIBANO_VA();
+Pas_Variable:
+  pile[h++] = t;
+  t = var[e->code];
+  SCRIBANO_SUIVANT();
+Pas_Constante: {
+  const Reel6 v = erreurCalcul == 0 ? e->valeur : ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
 }
+Pas_Gardee: {
+  const Reel6 v = e->noeud->valeurGardee && erreurCalcul == 0 ? e->noeud->valeurSansVariable
+                                                              : ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
+}
+Pas_Noeud: {
+  const Reel6 v = ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
+}
+#define SCRIBANO_CAS(nom, f)                             \
+  Pas_##nom##PP : t = f(pile[--h], t);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PV : t = f(t, var[e->droite]);              \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PC : t = f(t, e->valeur);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VP : t = f(var[e->code], t);                \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CP : t = f(e->valeur, t);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VV : pile[h++] = t;                         \
+  t = f(var[e->code], var[e->droite]);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VC : pile[h++] = t;                         \
+  t = f(var[e->code], e->valeur);                        \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CV : pile[h++] = t;                         \
+  t = f(e->valeur, var[e->droite]);                      \
+  SCRIBANO_SUIVANT();
+  SCRIBANO_CAS(Plus, Somme)
+  SCRIBANO_CAS(Moins, Difference)
+  SCRIBANO_CAS(Fois, Produit)
+  SCRIBANO_CAS(Divise, Quotient)
+#undef SCRIBANO_CAS
+Pas_PuissancePP:
+  t = Puissance(pile[--h], t);
+  SCRIBANO_SUIVANT();
+Pas_CarreP:
+  t = Carre(t);
+  SCRIBANO_SUIVANT();
+Pas_CarreV:
+  pile[h++] = t;
+  t = Carre(var[e->code]);
+  SCRIBANO_SUIVANT();
+Pas_CubeP:
+  t = Cube(t);
+  SCRIBANO_SUIVANT();
+Pas_CubeV:
+  pile[h++] = t;
+  t = Cube(var[e->code]);
+  SCRIBANO_SUIVANT();
+Pas_EntiereP:
+  t = PuissanceEntiere(t, e->valeur);
+  SCRIBANO_SUIVANT();
+Pas_EntiereV:
+  pile[h++] = t;
+  t = PuissanceEntiere(var[e->code], e->valeur);
+  SCRIBANO_SUIVANT();
+Pas_Exp:
+  t = Exponentielle1(t);
+  SCRIBANO_SUIVANT();
+Pas_Racine:
+  t = Racine(t);
+  SCRIBANO_SUIVANT();
+Pas_Cos:
+  t = std::cos(t);
+  SCRIBANO_SUIVANT();
+Pas_Sin:
+  t = std::sin(t);
+  SCRIBANO_SUIVANT();
+Pas_Fonction1:
+  t = Fonction1(e->code, t);
+  SCRIBANO_SUIVANT();
+Pas_Fonction2:
+  t = Fonction2(e->code, pile[--h], t);
+  SCRIBANO_SUIVANT();
+Pas_Max: {
+  const Reel6 a = pile[--h];
+  t = a >= t ? a : t;
+  SCRIBANO_SUIVANT();
+}
+Pas_Min: {
+  const Reel6 a = pile[--h];
+  t = a <= t ? a : t;
+  SCRIBANO_SUIVANT();
+}
+Pas_Oppose:
+  t = -t;
+  SCRIBANO_SUIVANT();
+Pas_Factorielle:
+  t = Factorielle(t);
+  SCRIBANO_SUIVANT();
+Pas_MemoDebut:
+  if (e->memoValide && erreurCalcul == 0 && std::bit_cast<std::uint64_t>(var[e->code]) == e->cle) {
+    pile[h++] = t;
+    t = e->valeur;
+    e += e->saut;
+    SCRIBANO_VA();
+  }
+  SCRIBANO_SUIVANT();
+Pas_MemoFin:
+  // Failures stay set: none since the start either.
+  if (erreurCalcul == 0) {
+    Etape& debut = *(e - e->saut);
+    debut.valeur = t;
+    debut.cle = std::bit_cast<std::uint64_t>(var[debut.code]);
+    debut.memoValide = 1;
+  }
+  SCRIBANO_SUIVANT();
+Pas_Fin:
+  return t;
+#undef SCRIBANO_SUIVANT
+#undef SCRIBANO_VA
+}
+#undef SCRIBANO_PAS
 #undef SCRIBANO_FORMES
 
 }  // namespace
 
-Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  // A kept value derives nothing: it needs no evaluation of its own.
-  if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+Reel6 ValeurArbreCalculee(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr && n->programme) {
+    ProgrammeCalcul& programme = *n->programme;
+    if (!programme.marche) return Execute(programme, contexte);
+    const Evaluation evaluation;
+    return Execute(programme, contexte);
+  }
   const Evaluation evaluation;
   // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
-  if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
-    if (n->programme) return Execute(*n->programme, contexte);
+  if (n != nullptr && !n->sansVariable && !EstVariable(n)) {
     if (n->evaluations == 1) {
       // Once: a tree too deep for the stack keeps being walked.
       n->evaluations = 2;
       auto programme = std::make_unique<ProgrammeCalcul>();
-      if (Compile(n, programme->etapes, 0)) {
+      if (Compile(n, programme->etapes, 0, true)) {
+        programme->etapes.push_back({.pas = Pas::Fin});
+        for (const Etape& e : programme->etapes) programme->marche = programme->marche || e.pas == Pas::Noeud;
         n->programme.reset(programme.release());
         return Execute(*n->programme, contexte);
       }
