@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::array<const char*, 4> kVariables = {"x", "y", "z", "~p"};
 
-// A random formula text the parser accepts in most cases: every operand of an operator in
-// parentheses, so that no a/b*c or a^b^c arises.
+// A random formula text the parser accepts in most cases: every operand of an operator that
+// is not a leaf in parentheses, so that no a/b*c arises.
 class Formules {
  public:
   explicit Formules(std::uint32_t graine) : alea_(graine) {}
@@ -33,7 +33,7 @@ class Formules {
       case 1:
       case 2: {
         static constexpr const char* kOperateurs[] = {"+", "-", "*", "/", "^"};
-        return "(" + a + ")" + kOperateurs[Tire(5)] + "(" + Formule(profondeur - 1) + ")";
+        return Operande(a) + kOperateurs[Tire(5)] + Operande(Formule(profondeur - 1));
       }
       case 3:
       case 4: {
@@ -57,8 +57,13 @@ class Formules {
   std::size_t Tire(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea_); }
 
   std::string Feuille() {
-    static constexpr const char* kFeuilles[] = {"x", "y", "z", "pi", "2pi", "3x", "0", "1", "2", "0.5", "10", "1000000"};
-    return kFeuilles[Tire(12)];
+    static constexpr const char* kFeuilles[] = {"x",   "y", "z", "pi",  "2pi", "3x",     "0",  "1",
+                                                "2",   "0.5", "10", "1000000", "x^2", "y^2", "2z^2"};
+    return kFeuilles[Tire(std::size(kFeuilles))];
+  }
+
+  static std::string Operande(const std::string& f) {
+    return f.find_first_of("()+-*/") == std::string::npos ? f : "(" + f + ")";
   }
 
   std::mt19937 alea_;
@@ -115,7 +120,10 @@ TEST(EvaluationAgreementTest, RepeatedEvaluationGivesTheWalksBitsAndCodes) {
                             "x*y+z*w-u/v", "(x^2+1)^3-2x/(x+1)", "1/x+cos(y)", "ln(x)+exp(y)*sqrt(z)",
                             "x^0+(x-x)^0", "(-8)^(1/3)+x", "x^0.5+cos(x)", "max(cos(x),1/y)", "(x*10^19)^2+sin(y)",
                             "exp(x*100)-ln(-y)", "sqrt(cos(pi)+x)", "tan(x)+arccos(y)", "(x!)+cos(z)",
-                            "root(2,x)+root(3,cos(y))", "cos(x)+cos(x)*y", "(cos(x))'+sin(y)"})
+                            "root(2,x)+root(3,cos(y))", "cos(x)+cos(x)*y", "(cos(x))'+sin(y)",
+                            // Squares read in place, failing before or after the other operand.
+                            "x^2-y^2", "x^2*y^2", "x^2/y", "y/x^2", "1-x^2", "2x^2+y", "x^2+1/y", "1/y+x^2",
+                            "x^2*(1/y)", "y-x^2"})
     Compare(texte, alea);
   Formules formules(2026);
   for (int k = 0; k < 600; ++k) Compare(formules.Formule(4), alea);

@@ -21,9 +21,9 @@ namespace {
 using detail::erreurCalcul;
 
 // What the derivations of one evaluation may still visit. An evaluation is the outermost
-// call of ValeurArbre or ValeurLogiqueArbre that may walk a node: a derivative tree holds copies of the primes
-// below it, which derive again while it is evaluated, so only a budget shared by them all
-// bounds the work.
+// call of ValeurArbre or ValeurLogiqueArbre that may walk a node: a derivative tree holds
+// copies of the primes below it, which derive again while it is evaluated, so only a budget
+// shared by them all bounds the work.
 std::size_t budgetDerivation = kNoeudsDeriveeMax;
 int profondeurEvaluation = 0;
 
@@ -412,10 +412,14 @@ bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
 
 // The steps of a tree, in the order of its walk: each takes its operands from the top of a
 // stack and leaves its value there, through the same guarded operations as the walk. An
-// operation of + - * / reads an operand that is a variable (V) or a kept value (C) itself,
-// the others from the stack (P); a power whose exponent is a kept 2, 3 or other integer has
-// its own steps. One step kind for each form, so that a step costs one dispatch.
-#define SCRIBANO_FORMES(X, op) X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV)
+// operation of + - * / reads an operand that is a variable (V), a kept value (C) or the
+// square of a variable (Q) itself, the others from the stack (P); a power whose exponent is a
+// kept 2, 3 or other integer has its own steps. One step kind for each form, so that a step
+// costs one dispatch. A square may fail, so it is taken in place only where the walk computes
+// it: after the left operand, or before a right one that cannot fail.
+#define SCRIBANO_FORMES(X, op)                                                                        \
+  X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV) X(op##PQ) X(op##QQ) \
+  X(op##QV) X(op##VQ) X(op##QC) X(op##CQ)
 #define SCRIBANO_PAS(X)                                                                          \
   X(Variable) X(Constante) X(Noeud) X(Gardee) X(Fonction1) X(Fonction2) X(Max) X(Min) X(Oppose) \
   X(Factorielle) SCRIBANO_FORMES(X, Plus) SCRIBANO_FORMES(X, Moins) SCRIBANO_FORMES(X, Fois)    \
@@ -459,12 +463,22 @@ namespace {
 
 constexpr std::size_t kPileProgramme = 64;
 
-// The form of an operand: 0 on the stack, 1 a variable, 2 a kept value.
-int Forme(const TCalcNode* n) { return EstVariable(n) ? 1 : EstGardee(n) ? 2 : 0; }
+bool EstCarreDeVariable(const TCalcNode* n) {
+  return n != nullptr && n->nature == kNatureOperateur && n->operateur == '^' && EstVariable(n->fils[0].get()) &&
+         EstGardee(n->fils[1].get()) && n->fils[1]->valeurSansVariable == 2;
+}
+
+// The form of an operand: 0 on the stack, 1 a variable, 2 a kept value, 3 a variable squared.
+int Forme(const TCalcNode* n) { return EstVariable(n) ? 1 : EstGardee(n) ? 2 : EstCarreDeVariable(n) ? 3 : 0; }
+
+// The variable that an operand of form 1 or 3 reads.
+std::uint8_t VariableLue(const TCalcNode* n, int forme) {
+  return forme == 1 ? n->variable : forme == 3 ? n->fils[0]->variable : std::uint8_t{0};
+}
 
 Pas PasBinaire(unsigned char op, int ga, int dr) {
   // The forms in the order of SCRIBANO_FORMES.
-  static constexpr int kIndices[3][3] = {{0, 3, 4}, {1, 5, 7}, {2, 6, -1}};
+  static constexpr int kIndices[4][4] = {{0, 3, 4, -1}, {1, 5, 7, 10}, {2, 6, -1, 12}, {8, 11, 13, 9}};
   const int base = op == '+' ? static_cast<int>(Pas::PlusPP)
                    : op == '-' ? static_cast<int>(Pas::MoinsPP)
                    : op == '*' ? static_cast<int>(Pas::FoisPP)
@@ -571,11 +585,12 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
       }
       int ga = Forme(a), dr = Forme(b);
       if (ga == 2 && dr == 2) ga = 0;  // both kept: a subtree without variables, not met here
+      if (ga == 3 && dr == 0) ga = 0;  // the left square comes before the right operand's steps
       if (ga == 0 && !Compile(a, etapes, hauteur, memo)) return false;
       if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0), memo)) return false;
       Etape e{.pas = PasBinaire(op, ga, dr), .noeud = n};
-      if (ga == 1) e.code = a->variable;
-      if (dr == 1) e.droite = b->variable;
+      e.code = VariableLue(a, ga);
+      e.droite = VariableLue(b, dr);
       if (ga == 2) e.valeur = a->valeurSansVariable;
       if (dr == 2) e.valeur = b->valeurSansVariable;
       etapes.push_back(e);
@@ -669,6 +684,26 @@ Pas_Noeud: {
   SCRIBANO_SUIVANT();                                    \
   Pas_##nom##CV : pile[h++] = t;                         \
   t = f(e->valeur, var[e->droite]);                      \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PQ : t = f(t, Carre(var[e->droite]));       \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QQ : pile[h++] = t;                         \
+  {                                                      \
+    const Reel6 a = Carre(var[e->code]);                 \
+    t = f(a, Carre(var[e->droite]));                     \
+  }                                                      \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QV : pile[h++] = t;                         \
+  t = f(Carre(var[e->code]), var[e->droite]);            \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VQ : pile[h++] = t;                         \
+  t = f(var[e->code], Carre(var[e->droite]));            \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QC : pile[h++] = t;                         \
+  t = f(Carre(var[e->code]), e->valeur);                 \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CQ : pile[h++] = t;                         \
+  t = f(e->valeur, Carre(var[e->droite]));               \
   SCRIBANO_SUIVANT();
   SCRIBANO_CAS(Plus, Somme)
   SCRIBANO_CAS(Moins, Difference)
