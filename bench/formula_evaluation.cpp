@@ -1,8 +1,7 @@
 // The text library's evaluation of parsed calculation trees against muparser's evaluation of
 // the same formulas, parsed once by each: 256 runs of each per iteration, timed apart, and
-// the ratio of the two median times. ContreMuparser keeps the variables' values; in
-// ValeursChangeantes every run moves them (pi stays), as a plot would, so that no value kept
-// from the run before serves.
+// the ratio of the two median times. Every run moves the variables (pi stays), as a plot
+// would, the same way on both sides, so that nothing kept from the run before serves.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -43,8 +42,7 @@ void Change(const std::array<double*, 6>& variables, int k) {
   for (std::size_t j = 0; j < variables.size(); ++j) *variables[j] = kVariables[j].second + k * 1e-3;
 }
 
-template <bool kChangeantes>
-void Compare(benchmark::State& state) {
+void ContreMuparser(benchmark::State& state) {
   const Formule& f = kFormules[static_cast<std::size_t>(state.range(0))];
   auto contexte = std::make_unique<scribano::TCalcContext>();
   contexte->texte = f.scribano;
@@ -86,7 +84,7 @@ void Compare(benchmark::State& state) {
   for (auto _ : state) {
     const double nous = bench::PairedTimes::Time([&] {
       for (int k = 0; k < kRuns; ++k) {
-        if constexpr (kChangeantes) Change(nosVariables, k);
+        Change(nosVariables, k);
         scribano::ErreurCalcul() = 0;
         valeur = scribano::ValeurArbre(racine, *contexte);
         benchmark::DoNotOptimize(valeur);
@@ -94,7 +92,7 @@ void Compare(benchmark::State& state) {
     });
     const double muparser = bench::PairedTimes::Time([&] {
       for (int k = 0; k < kRuns; ++k) {
-        if constexpr (kChangeantes) Change(sesVariables, k);
+        Change(sesVariables, k);
         attendu = p.Eval();
         benchmark::DoNotOptimize(attendu);
       }
@@ -106,9 +104,6 @@ void Compare(benchmark::State& state) {
   temps.Report(state, kRuns, "muparser");
   scribano::LIBEREEXT(std::move(contexte));
 }
-void ContreMuparser(benchmark::State& state) { Compare<false>(state); }
-void ValeursChangeantes(benchmark::State& state) { Compare<true>(state); }
 BENCHMARK(ContreMuparser)->DenseRange(0, static_cast<int>(kFormules.size()) - 1);
-BENCHMARK(ValeursChangeantes)->DenseRange(0, static_cast<int>(kFormules.size()) - 1);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A tree evaluated many times (its steps, kept values and memos) against the walk of a tree
+// A tree evaluated many times (its steps and kept values) against the walk of a tree
 // parsed afresh for each evaluation: the same bits and the same code, failures included.
 
 #include <gtest/gtest.h>
@@ -87,9 +87,8 @@ bool MemesBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
 }
 
-// Each formula is evaluated over a walk of variable values in which each set comes twice in a
-// row (so that memos are taken), values that make the guarded operations fail included, and
-// now and then with a code already set.
+// Each formula is evaluated over a walk of variable values, each set twice in a row, values
+// that make the guarded operations fail included, and now and then with a code already set.
 void Compare(const std::string& texte, std::mt19937& alea) {
   static constexpr double kValeurs[] = {0, 1, -1, 2, 0.5, -0.3, 3.7, 1e20, -1e20, 1e-40, -2.5, 40};
   const auto repete = test::Analyse(texte);
@@ -115,7 +114,7 @@ void Compare(const std::string& texte, std::mt19937& alea) {
 TEST(EvaluationAgreementTest, RepeatedEvaluationGivesTheWalksBitsAndCodes) {
   std::mt19937 alea(60);
   // Division by zero, logarithm and root of negatives, overflow, 0^0, a negative base to a
-  // fractional power, and subtrees of one variable with costly functions.
+  // fractional power, and the benchmark's formulas.
   for (const char* texte : {"max(ln(2),min(3,cos(pi)))", "exp(-x^2/2)/sqrt(2pi)", "sqrt(x^2+y^2+z^2)",
                             "x*y+z*w-u/v", "(x^2+1)^3-2x/(x+1)", "1/x+cos(y)", "ln(x)+exp(y)*sqrt(z)",
                             "x^0+(x-x)^0", "(-8)^(1/3)+x", "x^0.5+cos(x)", "max(cos(x),1/y)", "(x*10^19)^2+sin(y)",
@@ -123,7 +122,9 @@ TEST(EvaluationAgreementTest, RepeatedEvaluationGivesTheWalksBitsAndCodes) {
                             "root(2,x)+root(3,cos(y))", "cos(x)+cos(x)*y", "(cos(x))'+sin(y)",
                             // Squares read in place, failing before or after the other operand.
                             "x^2-y^2", "x^2*y^2", "x^2/y", "y/x^2", "1-x^2", "2x^2+y", "x^2+1/y", "1/y+x^2",
-                            "x^2*(1/y)", "y-x^2"})
+                            "x^2*(1/y)", "y-x^2",
+                            // Kept operands of min and max, whose failure state is the walk's.
+                            "max(ln(2),1/x)", "min(1/x,ln(2))", "max(ln(3),-(cos(x)))", "min(sqrt(2),max(y,ln(x)))"})
     Compare(texte, alea);
   Formules formules(2026);
   for (int k = 0; k < 600; ++k) Compare(formules.Formule(4), alea);

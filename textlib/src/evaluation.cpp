@@ -1,7 +1,6 @@
 #include "evaluation.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -421,10 +420,10 @@ bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
   X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV) X(op##PQ) X(op##QQ) \
   X(op##QV) X(op##VQ) X(op##QC) X(op##CQ)
 #define SCRIBANO_PAS(X)                                                                          \
-  X(Variable) X(Constante) X(Noeud) X(Gardee) X(Fonction1) X(Fonction2) X(Max) X(Min) X(Oppose) \
+  X(Variable) X(Constante) X(Noeud) X(Gardee) X(Fonction1) X(Fonction2) X(Max) X(Min) X(MaxPC) X(MinPC) X(MaxCP) X(MinCP) X(Oppose) \
   X(Factorielle) SCRIBANO_FORMES(X, Plus) SCRIBANO_FORMES(X, Moins) SCRIBANO_FORMES(X, Fois)    \
   SCRIBANO_FORMES(X, Divise) X(PuissancePP) X(CarreP) X(CarreV) X(CubeP) X(CubeV) X(EntiereP)   \
-  X(EntiereV) X(Exp) X(Racine) X(Cos) X(Sin) X(MemoDebut) X(MemoFin) X(Fin)
+  X(EntiereV) X(Exp) X(Racine) X(Cos) X(Sin) X(ExpV) X(RacineV) X(CosV) X(SinV) X(Fonction1V) X(Fin)
 #define SCRIBANO_NOM(nom) nom,
 enum class Pas : std::uint8_t { SCRIBANO_PAS(SCRIBANO_NOM) };
 #undef SCRIBANO_NOM
@@ -433,12 +432,8 @@ struct Etape {
   Pas pas = Pas::Fin;
   std::uint8_t code = 0;    // function, or the variable of the left operand
   std::uint8_t droite = 0;  // the variable of the right operand
-  std::uint8_t memoValide = 0;  // a memo start: `valeur` and `cle` hold
-  // A memo start: the steps from it to the one after its end; an end: back to its start.
-  std::uint32_t saut = 0;
-  Reel6 valeur = 0;  // the kept operand, the integer exponent, or a memo start's value
+  Reel6 valeur = 0;         // the kept operand, or the integer exponent
   const TCalcNode* noeud = nullptr;
-  std::uint64_t cle = 0;  // a memo start: the bits of its variable's value
 };
 
 bool EstVariable(const TCalcNode* n) {
@@ -487,53 +482,28 @@ Pas PasBinaire(unsigned char op, int ga, int dr) {
   return static_cast<Pas>(base + kIndices[dr][ga]);
 }
 
-// Whether the steps of n would all be the program's own (no walked node) and read one
-// variable at most (`variable`, -1 for none); `couteux` is set when they call a function
-// that costs far more than comparing a value. Follows the cases of Compile.
-bool UneVariable(const TCalcNode* n, int& variable, bool& couteux) {
+// Whether the steps of n can set no failure: a kept value walked again after one sets none.
+bool SansEchec(const TCalcNode* n) {
   if (n == nullptr) return false;
-  if (EstVariable(n)) {
-    if (variable >= 0 && variable != n->variable) return false;
-    variable = n->variable;
-    return true;
-  }
-  if (n->sansVariable) return true;
-  const TCalcNode* a = n->fils[0].get();
-  const TCalcNode* b = n->fils[1].get();
+  if (EstVariable(n) || EstGardee(n)) return true;
   switch (n->nature) {
-    case kNatureOperateur:
-      if (n->operateur == '^') {
-        if (!EstGardee(b) || !EstEntier(b->valeurSansVariable)) couteux = true;
-      } else if (n->operateur != '+' && n->operateur != '-' && n->operateur != '*' && n->operateur != '/') {
-        return false;
-      }
-      return UneVariable(a, variable, couteux) && UneVariable(b, variable, couteux);
     case kNatureFonction1:
-      if (n->code != kAbs && n->code != kInt && n->code != kMu && n->code != kSqrt) couteux = true;
-      return UneVariable(a, variable, couteux);
+      return (n->code == kCos || n->code == kSin || n->code == kArctan || n->code == kAbs || n->code == kInt) &&
+             SansEchec(n->fils[0].get());
     case kNatureFonction2:
-      if (n->code == kRoot) couteux = true;
-      return UneVariable(a, variable, couteux) && UneVariable(b, variable, couteux);
+      return (n->code == kMax || n->code == kMin) && SansEchec(n->fils[0].get()) && SansEchec(n->fils[1].get());
     case kNatureUnaire:
-      if (n->operateur == kOperateurFactorielle) {
-        couteux = true;
-      } else if (n->operateur != '+' && n->operateur != '-') {
-        return false;
-      }
-      return UneVariable(a, variable, couteux);
+      return (n->operateur == '+' || n->operateur == '-') && SansEchec(n->fils[0].get());
     case kNatureParentheses:
-      return !EstComparaison(a) && UneVariable(a, variable, couteux);
+      return !EstComparaison(n->fils[0].get()) && SansEchec(n->fils[0].get());
     default:
       return false;
   }
 }
 
 // The steps of n appended; false when the stack would pass kPileProgramme. `hauteur` is the
-// stack's height before them. With `memo`, the largest subtrees whose steps read one variable
-// and call a costly function keep their last faultless value with that variable's value: an
-// evaluation that starts them without failure and finds the same value takes it, which
-// their steps would give again, with no failure.
-bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur, bool memo) {
+// stack's height before them.
+bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur) {
   if (hauteur + 2 > kPileProgramme) return false;
   auto seul = [&](Pas pas) {
     etapes.push_back({.pas = pas, .noeud = n});
@@ -549,19 +519,6 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
     etapes.push_back({.pas = Pas::Constante, .valeur = n->valeurSansVariable, .noeud = n});
     return true;
   }
-  if (memo) {
-    int variable = -1;
-    bool couteux = false;
-    if (UneVariable(n, variable, couteux) && variable >= 0 && couteux) {
-      const std::size_t debut = etapes.size();
-      etapes.push_back({.pas = Pas::MemoDebut, .code = static_cast<std::uint8_t>(variable), .noeud = n});
-      if (!Compile(n, etapes, hauteur, false)) return false;
-      const std::size_t fin = etapes.size();
-      etapes.push_back({.pas = Pas::MemoFin, .saut = static_cast<std::uint32_t>(fin - debut), .noeud = n});
-      etapes[debut].saut = static_cast<std::uint32_t>(fin + 1 - debut);
-      return true;
-    }
-  }
   const TCalcNode* a = n->fils[0].get();
   const TCalcNode* b = n->fils[1].get();
   switch (n->nature) {
@@ -573,21 +530,21 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
         if (EstGardee(b) && b->valeurSansVariable != 0 && EstEntier(b->valeurSansVariable)) {
           const Reel6 y = b->valeurSansVariable;
           const bool variable = EstVariable(a);
-          if (!variable && !Compile(a, etapes, hauteur, memo)) return false;
+          if (!variable && !Compile(a, etapes, hauteur)) return false;
           const Pas pas = y == 2 ? (variable ? Pas::CarreV : Pas::CarreP)
                           : y == 3 ? (variable ? Pas::CubeV : Pas::CubeP)
                                    : (variable ? Pas::EntiereV : Pas::EntiereP);
           etapes.push_back({.pas = pas, .code = variable ? a->variable : std::uint8_t{0}, .valeur = y, .noeud = n});
           return true;
         }
-        if (!Compile(a, etapes, hauteur, memo) || !Compile(b, etapes, hauteur + 1, memo)) return false;
+        if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
         return seul(Pas::PuissancePP);
       }
       int ga = Forme(a), dr = Forme(b);
       if (ga == 2 && dr == 2) ga = 0;  // both kept: a subtree without variables, not met here
       if (ga == 3 && dr == 0) ga = 0;  // the left square comes before the right operand's steps
-      if (ga == 0 && !Compile(a, etapes, hauteur, memo)) return false;
-      if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0), memo)) return false;
+      if (ga == 0 && !Compile(a, etapes, hauteur)) return false;
+      if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0))) return false;
       Etape e{.pas = PasBinaire(op, ga, dr), .noeud = n};
       e.code = VariableLue(a, ga);
       e.droite = VariableLue(b, dr);
@@ -597,26 +554,45 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
       return true;
     }
     case kNatureFonction1: {
-      if (!Compile(a, etapes, hauteur, memo)) return false;
-      const Pas pas = n->code == kExp ? Pas::Exp : n->code == kSqrt ? Pas::Racine
-                      : n->code == kCos ? Pas::Cos : n->code == kSin ? Pas::Sin : Pas::Fonction1;
-      etapes.push_back({.pas = pas, .code = n->code, .noeud = n});
+      // Of a variable: the function's step reads it itself.
+      const bool variable = EstVariable(a);
+      if (!variable && !Compile(a, etapes, hauteur)) return false;
+      const auto forme = [variable](Pas pile, Pas lue) { return variable ? lue : pile; };
+      const Pas pas = n->code == kExp    ? forme(Pas::Exp, Pas::ExpV)
+                      : n->code == kSqrt ? forme(Pas::Racine, Pas::RacineV)
+                      : n->code == kCos  ? forme(Pas::Cos, Pas::CosV)
+                      : n->code == kSin  ? forme(Pas::Sin, Pas::SinV)
+                                         : forme(Pas::Fonction1, Pas::Fonction1V);
+      etapes.push_back({.pas = pas, .code = n->code, .droite = variable ? a->variable : std::uint8_t{0}, .noeud = n});
       return true;
     }
     case kNatureFonction2: {
-      if (!Compile(a, etapes, hauteur, memo) || !Compile(b, etapes, hauteur + 1, memo)) return false;
+      if (n->code == kMax || n->code == kMin) {
+        // min and max are not guarded: a kept operand is read as the walk reads it, which
+        // needs the failure state of its turn. The right one's turn is now; the left one's is
+        // before the right operand's steps, the same state when those cannot fail.
+        const bool max = n->code == kMax;
+        if (EstGardee(b) || (EstGardee(a) && SansEchec(b))) {
+          const bool gauche = !EstGardee(b);
+          if (!Compile(gauche ? b : a, etapes, hauteur)) return false;
+          const Pas pas = gauche ? (max ? Pas::MaxCP : Pas::MinCP) : (max ? Pas::MaxPC : Pas::MinPC);
+          etapes.push_back({.pas = pas, .valeur = (gauche ? a : b)->valeurSansVariable, .noeud = n});
+          return true;
+        }
+      }
+      if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
       const Pas pas = n->code == kMax ? Pas::Max : n->code == kMin ? Pas::Min : Pas::Fonction2;
       etapes.push_back({.pas = pas, .code = n->code, .noeud = n});
       return true;
     }
     case kNatureUnaire:
-      if (n->operateur == '+') return Compile(a, etapes, hauteur, memo);
+      if (n->operateur == '+') return Compile(a, etapes, hauteur);
       if (n->operateur != '-' && n->operateur != kOperateurFactorielle) return seul(Pas::Noeud);
-      if (!Compile(a, etapes, hauteur, memo)) return false;
+      if (!Compile(a, etapes, hauteur)) return false;
       return seul(n->operateur == '-' ? Pas::Oppose : Pas::Factorielle);
     case kNatureParentheses:
       if (EstComparaison(a)) return seul(Pas::Noeud);
-      return Compile(a, etapes, hauteur, memo);
+      return Compile(a, etapes, hauteur);
     default:
       return seul(Pas::Noeud);
   }
@@ -628,7 +604,7 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
 // The top of the stack stays in `t`, the rest in `pile`: a step that replaces the top reads
 // and writes no memory. Each step jumps to the next one's code itself, so that every jump
 // has its own prediction.
-Reel6 Execute(ProgrammeCalcul& programme, const TCalcContext& contexte) {
+Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
 #define SCRIBANO_CIBLE(nom) &&Pas_##nom,
   static const void* const kCibles[] = {SCRIBANO_PAS(SCRIBANO_CIBLE)};
 #undef SCRIBANO_CIBLE
@@ -636,7 +612,7 @@ Reel6 Execute(ProgrammeCalcul& programme, const TCalcContext& contexte) {
   std::size_t h = 0;
   Reel6 t = 0;
   const auto& var = contexte.valeursVariables;
-  Etape* e = programme.etapes.data();
+  const Etape* e = programme.etapes.data();
 #define SCRIBANO_VA() goto* kCibles[static_cast<std::size_t>(e->pas)]
 #define SCRIBANO_SUIVANT() \
   ++e;                     \
@@ -749,6 +725,26 @@ Pas_Sin:
 Pas_Fonction1:
   t = Fonction1(e->code, t);
   SCRIBANO_SUIVANT();
+Pas_ExpV:
+  pile[h++] = t;
+  t = Exponentielle1(var[e->droite]);
+  SCRIBANO_SUIVANT();
+Pas_RacineV:
+  pile[h++] = t;
+  t = Racine(var[e->droite]);
+  SCRIBANO_SUIVANT();
+Pas_CosV:
+  pile[h++] = t;
+  t = std::cos(var[e->droite]);
+  SCRIBANO_SUIVANT();
+Pas_SinV:
+  pile[h++] = t;
+  t = std::sin(var[e->droite]);
+  SCRIBANO_SUIVANT();
+Pas_Fonction1V:
+  pile[h++] = t;
+  t = Fonction1(e->code, var[e->droite]);
+  SCRIBANO_SUIVANT();
 Pas_Fonction2:
   t = Fonction2(e->code, pile[--h], t);
   SCRIBANO_SUIVANT();
@@ -762,28 +758,33 @@ Pas_Min: {
   t = a <= t ? a : t;
   SCRIBANO_SUIVANT();
 }
+#define SCRIBANO_GARDEE(k) (erreurCalcul == 0 ? e->valeur : ValeurNoeud(e->noeud->fils[k].get(), contexte))
+Pas_MaxPC: {
+  const Reel6 b = SCRIBANO_GARDEE(1);
+  t = t >= b ? t : b;
+  SCRIBANO_SUIVANT();
+}
+Pas_MinPC: {
+  const Reel6 b = SCRIBANO_GARDEE(1);
+  t = t <= b ? t : b;
+  SCRIBANO_SUIVANT();
+}
+Pas_MaxCP: {
+  const Reel6 a = SCRIBANO_GARDEE(0);
+  t = a >= t ? a : t;
+  SCRIBANO_SUIVANT();
+}
+Pas_MinCP: {
+  const Reel6 a = SCRIBANO_GARDEE(0);
+  t = a <= t ? a : t;
+  SCRIBANO_SUIVANT();
+}
+#undef SCRIBANO_GARDEE
 Pas_Oppose:
   t = -t;
   SCRIBANO_SUIVANT();
 Pas_Factorielle:
   t = Factorielle(t);
-  SCRIBANO_SUIVANT();
-Pas_MemoDebut:
-  if (e->memoValide && erreurCalcul == 0 && std::bit_cast<std::uint64_t>(var[e->code]) == e->cle) {
-    pile[h++] = t;
-    t = e->valeur;
-    e += e->saut;
-    SCRIBANO_VA();
-  }
-  SCRIBANO_SUIVANT();
-Pas_MemoFin:
-  // Failures stay set: none since the start either.
-  if (erreurCalcul == 0) {
-    Etape& debut = *(e - e->saut);
-    debut.valeur = t;
-    debut.cle = std::bit_cast<std::uint64_t>(var[debut.code]);
-    debut.memoValide = 1;
-  }
   SCRIBANO_SUIVANT();
 Pas_Fin:
   return t;
@@ -797,7 +798,7 @@ Pas_Fin:
 
 Reel6 ValeurArbreCalculee(const TCalcNode* n, const TCalcContext& contexte) {
   if (n != nullptr && n->programme) {
-    ProgrammeCalcul& programme = *n->programme;
+    const ProgrammeCalcul& programme = *n->programme;
     if (!programme.marche) return Execute(programme, contexte);
     const Evaluation evaluation;
     return Execute(programme, contexte);
@@ -809,7 +810,7 @@ Reel6 ValeurArbreCalculee(const TCalcNode* n, const TCalcContext& contexte) {
       // Once: a tree too deep for the stack keeps being walked.
       n->evaluations = 2;
       auto programme = std::make_unique<ProgrammeCalcul>();
-      if (Compile(n, programme->etapes, 0, true)) {
+      if (Compile(n, programme->etapes, 0)) {
         programme->etapes.push_back({.pas = Pas::Fin});
         for (const Etape& e : programme->etapes) programme->marche = programme->marche || e.pas == Pas::Noeud;
         n->programme.reset(programme.release());
