@@ -689,96 +689,51 @@ Pas_Noeud: {
 Pas_PuissancePP:
   t = Puissance(pile[--h], t);
   SCRIBANO_SUIVANT();
-Pas_CarreP:
-  t = Carre(t);
+// A function of the top (step p), or of a variable read in place (step v).
+#define SCRIBANO_FONCTION(p, v, f, champ) \
+  Pas_##p : t = f(t);                     \
+  SCRIBANO_SUIVANT();                     \
+  Pas_##v : pile[h++] = t;                \
+  t = f(var[e->champ]);                   \
   SCRIBANO_SUIVANT();
-Pas_CarreV:
-  pile[h++] = t;
-  t = Carre(var[e->code]);
-  SCRIBANO_SUIVANT();
-Pas_CubeP:
-  t = Cube(t);
-  SCRIBANO_SUIVANT();
-Pas_CubeV:
-  pile[h++] = t;
-  t = Cube(var[e->code]);
-  SCRIBANO_SUIVANT();
-Pas_EntiereP:
-  t = PuissanceEntiere(t, e->valeur);
-  SCRIBANO_SUIVANT();
-Pas_EntiereV:
-  pile[h++] = t;
-  t = PuissanceEntiere(var[e->code], e->valeur);
-  SCRIBANO_SUIVANT();
-Pas_Exp:
-  t = Exponentielle1(t);
-  SCRIBANO_SUIVANT();
-Pas_Racine:
-  t = Racine(t);
-  SCRIBANO_SUIVANT();
-Pas_Cos:
-  t = std::cos(t);
-  SCRIBANO_SUIVANT();
-Pas_Sin:
-  t = std::sin(t);
-  SCRIBANO_SUIVANT();
-Pas_Fonction1:
-  t = Fonction1(e->code, t);
-  SCRIBANO_SUIVANT();
-Pas_ExpV:
-  pile[h++] = t;
-  t = Exponentielle1(var[e->droite]);
-  SCRIBANO_SUIVANT();
-Pas_RacineV:
-  pile[h++] = t;
-  t = Racine(var[e->droite]);
-  SCRIBANO_SUIVANT();
-Pas_CosV:
-  pile[h++] = t;
-  t = std::cos(var[e->droite]);
-  SCRIBANO_SUIVANT();
-Pas_SinV:
-  pile[h++] = t;
-  t = std::sin(var[e->droite]);
-  SCRIBANO_SUIVANT();
-Pas_Fonction1V:
-  pile[h++] = t;
-  t = Fonction1(e->code, var[e->droite]);
-  SCRIBANO_SUIVANT();
+#define SCRIBANO_ENTIERE(x) PuissanceEntiere(x, e->valeur)
+#define SCRIBANO_FONCTION1(x) Fonction1(e->code, x)
+  SCRIBANO_FONCTION(CarreP, CarreV, Carre, code)
+  SCRIBANO_FONCTION(CubeP, CubeV, Cube, code)
+  SCRIBANO_FONCTION(EntiereP, EntiereV, SCRIBANO_ENTIERE, code)
+  SCRIBANO_FONCTION(Exp, ExpV, Exponentielle1, droite)
+  SCRIBANO_FONCTION(Racine, RacineV, Racine, droite)
+  SCRIBANO_FONCTION(Cos, CosV, std::cos, droite)
+  SCRIBANO_FONCTION(Sin, SinV, std::sin, droite)
+  SCRIBANO_FONCTION(Fonction1, Fonction1V, SCRIBANO_FONCTION1, droite)
+#undef SCRIBANO_FONCTION1
+#undef SCRIBANO_ENTIERE
+#undef SCRIBANO_FONCTION
 Pas_Fonction2:
   t = Fonction2(e->code, pile[--h], t);
   SCRIBANO_SUIVANT();
-Pas_Max: {
-  const Reel6 a = pile[--h];
-  t = a >= t ? a : t;
-  SCRIBANO_SUIVANT();
-}
-Pas_Min: {
-  const Reel6 a = pile[--h];
-  t = a <= t ? a : t;
-  SCRIBANO_SUIVANT();
-}
+// max and min, a >= b ? a : b and a <= b ? a : b, with a kept operand on the right (PC) or
+// the left (CP).
 #define SCRIBANO_GARDEE(k) (erreurCalcul == 0 ? e->valeur : ValeurNoeud(e->noeud->fils[k].get(), contexte))
-Pas_MaxPC: {
-  const Reel6 b = SCRIBANO_GARDEE(1);
-  t = t >= b ? t : b;
+#define SCRIBANO_EXTREMUM(nom, op)             \
+  Pas_##nom : {                                \
+    const Reel6 a = pile[--h];                 \
+    t = a op t ? a : t;                        \
+  }                                            \
+  SCRIBANO_SUIVANT();                          \
+  Pas_##nom##PC : {                            \
+    const Reel6 b = SCRIBANO_GARDEE(1);        \
+    t = t op b ? t : b;                        \
+  }                                            \
+  SCRIBANO_SUIVANT();                          \
+  Pas_##nom##CP : {                            \
+    const Reel6 a = SCRIBANO_GARDEE(0);        \
+    t = a op t ? a : t;                        \
+  }                                            \
   SCRIBANO_SUIVANT();
-}
-Pas_MinPC: {
-  const Reel6 b = SCRIBANO_GARDEE(1);
-  t = t <= b ? t : b;
-  SCRIBANO_SUIVANT();
-}
-Pas_MaxCP: {
-  const Reel6 a = SCRIBANO_GARDEE(0);
-  t = a >= t ? a : t;
-  SCRIBANO_SUIVANT();
-}
-Pas_MinCP: {
-  const Reel6 a = SCRIBANO_GARDEE(0);
-  t = a <= t ? a : t;
-  SCRIBANO_SUIVANT();
-}
+  SCRIBANO_EXTREMUM(Max, >=)
+  SCRIBANO_EXTREMUM(Min, <=)
+#undef SCRIBANO_EXTREMUM
 #undef SCRIBANO_GARDEE
 Pas_Oppose:
   t = -t;
