@@ -1,6 +1,7 @@
 // The text library's evaluation of parsed calculation trees against muparser's evaluation of
 // the same formulas, parsed once by each: 256 runs of each per iteration, timed apart, and
-// the ratio of the two median times.
+// the ratio of the two median times. Every run moves the variables (pi stays), as a plot
+// would, the same way on both sides, so that nothing kept from the run before serves.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -36,6 +37,11 @@ constexpr std::array<Formule, 7> kFormules = {{
 constexpr std::array<std::pair<const char*, double>, 7> kVariables = {
     {{"x", 0.7}, {"y", 1.3}, {"z", -0.4}, {"w", 2.5}, {"u", 3.0}, {"v", 8.0}, {"~p", scribano::kPiScribano}}};
 
+// The values of run k, the same for both sides.
+void Change(const std::array<double*, 6>& variables, int k) {
+  for (std::size_t j = 0; j < variables.size(); ++j) *variables[j] = kVariables[j].second + k * 1e-3;
+}
+
 void ContreMuparser(benchmark::State& state) {
   const Formule& f = kFormules[static_cast<std::size_t>(state.range(0))];
   auto contexte = std::make_unique<scribano::TCalcContext>();
@@ -50,8 +56,18 @@ void ContreMuparser(benchmark::State& state) {
     for (const auto& [nom, valeur] : kVariables)
       if (contexte->nomsVariables[k] == nom) contexte->valeursVariables[k] = valeur;
   const scribano::TCalcNode* racine = contexte->racine.get();
+  // Where each side finds x, y, z, w, u and v: our slots (a spare place for a variable the
+  // formula lacks), muparser's variables.
+  std::array<double, 6> absentes{};
+  std::array<double*, 6> nosVariables{};
+  for (std::size_t j = 0; j < nosVariables.size(); ++j) {
+    nosVariables[j] = &absentes[j];
+    for (std::size_t k = 0; k < contexte->nomsVariables.size(); ++k)
+      if (contexte->nomsVariables[k] == kVariables[j].first) nosVariables[j] = &contexte->valeursVariables[k];
+  }
 
   double vx = 0.7, vy = 1.3, vz = -0.4, vw = 2.5, vu = 3.0, vv = 8.0;
+  const std::array<double*, 6> sesVariables = {&vx, &vy, &vz, &vw, &vu, &vv};
   mu::Parser p;
   p.DefineVar("x", &vx);
   p.DefineVar("y", &vy);
@@ -68,6 +84,7 @@ void ContreMuparser(benchmark::State& state) {
   for (auto _ : state) {
     const double nous = bench::PairedTimes::Time([&] {
       for (int k = 0; k < kRuns; ++k) {
+        Change(nosVariables, k);
         scribano::ErreurCalcul() = 0;
         valeur = scribano::ValeurArbre(racine, *contexte);
         benchmark::DoNotOptimize(valeur);
@@ -75,6 +92,7 @@ void ContreMuparser(benchmark::State& state) {
     });
     const double muparser = bench::PairedTimes::Time([&] {
       for (int k = 0; k < kRuns; ++k) {
+        Change(sesVariables, k);
         attendu = p.Eval();
         benchmark::DoNotOptimize(attendu);
       }

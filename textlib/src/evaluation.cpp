@@ -10,14 +10,19 @@
 #include "derivative.h"
 
 namespace scribano {
+
+namespace detail {
+std::int16_t erreurCalcul = 0;
+}  // namespace detail
+
 namespace {
 
-std::int16_t erreurCalcul = 0;
+using detail::erreurCalcul;
 
 // What the derivations of one evaluation may still visit. An evaluation is the outermost
-// call of ValeurArbre or ValeurLogiqueArbre: a derivative tree holds copies of the primes
-// below it, which derive again while it is evaluated, so only a budget shared by them all
-// bounds the work.
+// call of ValeurArbre or ValeurLogiqueArbre that may walk a node: a derivative tree holds
+// copies of the primes below it, which derive again while it is evaluated, so only a budget
+// shared by them all bounds the work.
 std::size_t budgetDerivation = kNoeudsDeriveeMax;
 int profondeurEvaluation = 0;
 
@@ -263,8 +268,6 @@ Reel6 ValeurFonction2(const TCalcNode& n, const TCalcContext& contexte) {
 
 }  // namespace
 
-std::int16_t& ErreurCalcul() { return erreurCalcul; }
-
 Reel6 Addition(Reel6 a, Reel6 b) { return Somme(a, b); }
 
 Reel6 Soustraction(Reel6 a, Reel6 b) { return Somme(a, -b); }
@@ -408,22 +411,25 @@ bool ValeurLogique(const TCalcNode* n, const TCalcContext& contexte) {
 
 // The steps of a tree, in the order of its walk: each takes its operands from the top of a
 // stack and leaves its value there, through the same guarded operations as the walk. An
-// operation of + - * / ^ reads an operand that is a variable (V) or a kept value (C) itself,
-// the others from the stack (P); a power whose exponent is a kept 2, 3 or other integer has
-// its own steps. One step kind for each form, so that a step costs one dispatch.
-#define SCRIBANO_FORMES(X, op) X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV)
+// operation of + - * / reads an operand that is a variable (V), a kept value (C) or the
+// square of a variable (Q) itself, the others from the stack (P); a power whose exponent is a
+// kept 2, 3 or other integer has its own steps. One step kind for each form, so that a step
+// costs one dispatch. A square may fail, so it is taken in place only where the walk computes
+// it: after the left operand, or before a right one that cannot fail.
+#define SCRIBANO_FORMES(X, op)                                                                        \
+  X(op##PP) X(op##PV) X(op##PC) X(op##VP) X(op##CP) X(op##VV) X(op##VC) X(op##CV) X(op##PQ) X(op##QQ) \
+  X(op##QV) X(op##VQ) X(op##QC) X(op##CQ)
+#define SCRIBANO_PAS(X)                                                                          \
+  X(Variable) X(Constante) X(Noeud) X(Gardee) X(Fonction1) X(Fonction2) X(Max) X(Min) X(MaxPC) X(MinPC) X(MaxCP) X(MinCP) X(Oppose) \
+  X(Factorielle) SCRIBANO_FORMES(X, Plus) SCRIBANO_FORMES(X, Moins) SCRIBANO_FORMES(X, Fois)    \
+  SCRIBANO_FORMES(X, Divise) X(PuissancePP) X(CarreP) X(CarreV) X(CubeP) X(CubeV) X(EntiereP)   \
+  X(EntiereV) X(Exp) X(Racine) X(Cos) X(Sin) X(ExpV) X(RacineV) X(CosV) X(SinV) X(Fonction1V) X(Fin)
 #define SCRIBANO_NOM(nom) nom,
-enum class Pas : std::uint8_t {
-  Variable, Noeud, Gardee, Fonction1, Fonction2, Oppose, Factorielle,
-  SCRIBANO_FORMES(SCRIBANO_NOM, Plus) SCRIBANO_FORMES(SCRIBANO_NOM, Moins)
-  SCRIBANO_FORMES(SCRIBANO_NOM, Fois) SCRIBANO_FORMES(SCRIBANO_NOM, Divise)
-  PuissancePP, CarreP, CarreV, CubeP, CubeV, EntiereP, EntiereV,
-  Exp, Racine, Cos, Sin
-};
+enum class Pas : std::uint8_t { SCRIBANO_PAS(SCRIBANO_NOM) };
 #undef SCRIBANO_NOM
 
 struct Etape {
-  Pas pas;
+  Pas pas = Pas::Fin;
   std::uint8_t code = 0;    // function, or the variable of the left operand
   std::uint8_t droite = 0;  // the variable of the right operand
   Reel6 valeur = 0;         // the kept operand, or the integer exponent
@@ -442,6 +448,8 @@ bool EstGardee(const TCalcNode* n) { return n != nullptr && !EstVariable(n) && n
 
 struct ProgrammeCalcul {
   std::vector<Etape> etapes;
+  // A step walks a node, which may hold a prime and so draw on the derivation budget.
+  bool marche = false;
 };
 
 void SupprimeProgramme::operator()(ProgrammeCalcul* programme) const { delete programme; }
@@ -450,12 +458,22 @@ namespace {
 
 constexpr std::size_t kPileProgramme = 64;
 
-// The form of an operand: 0 on the stack, 1 a variable, 2 a kept value.
-int Forme(const TCalcNode* n) { return EstVariable(n) ? 1 : EstGardee(n) ? 2 : 0; }
+bool EstCarreDeVariable(const TCalcNode* n) {
+  return n != nullptr && n->nature == kNatureOperateur && n->operateur == '^' && EstVariable(n->fils[0].get()) &&
+         EstGardee(n->fils[1].get()) && n->fils[1]->valeurSansVariable == 2;
+}
+
+// The form of an operand: 0 on the stack, 1 a variable, 2 a kept value, 3 a variable squared.
+int Forme(const TCalcNode* n) { return EstVariable(n) ? 1 : EstGardee(n) ? 2 : EstCarreDeVariable(n) ? 3 : 0; }
+
+// The variable that an operand of form 1 or 3 reads.
+std::uint8_t VariableLue(const TCalcNode* n, int forme) {
+  return forme == 1 ? n->variable : forme == 3 ? n->fils[0]->variable : std::uint8_t{0};
+}
 
 Pas PasBinaire(unsigned char op, int ga, int dr) {
   // The forms in the order of SCRIBANO_FORMES.
-  static constexpr int kIndices[3][3] = {{0, 3, 4}, {1, 5, 7}, {2, 6, -1}};
+  static constexpr int kIndices[4][4] = {{0, 3, 4, -1}, {1, 5, 7, 10}, {2, 6, -1, 12}, {8, 11, 13, 9}};
   const int base = op == '+' ? static_cast<int>(Pas::PlusPP)
                    : op == '-' ? static_cast<int>(Pas::MoinsPP)
                    : op == '*' ? static_cast<int>(Pas::FoisPP)
@@ -464,20 +482,43 @@ Pas PasBinaire(unsigned char op, int ga, int dr) {
   return static_cast<Pas>(base + kIndices[dr][ga]);
 }
 
+// Whether the steps of n can set no failure: a kept value walked again after one sets none.
+bool SansEchec(const TCalcNode* n) {
+  if (n == nullptr) return false;
+  if (EstVariable(n) || EstGardee(n)) return true;
+  switch (n->nature) {
+    case kNatureFonction1:
+      return (n->code == kCos || n->code == kSin || n->code == kArctan || n->code == kAbs || n->code == kInt) &&
+             SansEchec(n->fils[0].get());
+    case kNatureFonction2:
+      return (n->code == kMax || n->code == kMin) && SansEchec(n->fils[0].get()) && SansEchec(n->fils[1].get());
+    case kNatureUnaire:
+      return (n->operateur == '+' || n->operateur == '-') && SansEchec(n->fils[0].get());
+    case kNatureParentheses:
+      return !EstComparaison(n->fils[0].get()) && SansEchec(n->fils[0].get());
+    default:
+      return false;
+  }
+}
+
 // The steps of n appended; false when the stack would pass kPileProgramme. `hauteur` is the
 // stack's height before them.
 bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur) {
   if (hauteur + 2 > kPileProgramme) return false;
   auto seul = [&](Pas pas) {
-    etapes.push_back({pas, 0, 0, 0, n});
+    etapes.push_back({.pas = pas, .noeud = n});
     return true;
   };
   if (n == nullptr) return seul(Pas::Noeud);
   if (EstVariable(n)) {
-    etapes.push_back({Pas::Variable, n->variable, 0, 0, n});
+    etapes.push_back({.pas = Pas::Variable, .code = n->variable, .noeud = n});
     return true;
   }
-  if (n->sansVariable) return seul(Pas::Gardee);
+  if (n->sansVariable) {
+    if (!n->valeurGardee) return seul(Pas::Gardee);
+    etapes.push_back({.pas = Pas::Constante, .valeur = n->valeurSansVariable, .noeud = n});
+    return true;
+  }
   const TCalcNode* a = n->fils[0].get();
   const TCalcNode* b = n->fils[1].get();
   switch (n->nature) {
@@ -493,42 +534,62 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
           const Pas pas = y == 2 ? (variable ? Pas::CarreV : Pas::CarreP)
                           : y == 3 ? (variable ? Pas::CubeV : Pas::CubeP)
                                    : (variable ? Pas::EntiereV : Pas::EntiereP);
-          etapes.push_back({pas, variable ? a->variable : std::uint8_t{0}, 0, y, n});
+          etapes.push_back({.pas = pas, .code = variable ? a->variable : std::uint8_t{0}, .valeur = y, .noeud = n});
           return true;
         }
         if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-        etapes.push_back({Pas::PuissancePP, 0, 0, 0, n});
-        return true;
+        return seul(Pas::PuissancePP);
       }
       int ga = Forme(a), dr = Forme(b);
       if (ga == 2 && dr == 2) ga = 0;  // both kept: a subtree without variables, not met here
+      if (ga == 3 && dr == 0) ga = 0;  // the left square comes before the right operand's steps
       if (ga == 0 && !Compile(a, etapes, hauteur)) return false;
       if (dr == 0 && !Compile(b, etapes, hauteur + (ga == 0 ? 1 : 0))) return false;
-      Etape e{PasBinaire(op, ga, dr), 0, 0, 0, n};
-      if (ga == 1) e.code = a->variable;
-      if (dr == 1) e.droite = b->variable;
+      Etape e{.pas = PasBinaire(op, ga, dr), .noeud = n};
+      e.code = VariableLue(a, ga);
+      e.droite = VariableLue(b, dr);
       if (ga == 2) e.valeur = a->valeurSansVariable;
       if (dr == 2) e.valeur = b->valeurSansVariable;
       etapes.push_back(e);
       return true;
     }
     case kNatureFonction1: {
-      if (!Compile(a, etapes, hauteur)) return false;
-      const Pas pas = n->code == kExp ? Pas::Exp : n->code == kSqrt ? Pas::Racine
-                      : n->code == kCos ? Pas::Cos : n->code == kSin ? Pas::Sin : Pas::Fonction1;
-      etapes.push_back({pas, n->code, 0, 0, n});
+      // Of a variable: the function's step reads it itself.
+      const bool variable = EstVariable(a);
+      if (!variable && !Compile(a, etapes, hauteur)) return false;
+      const auto forme = [variable](Pas pile, Pas lue) { return variable ? lue : pile; };
+      const Pas pas = n->code == kExp    ? forme(Pas::Exp, Pas::ExpV)
+                      : n->code == kSqrt ? forme(Pas::Racine, Pas::RacineV)
+                      : n->code == kCos  ? forme(Pas::Cos, Pas::CosV)
+                      : n->code == kSin  ? forme(Pas::Sin, Pas::SinV)
+                                         : forme(Pas::Fonction1, Pas::Fonction1V);
+      etapes.push_back({.pas = pas, .code = n->code, .droite = variable ? a->variable : std::uint8_t{0}, .noeud = n});
       return true;
     }
-    case kNatureFonction2:
+    case kNatureFonction2: {
+      if (n->code == kMax || n->code == kMin) {
+        // min and max are not guarded: a kept operand is read as the walk reads it, which
+        // needs the failure state of its turn. The right one's turn is now; the left one's is
+        // before the right operand's steps, the same state when those cannot fail.
+        const bool max = n->code == kMax;
+        if (EstGardee(b) || (EstGardee(a) && SansEchec(b))) {
+          const bool gauche = !EstGardee(b);
+          if (!Compile(gauche ? b : a, etapes, hauteur)) return false;
+          const Pas pas = gauche ? (max ? Pas::MaxCP : Pas::MinCP) : (max ? Pas::MaxPC : Pas::MinPC);
+          etapes.push_back({.pas = pas, .valeur = (gauche ? a : b)->valeurSansVariable, .noeud = n});
+          return true;
+        }
+      }
       if (!Compile(a, etapes, hauteur) || !Compile(b, etapes, hauteur + 1)) return false;
-      etapes.push_back({Pas::Fonction2, n->code, 0, 0, n});
+      const Pas pas = n->code == kMax ? Pas::Max : n->code == kMin ? Pas::Min : Pas::Fonction2;
+      etapes.push_back({.pas = pas, .code = n->code, .noeud = n});
       return true;
+    }
     case kNatureUnaire:
       if (n->operateur == '+') return Compile(a, etapes, hauteur);
       if (n->operateur != '-' && n->operateur != kOperateurFactorielle) return seul(Pas::Noeud);
       if (!Compile(a, etapes, hauteur)) return false;
-      etapes.push_back({n->operateur == '-' ? Pas::Oppose : Pas::Factorielle, 0, 0, 0, n});
-      return true;
+      return seul(n->operateur == '-' ? Pas::Oppose : Pas::Factorielle);
     case kNatureParentheses:
       if (EstComparaison(a)) return seul(Pas::Noeud);
       return Compile(a, etapes, hauteur);
@@ -537,90 +598,176 @@ bool Compile(const TCalcNode* n, std::vector<Etape>& etapes, std::size_t hauteur
   }
 }
 
+// a - b is a + (-b), as Soustraction gives it.
+[[gnu::always_inline]] inline Reel6 Difference(Reel6 a, Reel6 b) { return Somme(a, -b); }
+
 // The top of the stack stays in `t`, the rest in `pile`: a step that replaces the top reads
-// and writes no memory.
+// and writes no memory. Each step jumps to the next one's code itself, so that every jump
+// has its own prediction.
 Reel6 Execute(const ProgrammeCalcul& programme, const TCalcContext& contexte) {
+#define SCRIBANO_CIBLE(nom) &&Pas_##nom,
+  static const void* const kCibles[] = {SCRIBANO_PAS(SCRIBANO_CIBLE)};
+#undef SCRIBANO_CIBLE
   std::array<Reel6, kPileProgramme> pile;
   std::size_t h = 0;
   Reel6 t = 0;
   const auto& var = contexte.valeursVariables;
-  for (const Etape& e : programme.etapes) {
-    switch (e.pas) {
-      case Pas::Variable:
-        pile[h++] = t;
-        t = var[e.code];
-        break;
-      case Pas::Gardee: {
-        const Reel6 v = e.noeud->valeurGardee && erreurCalcul == 0 ? e.noeud->valeurSansVariable
-                                                                   : ValeurNoeud(e.noeud, contexte);
-        pile[h++] = t;
-        t = v;
-        break;
-      }
-      case Pas::Noeud: {
-        const Reel6 v = ValeurNoeud(e.noeud, contexte);
-        pile[h++] = t;
-        t = v;
-        break;
-      }
-#define SCRIBANO_CAS(nom, f)                                          \
-  case Pas::nom##PP: t = f(pile[--h], t); break;                      \
-  case Pas::nom##PV: t = f(t, var[e.droite]); break;                  \
-  case Pas::nom##PC: t = f(t, e.valeur); break;                       \
-  case Pas::nom##VP: t = f(var[e.code], t); break;                    \
-  case Pas::nom##CP: t = f(e.valeur, t); break;                       \
-  case Pas::nom##VV: pile[h++] = t; t = f(var[e.code], var[e.droite]); break; \
-  case Pas::nom##VC: pile[h++] = t; t = f(var[e.code], e.valeur); break;      \
-  case Pas::nom##CV: pile[h++] = t; t = f(e.valeur, var[e.droite]); break;
-      SCRIBANO_CAS(Plus, Somme)
-      SCRIBANO_CAS(Fois, Produit)
-      SCRIBANO_CAS(Divise, Quotient)
-#undef SCRIBANO_CAS
-      // a - b is a + (-b), as Soustraction gives it.
-      case Pas::MoinsPP: t = Somme(pile[--h], -t); break;
-      case Pas::MoinsPV: t = Somme(t, -var[e.droite]); break;
-      case Pas::MoinsPC: t = Somme(t, -e.valeur); break;
-      case Pas::MoinsVP: t = Somme(var[e.code], -t); break;
-      case Pas::MoinsCP: t = Somme(e.valeur, -t); break;
-      case Pas::MoinsVV: pile[h++] = t; t = Somme(var[e.code], -var[e.droite]); break;
-      case Pas::MoinsVC: pile[h++] = t; t = Somme(var[e.code], -e.valeur); break;
-      case Pas::MoinsCV: pile[h++] = t; t = Somme(e.valeur, -var[e.droite]); break;
-      case Pas::PuissancePP: t = Puissance(pile[--h], t); break;
-      case Pas::CarreP: t = Carre(t); break;
-      case Pas::CarreV: pile[h++] = t; t = Carre(var[e.code]); break;
-      case Pas::CubeP: t = Cube(t); break;
-      case Pas::CubeV: pile[h++] = t; t = Cube(var[e.code]); break;
-      case Pas::EntiereP: t = PuissanceEntiere(t, e.valeur); break;
-      case Pas::EntiereV: pile[h++] = t; t = PuissanceEntiere(var[e.code], e.valeur); break;
-      case Pas::Exp: t = Exponentielle1(t); break;
-      case Pas::Racine: t = Racine(t); break;
-      case Pas::Cos: t = std::cos(t); break;
-      case Pas::Sin: t = std::sin(t); break;
-      case Pas::Fonction1: t = Fonction1(e.code, t); break;
-      case Pas::Fonction2: t = Fonction2(e.code, pile[--h], t); break;
-      case Pas::Oppose: t = -t; break;
-      case Pas::Factorielle: t = Factorielle(t); break;
-      default: __builtin_unreachable();
-    }
-  }
-  return t;
+  const Etape* e = programme.etapes.data();
+#define SCRIBANO_VA() goto* kCibles[static_cast<std::size_t>(e->pas)]
+#define SCRIBANO_SUIVANT() \
+  ++e;                     \
+  SCRIBANO_VA()
+  SCRIBANO_VA();
+Pas_Variable:
+  pile[h++] = t;
+  t = var[e->code];
+  SCRIBANO_SUIVANT();
+Pas_Constante: {
+  const Reel6 v = erreurCalcul == 0 ? e->valeur : ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
 }
+Pas_Gardee: {
+  const Reel6 v = e->noeud->valeurGardee && erreurCalcul == 0 ? e->noeud->valeurSansVariable
+                                                              : ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
+}
+Pas_Noeud: {
+  const Reel6 v = ValeurNoeud(e->noeud, contexte);
+  pile[h++] = t;
+  t = v;
+  SCRIBANO_SUIVANT();
+}
+#define SCRIBANO_CAS(nom, f)                             \
+  Pas_##nom##PP : t = f(pile[--h], t);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PV : t = f(t, var[e->droite]);              \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PC : t = f(t, e->valeur);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VP : t = f(var[e->code], t);                \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CP : t = f(e->valeur, t);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VV : pile[h++] = t;                         \
+  t = f(var[e->code], var[e->droite]);                   \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VC : pile[h++] = t;                         \
+  t = f(var[e->code], e->valeur);                        \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CV : pile[h++] = t;                         \
+  t = f(e->valeur, var[e->droite]);                      \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##PQ : t = f(t, Carre(var[e->droite]));       \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QQ : pile[h++] = t;                         \
+  {                                                      \
+    const Reel6 a = Carre(var[e->code]);                 \
+    t = f(a, Carre(var[e->droite]));                     \
+  }                                                      \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QV : pile[h++] = t;                         \
+  t = f(Carre(var[e->code]), var[e->droite]);            \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##VQ : pile[h++] = t;                         \
+  t = f(var[e->code], Carre(var[e->droite]));            \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##QC : pile[h++] = t;                         \
+  t = f(Carre(var[e->code]), e->valeur);                 \
+  SCRIBANO_SUIVANT();                                    \
+  Pas_##nom##CQ : pile[h++] = t;                         \
+  t = f(e->valeur, Carre(var[e->droite]));               \
+  SCRIBANO_SUIVANT();
+  SCRIBANO_CAS(Plus, Somme)
+  SCRIBANO_CAS(Moins, Difference)
+  SCRIBANO_CAS(Fois, Produit)
+  SCRIBANO_CAS(Divise, Quotient)
+#undef SCRIBANO_CAS
+Pas_PuissancePP:
+  t = Puissance(pile[--h], t);
+  SCRIBANO_SUIVANT();
+// A function of the top (step p), or of a variable read in place (step v).
+#define SCRIBANO_FONCTION(p, v, f, champ) \
+  Pas_##p : t = f(t);                     \
+  SCRIBANO_SUIVANT();                     \
+  Pas_##v : pile[h++] = t;                \
+  t = f(var[e->champ]);                   \
+  SCRIBANO_SUIVANT();
+#define SCRIBANO_ENTIERE(x) PuissanceEntiere(x, e->valeur)
+#define SCRIBANO_FONCTION1(x) Fonction1(e->code, x)
+  SCRIBANO_FONCTION(CarreP, CarreV, Carre, code)
+  SCRIBANO_FONCTION(CubeP, CubeV, Cube, code)
+  SCRIBANO_FONCTION(EntiereP, EntiereV, SCRIBANO_ENTIERE, code)
+  SCRIBANO_FONCTION(Exp, ExpV, Exponentielle1, droite)
+  SCRIBANO_FONCTION(Racine, RacineV, Racine, droite)
+  SCRIBANO_FONCTION(Cos, CosV, std::cos, droite)
+  SCRIBANO_FONCTION(Sin, SinV, std::sin, droite)
+  SCRIBANO_FONCTION(Fonction1, Fonction1V, SCRIBANO_FONCTION1, droite)
+#undef SCRIBANO_FONCTION1
+#undef SCRIBANO_ENTIERE
+#undef SCRIBANO_FONCTION
+Pas_Fonction2:
+  t = Fonction2(e->code, pile[--h], t);
+  SCRIBANO_SUIVANT();
+// max and min, a >= b ? a : b and a <= b ? a : b, with a kept operand on the right (PC) or
+// the left (CP).
+#define SCRIBANO_GARDEE(k) (erreurCalcul == 0 ? e->valeur : ValeurNoeud(e->noeud->fils[k].get(), contexte))
+#define SCRIBANO_EXTREMUM(nom, op)             \
+  Pas_##nom : {                                \
+    const Reel6 a = pile[--h];                 \
+    t = a op t ? a : t;                        \
+  }                                            \
+  SCRIBANO_SUIVANT();                          \
+  Pas_##nom##PC : {                            \
+    const Reel6 b = SCRIBANO_GARDEE(1);        \
+    t = t op b ? t : b;                        \
+  }                                            \
+  SCRIBANO_SUIVANT();                          \
+  Pas_##nom##CP : {                            \
+    const Reel6 a = SCRIBANO_GARDEE(0);        \
+    t = a op t ? a : t;                        \
+  }                                            \
+  SCRIBANO_SUIVANT();
+  SCRIBANO_EXTREMUM(Max, >=)
+  SCRIBANO_EXTREMUM(Min, <=)
+#undef SCRIBANO_EXTREMUM
+#undef SCRIBANO_GARDEE
+Pas_Oppose:
+  t = -t;
+  SCRIBANO_SUIVANT();
+Pas_Factorielle:
+  t = Factorielle(t);
+  SCRIBANO_SUIVANT();
+Pas_Fin:
+  return t;
+#undef SCRIBANO_SUIVANT
+#undef SCRIBANO_VA
+}
+#undef SCRIBANO_PAS
 #undef SCRIBANO_FORMES
 
 }  // namespace
 
-Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
-  // A kept value derives nothing: it needs no evaluation of its own.
-  if (n != nullptr && n->valeurGardee && erreurCalcul == 0) return n->valeurSansVariable;
+Reel6 ValeurArbreCalculee(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr && n->programme) {
+    const ProgrammeCalcul& programme = *n->programme;
+    if (!programme.marche) return Execute(programme, contexte);
+    const Evaluation evaluation;
+    return Execute(programme, contexte);
+  }
   const Evaluation evaluation;
   // A tree evaluated again, beyond a kept value, runs its steps; the first evaluation walks it.
-  if (n != nullptr && !n->sansVariable && !(n->nature == kNatureVariable && n->variable < kNombreVariables)) {
-    if (n->programme) return Execute(*n->programme, contexte);
+  if (n != nullptr && !n->sansVariable && !EstVariable(n)) {
     if (n->evaluations == 1) {
       // Once: a tree too deep for the stack keeps being walked.
       n->evaluations = 2;
       auto programme = std::make_unique<ProgrammeCalcul>();
       if (Compile(n, programme->etapes, 0)) {
+        programme->etapes.push_back({.pas = Pas::Fin});
+        for (const Etape& e : programme->etapes) programme->marche = programme->marche || e.pas == Pas::Noeud;
         n->programme.reset(programme.release());
         return Execute(*n->programme, contexte);
       }

@@ -30,9 +30,13 @@ inline constexpr Reel6 kGrandMax = 1e37;
 inline constexpr Reel6 kPetitMin = 1e-37;
 inline constexpr Reel6 kToleranceEgalite = 1e-10;
 
+namespace detail {
+extern std::int16_t erreurCalcul;
+}  // namespace detail
+
 // The library's one evaluation error: 0, or the first failure since it was last cleared. Each
 // guarded operation yields 0 and does nothing while it is set.
-std::int16_t& ErreurCalcul();
+inline std::int16_t& ErreurCalcul() { return detail::erreurCalcul; }
 
 Reel6 Addition(Reel6 a, Reel6 b);
 Reel6 Soustraction(Reel6 a, Reel6 b);
@@ -51,8 +55,15 @@ Reel6 Puissance(Reel6 x, Reel6 y);
 // root(n, x).
 Reel6 RacineNieme(Reel6 n, Reel6 x);
 
-// Numeric value of a subtree (conditions give 1 or 0).
-Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte);
+// ValeurArbre past a kept value.
+Reel6 ValeurArbreCalculee(const TCalcNode* n, const TCalcContext& contexte);
+
+// Numeric value of a subtree (conditions give 1 or 0). A kept value derives nothing: it needs
+// no evaluation of its own.
+inline Reel6 ValeurArbre(const TCalcNode* n, const TCalcContext& contexte) {
+  if (n != nullptr && n->valeurGardee && ErreurCalcul() == 0) return n->valeurSansVariable;
+  return ValeurArbreCalculee(n, contexte);
+}
 // Truth value of a comparison node (chains a < b < c included).
 bool ValeurLogiqueArbre(const TCalcNode* n, const TCalcContext& contexte);
 
