@@ -29,14 +29,22 @@ struct LignePreparee {
 
   explicit LignePreparee(std::string_view t) : texte(t), n(static_cast<int>(t.size())) {
     profondeur[0] = 0;
+    bool crochets = false;
     for (int i = 0; i < n; ++i) {
       const char c = t[i];
-      profondeur[i + 1] = static_cast<std::int16_t>(
-          profondeur[i] + ((c == '(' || c == '[') ? 1 : (c == ')' || c == ']') ? -1 : 0));
+      const int saut = (c == '(' || c == '[') ? 1 : (c == ')' || c == ']') ? -1 : 0;
+      crochets = crochets || saut != 0;
+      profondeur[i + 1] = static_cast<std::int16_t>(profondeur[i] + saut);
     }
     nonBlancSuivant[n] = static_cast<std::uint8_t>(n);
     for (int i = n - 1; i >= 0; --i)
       nonBlancSuivant[i] = t[i] != ' ' ? static_cast<std::uint8_t>(i) : nonBlancSuivant[i + 1];
+    if (!crochets) {
+      // Most lines have no brackets: one depth everywhere, no lower depth anywhere.
+      std::fill_n(profondeurMinApres.begin(), n, std::int16_t{0});
+      std::fill_n(plusBasSuivant.begin(), n + 1, static_cast<std::uint16_t>(n + 1));
+      return;
+    }
     std::int16_t plusBas = std::numeric_limits<std::int16_t>::max();
     for (int e = n - 1; e >= 0; --e) {
       plusBas = std::min(plusBas, profondeur[e + 1]);

@@ -182,8 +182,11 @@ void IndexMorceauxCles::Cherche(std::string_view text, std::bitset<kNombreModele
     for (std::uint32_t k = debutsLongues_[s]; k < debutsLongues_[s + 1]; ++k) {
       const std::uint16_t c = longues_[k];
       const std::string_view m = cles_[c].morceau;
-      if (!trouvee[c] && m.size() <= n - i && std::memcmp(m.data(), text.data() + i, m.size()) == 0)
-        marque(c);
+      if (trouvee[c] || m.size() > n - i) continue;
+      // Keys are short: compared in place.
+      std::size_t j = 0;
+      while (j < m.size() && m[j] == text[i + j]) ++j;
+      if (j == m.size()) marque(c);
     }
   }
   for (std::size_t k = 0; k < nbTrouvees; ++k)

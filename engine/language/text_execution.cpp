@@ -329,19 +329,23 @@ std::uint16_t ExecutePhrase(TFigure& figure, std::string_view ligne, bool redess
   TParsedLine line;
   line.niveauAcces = niveau;
   line.redessine = redessine ? 1 : 0;
-  std::string texte(ligne);
+  std::string_view texte = ligne;
   if (!texte.empty() && (texte.front() == '"' || texte.front() == '\'')) {
-    texte.erase(0, 1);
-    if (!texte.empty() && (texte.back() == '"' || texte.back() == '\'')) texte.pop_back();
+    texte.remove_prefix(1);
+    if (!texte.empty() && (texte.back() == '"' || texte.back() == '\'')) texte.remove_suffix(1);
   }
   // Two apostrophes in a row stand for a double quote.
-  line.ligne.clear();
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    if (texte[i] == '\'' && i + 1 < texte.size() && texte[i + 1] == '\'') {
-      line.ligne += '"';
-      ++i;
-    } else {
-      line.ligne += texte[i];
+  if (texte.find("''") == std::string_view::npos) {
+    line.ligne.assign(texte);
+  } else {
+    line.ligne.clear();
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      if (texte[i] == '\'' && i + 1 < texte.size() && texte[i + 1] == '\'') {
+        line.ligne += '"';
+        ++i;
+      } else {
+        line.ligne += texte[i];
+      }
     }
   }
   AnalysePhrase(line);
