@@ -238,8 +238,10 @@ bool Essaie(const TPhraseTemplate& t, const LignePreparee& prep, TParsedLine& li
     }
   }
   line.nbCreneaux = t.nbCreneaux;
-  for (std::size_t k = 0; k < kMaxCreneaux; ++k)
-    line.morceaux[k] = k < t.nbMorceaux ? std::string(t.Morceau(k)) : std::string();
+  for (std::size_t k = 0; k < kMaxCreneaux; ++k) {
+    if (k < t.nbMorceaux) line.morceaux[k].assign(t.Morceau(k));
+    else line.morceaux[k].clear();
+  }
   line.morceauCle = t.MorceauCle();
   return true;
 }
@@ -256,7 +258,10 @@ bool PrepareLigne(TParsedLine& line) {
   }
   line.ligneNormalisee = line.ligne;
   NormalisePhrase(line.ligneNormalisee);
-  line.ligneMajuscules = common::MetEnMajuscules(line.ligneNormalisee);
+  // MetEnMajuscules in place: the line is within the length of texts.
+  line.ligneMajuscules.assign(line.ligneNormalisee);
+  for (char& c : line.ligneMajuscules)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return true;
 }
 

@@ -192,10 +192,14 @@ void IndexMorceauxCles::Cherche(std::string_view text, std::bitset<kNombreModele
     const std::size_t s = Seau(a, static_cast<unsigned char>(text[i + 1]));
     if (debutsLongues_[s] == debutsLongues_[s + 1]) continue;
     // The next four characters (zeros past the end), against each key's first four.
-    std::array<unsigned char, 4> suite{};
-    std::memcpy(suite.data(), text.data() + i, std::min<std::size_t>(4, n - i));
     std::uint32_t quatre = 0;
-    std::memcpy(&quatre, suite.data(), 4);
+    if (n - i >= 4) {
+      std::memcpy(&quatre, text.data() + i, 4);
+    } else {
+      std::array<unsigned char, 4> suite{};
+      std::memcpy(suite.data(), text.data() + i, n - i);
+      std::memcpy(&quatre, suite.data(), 4);
+    }
     for (std::uint32_t k = debutsLongues_[s]; k < debutsLongues_[s + 1]; ++k) {
       const Tete& t = longues_[k];
       if ((quatre & t.masque) != t.caracteres || trouvee[t.cle]) continue;

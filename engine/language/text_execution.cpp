@@ -274,6 +274,15 @@ std::string_view SansBlancsFinaux(std::string_view ligne, bool tabulations) {
   return ligne;
 }
 
+// The first CR or LF at or after i, or the end: two searches for one character each, which
+// go faster than a test of every character.
+std::size_t FinDeLigne(std::string_view texte, std::size_t i) {
+  const std::size_t lf = texte.find('\n', i);
+  const std::size_t bout = lf == std::string_view::npos ? texte.size() : lf;
+  const std::size_t cr = texte.substr(i, bout - i).find('\r');
+  return cr == std::string_view::npos ? bout : i + cr;
+}
+
 // The next line of the deferred paragraph from position i; false at its end.
 bool LitLigneDifferee(std::string_view texte, std::size_t& i, std::string_view& ligne) {
   for (;;) {
@@ -407,7 +416,7 @@ std::uint16_t ExecuteTexteFigure(TFigure& figure, std::string_view texte, std::u
       continue;
     }
     const std::size_t debut = i;
-    while (i < t.size() && t[i] != '\r' && t[i] != '\n') ++i;
+    i = FinDeLigne(t, i);
     const std::string_view ligne = SansBlancsFinaux(t.substr(debut, i - debut), false);
     if (ligne.size() > kLigneTexteMax) {
       MontrePhraseIncorrecte(ligne.substr(0, kLigneTexteMax));
