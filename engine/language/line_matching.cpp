@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::size_t kPositions = kLongueurLigne + 1;
 
+// The change of bracket depth that each character makes.
+constexpr std::array<std::int8_t, 256> kSautProfondeur = [] {
+  std::array<std::int8_t, 256> t{};
+  t['('] = t['['] = 1;
+  t[')'] = t[']'] = -1;
+  return t;
+}();
+
 // What every template's matching needs to know about one upper-cased line.
 struct LignePreparee {
   std::string_view texte;
@@ -29,17 +37,16 @@ struct LignePreparee {
 
   explicit LignePreparee(std::string_view t) : texte(t), n(static_cast<int>(t.size())) {
     profondeur[0] = 0;
-    bool crochets = false;
+    int crochets = 0;
     for (int i = 0; i < n; ++i) {
-      const char c = t[i];
-      const int saut = (c == '(' || c == '[') ? 1 : (c == ')' || c == ']') ? -1 : 0;
-      crochets = crochets || saut != 0;
+      const int saut = kSautProfondeur[static_cast<unsigned char>(t[i])];
+      crochets |= saut;
       profondeur[i + 1] = static_cast<std::int16_t>(profondeur[i] + saut);
     }
     nonBlancSuivant[n] = static_cast<std::uint8_t>(n);
     for (int i = n - 1; i >= 0; --i)
       nonBlancSuivant[i] = t[i] != ' ' ? static_cast<std::uint8_t>(i) : nonBlancSuivant[i + 1];
-    if (!crochets) {
+    if (crochets == 0) {
       // Most lines have no brackets: one depth everywhere, no lower depth anywhere.
       std::fill_n(profondeurMinApres.begin(), n, std::int16_t{0});
       std::fill_n(plusBasSuivant.begin(), n + 1, static_cast<std::uint16_t>(n + 1));

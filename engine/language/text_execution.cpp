@@ -1,7 +1,9 @@
 #include "language/text_execution.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "draw/trace_modes.h"
 #include "draw/redraw_paths.h"
@@ -328,6 +330,34 @@ std::size_t CoupureAvant(std::string_view texte, std::size_t fin) {
   return fin;
 }
 
+// The work records of the lines, kept from one line to the next. A line may execute other
+// lines (commands), so each depth takes a record of its own.
+class RecordLigne {
+ public:
+  RecordLigne() {
+    auto& libres = Libres();
+    if (libres.empty()) {
+      record_ = std::make_unique<TParsedLine>();
+    } else {
+      record_ = std::move(libres.back());
+      libres.pop_back();
+      record_->Reinitialise();
+    }
+  }
+  ~RecordLigne() { Libres().push_back(std::move(record_)); }
+  RecordLigne(const RecordLigne&) = delete;
+  RecordLigne& operator=(const RecordLigne&) = delete;
+
+  TParsedLine& operator*() { return *record_; }
+
+ private:
+  static std::vector<std::unique_ptr<TParsedLine>>& Libres() {
+    thread_local std::vector<std::unique_ptr<TParsedLine>> libres;
+    return libres;
+  }
+  std::unique_ptr<TParsedLine> record_;
+};
+
 std::uint16_t ExecutionFichier(TFigure& figure, const char* texte) {
   return ExecuteTexteFigure(figure, texte != nullptr ? std::string_view(texte) : std::string_view(), 1);
 }
@@ -335,7 +365,8 @@ std::uint16_t ExecutionFichier(TFigure& figure, const char* texte) {
 }  // namespace
 
 std::uint16_t ExecutePhrase(TFigure& figure, std::string_view ligne, bool redessine, std::uint8_t niveau) {
-  TParsedLine line;
+  RecordLigne record;
+  TParsedLine& line = *record;
   line.niveauAcces = niveau;
   line.redessine = redessine ? 1 : 0;
   std::string_view texte = ligne;
