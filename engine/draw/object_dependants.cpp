@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "record/object_entries.h"
 
@@ -31,7 +32,19 @@ void AjouteDependants(const TFigure& figure, TEnsemble& objets) {
   TEnsemble complet = objets;
   AjouteDependantsDepuis(figure, complet, kPremierObjetUtilisateur);
 #endif
-  AjouteDependantsDepuis(figure, objets, premier);
+  // Through the lists of the objects built on each member, the members taken in ascending
+  // order so that the objects added are followed in turn: a line that moves one free
+  // object then costs its dependants, not the figure. An object before one it is built on
+  // keeps the pass over the objects.
+  std::span<const TNumeroObjet> dependants;
+  if (DependantsDirects(figure, static_cast<TNumeroObjet>(premierMembre), dependants)) {
+    for (std::size_t m = premierMembre; m < objets.size(); m = objets._Find_next(m)) {
+      DependantsDirects(figure, static_cast<TNumeroObjet>(m), dependants);
+      for (const TNumeroObjet d : dependants) objets.set(d);
+    }
+  } else {
+    AjouteDependantsDepuis(figure, objets, premier);
+  }
 #ifndef NDEBUG
   // An object built on a later one shows here.
   if (complet != objets) {

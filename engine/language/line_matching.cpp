@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::size_t kPositions = kLongueurLigne + 1;
 
+// The change of bracket depth that each character makes.
+constexpr std::array<std::int8_t, 256> kSautProfondeur = [] {
+  std::array<std::int8_t, 256> t{};
+  t['('] = t['['] = 1;
+  t[')'] = t[']'] = -1;
+  return t;
+}();
+
 // What every template's matching needs to know about one upper-cased line.
 struct LignePreparee {
   std::string_view texte;
@@ -29,14 +37,21 @@ struct LignePreparee {
 
   explicit LignePreparee(std::string_view t) : texte(t), n(static_cast<int>(t.size())) {
     profondeur[0] = 0;
+    int crochets = 0;
     for (int i = 0; i < n; ++i) {
-      const char c = t[i];
-      profondeur[i + 1] = static_cast<std::int16_t>(
-          profondeur[i] + ((c == '(' || c == '[') ? 1 : (c == ')' || c == ']') ? -1 : 0));
+      const int saut = kSautProfondeur[static_cast<unsigned char>(t[i])];
+      crochets |= saut;
+      profondeur[i + 1] = static_cast<std::int16_t>(profondeur[i] + saut);
     }
     nonBlancSuivant[n] = static_cast<std::uint8_t>(n);
     for (int i = n - 1; i >= 0; --i)
       nonBlancSuivant[i] = t[i] != ' ' ? static_cast<std::uint8_t>(i) : nonBlancSuivant[i + 1];
+    if (crochets == 0) {
+      // Most lines have no brackets: one depth everywhere, no lower depth anywhere.
+      std::fill_n(profondeurMinApres.begin(), n, std::int16_t{0});
+      std::fill_n(plusBasSuivant.begin(), n + 1, static_cast<std::uint16_t>(n + 1));
+      return;
+    }
     std::int16_t plusBas = std::numeric_limits<std::int16_t>::max();
     for (int e = n - 1; e >= 0; --e) {
       plusBas = std::min(plusBas, profondeur[e + 1]);
@@ -230,8 +245,10 @@ bool Essaie(const TPhraseTemplate& t, const LignePreparee& prep, TParsedLine& li
     }
   }
   line.nbCreneaux = t.nbCreneaux;
-  for (std::size_t k = 0; k < kMaxCreneaux; ++k)
-    line.morceaux[k] = k < t.nbMorceaux ? std::string(t.Morceau(k)) : std::string();
+  for (std::size_t k = 0; k < kMaxCreneaux; ++k) {
+    if (k < t.nbMorceaux) line.morceaux[k].assign(t.Morceau(k));
+    else line.morceaux[k].clear();
+  }
   line.morceauCle = t.MorceauCle();
   return true;
 }
@@ -248,7 +265,10 @@ bool PrepareLigne(TParsedLine& line) {
   }
   line.ligneNormalisee = line.ligne;
   NormalisePhrase(line.ligneNormalisee);
-  line.ligneMajuscules = common::MetEnMajuscules(line.ligneNormalisee);
+  // MetEnMajuscules in place: the line is within the length of texts.
+  line.ligneMajuscules.assign(line.ligneNormalisee);
+  for (char& c : line.ligneMajuscules)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "language/object_texts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
     ParametreMessage1.efface();
     return message_ligne::kStructureSaturee;
   }
-  // The names move: the search by names takes a new generation.
-  MarqueStructureChangee(figure);
+  // A new label keeps the name: the search by names can keep its index.
+  const std::string_view avant = LitTexteObjet(n, figure);
+  const std::string nomAvant(avant.substr(0, avant.find(' ')));
   if (ancien > 0) {
     const std::size_t debut = e.debutNom;
-    for (std::size_t i = debut; i + ancien <= figure.dernierCaractereNom; ++i)
-      figure.NomsObjets[i] = figure.NomsObjets[i + ancien];
+    if (debut + ancien <= figure.dernierCaractereNom)
+      std::copy(figure.NomsObjets.begin() + static_cast<std::ptrdiff_t>(debut + ancien),
+                figure.NomsObjets.begin() + figure.dernierCaractereNom + 1,
+                figure.NomsObjets.begin() + static_cast<std::ptrdiff_t>(debut));
     figure.dernierCaractereNom = static_cast<std::uint16_t>(figure.dernierCaractereNom - ancien);
     for (unsigned k = 1; k <= figure.nbObjets; ++k) {
       TObjectEntry& autre = figure.EntreesObjets[k];
@@ -40,6 +44,7 @@ std::uint16_t RemplaceTexteObjet(TFigure& figure, TNumeroObjet n, std::string_vi
   e.debutNom = static_cast<std::uint16_t>(figure.dernierCaractereNom + 1);
   e.longueurNom = static_cast<std::uint8_t>(texte.size());
   for (char c : texte) figure.NomsObjets[++figure.dernierCaractereNom] = c;
+  MarqueTexteObjetChange(figure, texte.substr(0, texte.find(' ')) == nomAvant);
   return 0;
 }
 

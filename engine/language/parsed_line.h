@@ -40,6 +40,25 @@ struct TParsedLine {
   std::uint8_t niveauAcces = 1;
   std::uint8_t redessine = 0;
 
+  // Every field as a new record has it; the texts keep their room, so that a record used
+  // for one line after another does not allocate them again.
+  void Reinitialise() {
+    ligne.clear();
+    ligneNormalisee.clear();
+    donnees.clear();
+    ligneMajuscules.clear();
+    for (std::string& c : creneaux) c.clear();
+    for (std::string& m : morceaux) m.clear();
+    morceauCle.clear();
+    nbCreneaux = 0;
+    modele = 0;
+    resultat = kLigneExecutee;
+    nomNouvelObjet.clear();
+    codeConstruction = 0;
+    niveauAcces = 1;
+    redessine = 0;
+  }
+
   std::string& Creneau(unsigned numero) { return creneaux.at(numero - 1); }
   const std::string& Creneau(unsigned numero) const { return creneaux.at(numero - 1); }
 };

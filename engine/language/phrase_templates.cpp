@@ -156,7 +156,18 @@ void IndexMorceauxCles::Construit(const std::array<TPhraseTemplate, kNombreModel
   debutsLongues_.assign(kSeauxLongues + 1, 0);
   for (std::size_t s = 0; s < kSeauxLongues; ++s) {
     debutsLongues_[s] = static_cast<std::uint32_t>(longues_.size());
-    longues_.insert(longues_.end(), seaux[s].begin(), seaux[s].end());
+    for (const std::uint16_t c : seaux[s]) {
+      const std::string_view m = cles_[c].morceau;
+      std::array<unsigned char, 4> tete{}, masque{};
+      for (std::size_t k = 0; k < 4 && k < m.size(); ++k) {
+        tete[k] = static_cast<unsigned char>(m[k]);
+        masque[k] = 0xFF;
+      }
+      Tete t{0, 0, c};
+      std::memcpy(&t.caracteres, tete.data(), 4);
+      std::memcpy(&t.masque, masque.data(), 4);
+      longues_.push_back(t);
+    }
   }
   debutsLongues_[kSeauxLongues] = static_cast<std::uint32_t>(longues_.size());
 }
@@ -179,11 +190,22 @@ void IndexMorceauxCles::Cherche(std::string_view text, std::bitset<kNombreModele
     for (std::uint16_t c : courtes_[a]) marque(c);
     if (i + 1 == n) break;
     const std::size_t s = Seau(a, static_cast<unsigned char>(text[i + 1]));
+    if (debutsLongues_[s] == debutsLongues_[s + 1]) continue;
+    // The next four characters (zeros past the end), against each key's first four.
+    std::uint32_t quatre = 0;
+    if (n - i >= 4) {
+      std::memcpy(&quatre, text.data() + i, 4);
+    } else {
+      std::array<unsigned char, 4> suite{};
+      std::memcpy(suite.data(), text.data() + i, n - i);
+      std::memcpy(&quatre, suite.data(), 4);
+    }
     for (std::uint32_t k = debutsLongues_[s]; k < debutsLongues_[s + 1]; ++k) {
-      const std::uint16_t c = longues_[k];
-      const std::string_view m = cles_[c].morceau;
-      if (!trouvee[c] && m.size() <= n - i && std::memcmp(m.data(), text.data() + i, m.size()) == 0)
-        marque(c);
+      const Tete& t = longues_[k];
+      if ((quatre & t.masque) != t.caracteres || trouvee[t.cle]) continue;
+      const std::string_view m = cles_[t.cle].morceau;
+      if (m.size() <= n - i && (m.size() <= 4 || std::memcmp(m.data() + 4, text.data() + i + 4, m.size() - 4) == 0))
+        marque(t.cle);
     }
   }
   for (std::size_t k = 0; k < nbTrouvees; ++k)

@@ -80,10 +80,17 @@ class IndexMorceauxCles {
     std::string_view morceau;  // points into the block's compiled texts
     std::vector<std::uint16_t> modeles;
   };
+  // For the keys of the long buckets, in their order: the first four characters of the key
+  // (as many as it has, then zeros) and the mask of those that count, compared before the rest.
+  struct Tete {
+    std::uint32_t caracteres;
+    std::uint32_t masque;
+    std::uint16_t cle;
+  };
   std::vector<Cle> cles_;
   // Keys of one character by that character; longer keys by their first two characters.
   std::array<std::vector<std::uint16_t>, 256> courtes_;
-  std::vector<std::uint16_t> longues_;  // key indices sorted by first two characters
+  std::vector<Tete> longues_;  // keys sorted by bucket of their first two characters
   std::vector<std::uint32_t> debutsLongues_;  // 65537 offsets into longues_
 };
 

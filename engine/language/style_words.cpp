@@ -63,28 +63,46 @@ void EnregistreMotsStyle() {
   EnregistreMotsStyle(mots);
 }
 
-std::uint16_t ChercheMotStyle(std::string_view word) {
-  const std::string cle = CleRecherche(word);
+namespace {
+
+// The id of a key already in normal form, upper-case and cut.
+std::uint16_t ChercheCle(std::string_view cle) {
   const auto& table = Table();
   auto it = std::lower_bound(table.begin(), table.end(), cle,
-                             [](const MotEnregistre& e, const std::string& k) { return e.cle < k; });
+                             [](const MotEnregistre& e, std::string_view k) { return std::string_view(e.cle) < k; });
   return (it != table.end() && it->cle == cle) ? it->id : 0;
+}
+
+}  // namespace
+
+std::uint16_t ChercheMotStyle(std::string_view word) {
+  // Upper-cased in place: every word of a style line is looked up.
+  std::array<char, kLongueurMotStyle> cle;
+  const std::size_t n = std::min(word.size(), kLongueurMotStyle);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = word[i];
+    cle[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return ChercheCle(std::string_view(cle.data(), n));
 }
 
 void MotStyleSuivant(std::string& liste, std::string& word, std::uint16_t& id) {
   const std::size_t virgule = liste.find(',');
-  if (virgule == std::string::npos) {
-    word = liste;
-    liste.clear();
-  } else {
-    word = liste.substr(0, virgule);
-    liste.erase(0, virgule + 1);
+  std::string_view piece = std::string_view(liste).substr(0, virgule);
+  piece = piece.substr(0, kLongueurMotStyle);
+  const std::size_t premier = piece.find_first_not_of(' ');
+  piece = premier == std::string_view::npos ? std::string_view() : piece.substr(premier, piece.find_last_not_of(' ') + 1 - premier);
+  word.assign(piece);
+  if (virgule == std::string::npos) liste.clear();
+  else liste.erase(0, virgule + 1);
+  // The normal form of NormaliseMotStyle, made without a string of its own.
+  std::array<char, kLongueurMotStyle> normal;
+  std::size_t n = 0;
+  for (const char c : word) {
+    if (c == ' ' || static_cast<unsigned char>(c) >= 128) continue;
+    normal[n++] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
-  if (word.size() > kLongueurMotStyle) word.resize(kLongueurMotStyle);
-  common::OteBlancsAuxBouts(word);
-  std::string normal = word;
-  NormaliseMotStyle(normal);
-  id = ChercheMotStyle(normal);
+  id = ChercheCle(std::string_view(normal.data(), n));
 }
 
 }  // namespace trigonel

@@ -1,7 +1,9 @@
 #include "language/text_execution.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "draw/trace_modes.h"
 #include "draw/redraw_paths.h"
@@ -274,6 +276,15 @@ std::string_view SansBlancsFinaux(std::string_view ligne, bool tabulations) {
   return ligne;
 }
 
+// The first CR or LF at or after i, or the end: two searches for one character each, which
+// go faster than a test of every character.
+std::size_t FinDeLigne(std::string_view texte, std::size_t i) {
+  const std::size_t lf = texte.find('\n', i);
+  const std::size_t bout = lf == std::string_view::npos ? texte.size() : lf;
+  const std::size_t cr = texte.substr(i, bout - i).find('\r');
+  return cr == std::string_view::npos ? bout : i + cr;
+}
+
 // The next line of the deferred paragraph from position i; false at its end.
 bool LitLigneDifferee(std::string_view texte, std::size_t& i, std::string_view& ligne) {
   for (;;) {
@@ -319,6 +330,34 @@ std::size_t CoupureAvant(std::string_view texte, std::size_t fin) {
   return fin;
 }
 
+// The work records of the lines, kept from one line to the next. A line may execute other
+// lines (commands), so each depth takes a record of its own.
+class RecordLigne {
+ public:
+  RecordLigne() {
+    auto& libres = Libres();
+    if (libres.empty()) {
+      record_ = std::make_unique<TParsedLine>();
+    } else {
+      record_ = std::move(libres.back());
+      libres.pop_back();
+      record_->Reinitialise();
+    }
+  }
+  ~RecordLigne() { Libres().push_back(std::move(record_)); }
+  RecordLigne(const RecordLigne&) = delete;
+  RecordLigne& operator=(const RecordLigne&) = delete;
+
+  TParsedLine& operator*() { return *record_; }
+
+ private:
+  static std::vector<std::unique_ptr<TParsedLine>>& Libres() {
+    thread_local std::vector<std::unique_ptr<TParsedLine>> libres;
+    return libres;
+  }
+  std::unique_ptr<TParsedLine> record_;
+};
+
 std::uint16_t ExecutionFichier(TFigure& figure, const char* texte) {
   return ExecuteTexteFigure(figure, texte != nullptr ? std::string_view(texte) : std::string_view(), 1);
 }
@@ -326,22 +365,27 @@ std::uint16_t ExecutionFichier(TFigure& figure, const char* texte) {
 }  // namespace
 
 std::uint16_t ExecutePhrase(TFigure& figure, std::string_view ligne, bool redessine, std::uint8_t niveau) {
-  TParsedLine line;
+  RecordLigne record;
+  TParsedLine& line = *record;
   line.niveauAcces = niveau;
   line.redessine = redessine ? 1 : 0;
-  std::string texte(ligne);
+  std::string_view texte = ligne;
   if (!texte.empty() && (texte.front() == '"' || texte.front() == '\'')) {
-    texte.erase(0, 1);
-    if (!texte.empty() && (texte.back() == '"' || texte.back() == '\'')) texte.pop_back();
+    texte.remove_prefix(1);
+    if (!texte.empty() && (texte.back() == '"' || texte.back() == '\'')) texte.remove_suffix(1);
   }
   // Two apostrophes in a row stand for a double quote.
-  line.ligne.clear();
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    if (texte[i] == '\'' && i + 1 < texte.size() && texte[i + 1] == '\'') {
-      line.ligne += '"';
-      ++i;
-    } else {
-      line.ligne += texte[i];
+  if (texte.find("''") == std::string_view::npos) {
+    line.ligne.assign(texte);
+  } else {
+    line.ligne.clear();
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      if (texte[i] == '\'' && i + 1 < texte.size() && texte[i + 1] == '\'') {
+        line.ligne += '"';
+        ++i;
+      } else {
+        line.ligne += texte[i];
+      }
     }
   }
   AnalysePhrase(line);
@@ -403,7 +447,7 @@ std::uint16_t ExecuteTexteFigure(TFigure& figure, std::string_view texte, std::u
       continue;
     }
     const std::size_t debut = i;
-    while (i < t.size() && t[i] != '\r' && t[i] != '\n') ++i;
+    i = FinDeLigne(t, i);
     const std::string_view ligne = SansBlancsFinaux(t.substr(debut, i - debut), false);
     if (ligne.size() > kLigneTexteMax) {
       MontrePhraseIncorrecte(ligne.substr(0, kLigneTexteMax));

@@ -120,6 +120,8 @@ struct TEvaluationPlans;
 void LibereBloc(TEvaluationPlans* plans);
 struct TIndexNoms;
 void LibereBloc(TIndexNoms* index);
+struct TIndexDependants;
+void LibereBloc(TIndexDependants* index);
 
 // The memory bitmap of the window's double-buffered paint, kept from one paint to the next
 // (draw/redraw_paths.h makes and frees it). Like the dialog, it belongs to the figure the window
@@ -370,6 +372,8 @@ struct TFigure {
   // Likewise for the objects' names and texts, which change with fewer lines.
   std::uint64_t generationNoms = 0;
   TCacheFigure<TIndexNoms> indexNoms;
+  // The objects built on each object, for one generation of the structure.
+  TCacheFigure<TIndexDependants> indexDependants;
   TNumeroObjet objetRedefini = 0;
   std::uint8_t couleurCourante = 0;  // host: R, W
   std::uint8_t styleCourant = 0;     // host: R, W
@@ -434,5 +438,9 @@ struct TFigure {
 void MarqueStructureChangee(TFigure& figure);
 // Only the stored expressions changed: the names keep their generation.
 void MarqueExpressionsChangees(TFigure& figure);
+// The text of one object changed, and nothing else: a change of structure for the evaluation
+// caches; the names index stays valid when the object kept its first word (its name), the
+// objects built on each object stay valid in any case.
+void MarqueTexteObjetChange(TFigure& figure, bool nomsGardes);
 
 }  // namespace trigonel

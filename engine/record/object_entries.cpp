@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "record/construction_catalogue.h"
@@ -281,11 +281,14 @@ TNumeroObjet TrouveObjetCrochets(std::string_view nom, const TFigure& figure) {
 
 // The objects of one names generation: for each first word of a text, the last object named
 // by its text that has it; and the vectors and the objects named by their points, which are
-// tested one by one, last first.
+// tested one by one, last first. The table holds object numbers and reads the words from the
+// texts, so that texts moving in NomsObjets leave it valid.
+constexpr std::size_t kPlacesIndexNoms = 1024;  // a power of two, four times the objects
+
 struct TIndexNoms {
   std::uint64_t generation = 0;
   TNumeroObjet nbObjets = 0;
-  std::unordered_map<std::string_view, TNumeroObjet> parTexte;
+  std::array<TNumeroObjet, kPlacesIndexNoms> parTexte{};  // open addressing, 0 for a free place
   std::vector<TNumeroObjet> autres;
 };
 
@@ -295,14 +298,36 @@ namespace {
 
 bool NommeParSonTexte(const TObjectEntry& e) { return e.genre != genres::kVecteur && !EstNommeParSesPoints(e.construction); }
 
-const TIndexNoms& IndexNoms(const TFigure& figure) {
+std::string_view PremierMot(TNumeroObjet n, const TFigure& figure) {
+  const std::string_view texte = LitTexteObjet(n, figure);
+  return texte.substr(0, texte.find(' '));
+}
+
+std::size_t HacheNom(std::string_view nom) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : nom) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return (h ^ (h >> 15)) & (kPlacesIndexNoms - 1);
+}
+
+// The place of the name: the one that holds it, or the free place where it would go.
+TNumeroObjet& PlaceNom(std::array<TNumeroObjet, kPlacesIndexNoms>& table, std::string_view nom, const TFigure& figure) {
+  std::size_t h = HacheNom(nom);
+  while (table[h] != 0 && PremierMot(table[h], figure) != nom) h = (h + 1) & (kPlacesIndexNoms - 1);
+  return table[h];
+}
+
+bool IndexNomsAJour(const TIndexNoms* index, const TFigure& figure) {
+  return index != nullptr && index->generation == figure.generationNoms && index->nbObjets == figure.nbObjets;
+}
+
+TIndexNoms& IndexNoms(const TFigure& figure) {
   TIndexNoms* index = figure.indexNoms.get();
-  if (index != nullptr && index->generation == figure.generationNoms && index->nbObjets == figure.nbObjets) return *index;
+  if (IndexNomsAJour(index, figure)) return *index;
   if (index == nullptr) {
     figure.indexNoms.adopte(TPointeurBloc<TIndexNoms>(new TIndexNoms));
     index = figure.indexNoms.get();
   }
-  index->parTexte.clear();
+  index->parTexte.fill(0);
   index->autres.clear();
   for (unsigned i = 1; i <= figure.nbObjets; ++i) {
     const auto n = static_cast<TNumeroObjet>(i);
@@ -310,9 +335,8 @@ const TIndexNoms& IndexNoms(const TFigure& figure) {
       index->autres.push_back(n);
       continue;
     }
-    std::string_view texte = LitTexteObjet(n, figure);
-    texte = texte.substr(0, texte.find(' '));
-    if (!texte.empty()) index->parTexte[texte] = n;
+    const std::string_view mot = PremierMot(n, figure);
+    if (!mot.empty()) PlaceNom(index->parTexte, mot, figure) = n;
   }
   std::reverse(index->autres.begin(), index->autres.end());
   index->generation = figure.generationNoms;
@@ -322,9 +346,8 @@ const TIndexNoms& IndexNoms(const TFigure& figure) {
 
 // A name without blanks through the index, as the search below finds it.
 TNumeroObjet CherchePourIndex(std::string_view nom, const TFigure& figure) {
-  const TIndexNoms& index = IndexNoms(figure);
-  const auto trouve = index.parTexte.find(nom);
-  const TNumeroObjet parTexte = trouve == index.parTexte.end() ? TNumeroObjet{0} : trouve->second;
+  TIndexNoms& index = IndexNoms(figure);
+  const TNumeroObjet parTexte = PlaceNom(index.parTexte, nom, figure);
   TNumeroObjet quelconque = 0;
   for (const TNumeroObjet n : index.autres) {
     if (n < parTexte) break;
@@ -398,8 +421,9 @@ TEnsemble CalculeAntecedents(const TFigure& figure, TNumeroObjet n) {
 TListeObjets ListeAntecedents(const TFigure& figure, TNumeroObjet n) {
   const TEnsemble a = CalculeAntecedents(figure, n);
   TListeObjets liste;
-  for (unsigned i = 1; i < n; ++i)
-    if (a.test(i)) liste.objets[liste.nombre++] = static_cast<TNumeroObjet>(i);
+  // Over the set bits only: the list is made for every object computed.
+  for (std::size_t i = a._Find_first(); i < n; i = a._Find_next(i))
+    liste.objets[liste.nombre++] = static_cast<TNumeroObjet>(i);
   return liste;
 }
 
@@ -489,6 +513,77 @@ std::uint64_t derniereGeneration = 0;
 void MarqueStructureChangee(TFigure& figure) {
   figure.generationStructure = ++derniereGeneration;
   figure.generationNoms = ++derniereGeneration;
+}
+
+// The objects built directly on each object, for one structure generation: those of object x
+// from debut[x] to debut[x + 1] in `dependants`, ascending. Made only while every object
+// comes after the objects it is built on.
+struct TIndexDependants {
+  std::uint64_t generation = 0;
+  TNumeroObjet nbObjets = 0;
+  bool ordonne = true;
+  std::array<std::uint16_t, kEntreesObjets + 1> debut{};
+  std::vector<TNumeroObjet> dependants;
+};
+
+void LibereBloc(TIndexDependants* index) { delete index; }
+
+namespace {
+
+bool IndexDependantsAJour(const TIndexDependants* index, const TFigure& figure) {
+  return index != nullptr && index->generation == figure.generationStructure && index->nbObjets == figure.nbObjets;
+}
+
+const TIndexDependants& IndexDependants(const TFigure& figure) {
+  TIndexDependants* index = figure.indexDependants.get();
+  if (IndexDependantsAJour(index, figure)) return *index;
+  if (index == nullptr) {
+    figure.indexDependants.adopte(TPointeurBloc<TIndexDependants>(new TIndexDependants));
+    index = figure.indexDependants.get();
+  }
+  // Counted, then placed: the lists come out ascending.
+  std::array<std::uint16_t, kEntreesObjets + 1> compte{};
+  index->ordonne = true;
+  for (unsigned i = kPremierObjetUtilisateur; i <= figure.nbObjets; ++i)
+    PourChaqueAntecedent(figure, static_cast<TNumeroObjet>(i), [&](TNumeroObjet x) {
+      if (x == 0) return false;
+      if (x >= i) index->ordonne = false;
+      ++compte[x];
+      return false;
+    });
+  index->debut[0] = 0;
+  for (std::size_t x = 0; x < kEntreesObjets; ++x) index->debut[x + 1] = static_cast<std::uint16_t>(index->debut[x] + compte[x]);
+  index->dependants.resize(index->debut[kEntreesObjets]);
+  std::array<std::uint16_t, kEntreesObjets> place{};
+  std::copy(index->debut.begin(), index->debut.end() - 1, place.begin());
+  for (unsigned i = kPremierObjetUtilisateur; i <= figure.nbObjets; ++i)
+    PourChaqueAntecedent(figure, static_cast<TNumeroObjet>(i), [&](TNumeroObjet x) {
+      if (x != 0) index->dependants[place[x]++] = static_cast<TNumeroObjet>(i);
+      return false;
+    });
+  index->generation = figure.generationStructure;
+  index->nbObjets = figure.nbObjets;
+  return *index;
+}
+
+}  // namespace
+
+bool DependantsDirects(const TFigure& figure, TNumeroObjet x, std::span<const TNumeroObjet>& dependants) {
+  const TIndexDependants& index = IndexDependants(figure);
+  if (!index.ordonne) return false;
+  dependants = std::span<const TNumeroObjet>(index.dependants).subspan(index.debut[x], index.debut[x + 1] - index.debut[x]);
+  return true;
+}
+
+void MarqueTexteObjetChange(TFigure& figure, bool nomsGardes) {
+  TIndexNoms* noms = figure.indexNoms.get();
+  TIndexDependants* dependants = figure.indexDependants.get();
+  const bool nomsAJour = nomsGardes && IndexNomsAJour(noms, figure);
+  const bool dependantsAJour = IndexDependantsAJour(dependants, figure);
+  MarqueStructureChangee(figure);
+  // The index reads the names from the texts, and a text holds no link to other objects.
+  if (nomsAJour) noms->generation = figure.generationNoms;
+  if (dependantsAJour) dependants->generation = figure.generationStructure;
 }
 
 void MarqueExpressionsChangees(TFigure& figure) { figure.generationStructure = ++derniereGeneration; }

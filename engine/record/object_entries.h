@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -133,6 +134,11 @@ void CalculeNormalePlan(TNumeroObjet a, TNumeroObjet b, TNumeroObjet c, Reel6& x
                         bool& degenere, const TFigure& figure);
 void CalculeEquationPlan(TNumeroObjet a, TNumeroObjet b, TNumeroObjet c, Reel6& x, Reel6& y, Reel6& z, Reel6& d,
                          bool& degenere, const TFigure& figure);
+
+// The user objects 14..nbObjets built directly on x (its unit, parents or the objects its
+// expressions name), ascending, for the figure's structure as it stands; false when an
+// object comes before one it is built on, where no such list is kept.
+bool DependantsDirects(const TFigure& figure, TNumeroObjet x, std::span<const TNumeroObjet>& dependants);
 
 // Names.
 std::string LitTexteApresNom(TNumeroObjet n, const TFigure& figure);
