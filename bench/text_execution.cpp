@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figure_lines.h"
+#include "paired_times.h"
 #include "record/construction_catalogue.h"
 #include "language/engine_startup.h"
 #include "language/figure_lifecycle.h"
@@ -20,7 +21,7 @@
 namespace {
 
 using namespace trigonel;
-using bench::LignesScript;
+using trigonel::bench::LignesScript;
 
 // Every line goes through matching and its line kind; a line that the figure cannot take
 // yet shows its box, recorded by the headless backend and cleared each round.
@@ -133,5 +134,43 @@ void BM_TempsParLigne(benchmark::State& state) {
   DETRUITFIGUREVU(f);
 }
 BENCHMARK(BM_TempsParLigne)->Arg(50)->Arg(100)->Arg(150)->Arg(200)->Arg(250)->Unit(benchmark::kMillisecond);
+
+// Time per line of the 250-object text against the 50-object text, both in every iteration
+// (each on its own figure), so that the machine's drift does not pass for growth: the ratio
+// of the medians should stay near 1.
+void BM_LigneA250ContreA50(benchmark::State& state) {
+  platform::headless::Reset();
+  InitialiseMoteur();
+  struct Cote {
+    std::size_t objets;
+    std::string texte;
+    double lignes = 0;
+    TFigure* f = nullptr;
+  };
+  Cote cotes[2] = {{kObjetsMax, TexteFigure(kObjetsMax)}, {50, TexteFigure(50)}};
+  std::string nom;
+  for (Cote& c : cotes) {
+    c.lignes = static_cast<double>(std::count(c.texte.begin(), c.texte.end(), '\n'));
+    c.f = CREEFIGUREVUSANSFENETRE(nom);
+  }
+  ::bench::PairedTimes temps;
+  double parLigne[2] = {0, 0};
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      Cote& c = cotes[k];
+      state.PauseTiming();
+      ReinitialiseFigure(*c.f);
+      RemplitFigure(*c.f, c.objets);
+      state.ResumeTiming();
+      std::uint16_t ligne = 0;
+      parLigne[k] = ::bench::PairedTimes::Time([&] { ligne = EXECUTETEXTEFIGURE(c.f, c.texte.c_str(), 1); }) / c.lignes;
+      if (ligne != 0) state.SkipWithError("the text stopped");
+    }
+    temps.Add(parLigne[0], parLigne[1]);
+  }
+  temps.Report(state, 1, "a50");  // nanoseconds per line
+  for (Cote& c : cotes) DETRUITFIGUREVU(c.f);
+}
+BENCHMARK(BM_LigneA250ContreA50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
