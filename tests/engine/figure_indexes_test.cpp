@@ -1,6 +1,7 @@
 // The index of names and the lists of dependants that the figure keeps between lines, across
 // a random walk of figure-text lines: creations, moves of free points, renamings, new labels,
-// deletions, failing lines that undo their changes, rollbacks and resets. After each step
+// deletions, moves of an object to the end, failing lines that undo their changes, rollbacks
+// and resets. After each step
 // every name finds in the figure what it finds in a copy, which has neither, the dependants of
 // each object are those that its antecedents give, and the values are those of a full
 // recomputation.
@@ -15,6 +16,7 @@
 #include "compute/recomputation.h"
 #include "draw/object_dependants.h"
 #include "language/figure_lifecycle.h"
+#include "language/object_order.h"
 #include "language/rollback_stack.h"
 #include "text_figure_fixture.h"
 
@@ -85,7 +87,7 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
 
   Compare("the figure as read");
   for (int etape = 0; etape < 300; ++etape) {
-    const int sorte = tire(12);
+    const int sorte = tire(13);
     const std::vector<std::string> points = Points();
     if (sorte <= 3) {
       cree();
@@ -114,6 +116,18 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
       Ligne("Renommer " + un(Points()) + ": " + nouveauNom());
       Compare("inside a rollback, step " + std::to_string(etape));
       RestaureFigure(*f);
+    } else if (sorte == 12) {
+      // An object that nothing after it is built on goes last, as a redefinition moves it:
+      // its number changes while the count stays.
+      for (unsigned n = f->nbObjets; n > kPremierObjetUtilisateur; --n) {
+        bool libre = true;
+        for (unsigned x = n + 1; x <= f->nbObjets; ++x)
+          libre = libre && !CalculeAntecedents(*f, static_cast<TNumeroObjet>(x)).test(n);
+        if (libre && n < f->nbObjets && tire(3) == 0) {
+          DeplaceObjet(*f, static_cast<TNumeroObjet>(n), f->nbObjets);
+          break;
+        }
+      }
     } else if (tire(6) == 0) {
       ReinitialiseFigure(*f);
       ASSERT_EQ(ExecuteTexteFigure(*f, Utf8ToCp1252(test::kFigureCommandes), 1), 0);
