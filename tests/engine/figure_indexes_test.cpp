@@ -7,6 +7,8 @@
 // recomputation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <set>
@@ -136,6 +138,53 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f->nbObjets, 30u);
+}
+
+// The count of objects goes down and back up with other objects, names and labels change,
+// a refused line is undone: each time the midpoints built on C follow it where it is moved.
+TEST_F(IndexFigure, MidpointsFollowAFreePointAcrossDeletionsRenamingsAndLabels) {
+  struct Pas {
+    const char* lignes;  // run before C is moved, ';' between lines
+    double zC;           // C moved to (0, 0, zC)
+    const char* milieuBC;
+    bool refusee = false;  // the last line is refused
+  };
+  const std::vector<Pas> pas = {
+      {"K milieu du segment [BC]", 5, "K"},
+      // I goes from the middle and J takes the place of the last object: the same count.
+      {"Supprimer I;J milieu du segment [CD]", 7, "K"},
+      {"A la place de C, afficher: sommet;Renommer K: Z", 9, "Z"},
+      {"Z milieu du segment [ZC]", 1, "Z", true},  // Z built on itself: the line is undone
+      {"Supprimer J;J milieu du segment [CD]", -3, "Z"},
+  };
+  auto point = [&](const char* nom) {
+    const TNumeroObjet n = DonneNumeroObjetNomme(nom, *f);
+    EXPECT_NE(n, 0) << nom;
+    return std::array<double, 3>{LitReelObjet1(n, *f), LitReelObjet2(n, *f), LitReelObjet3(n, *f)};
+  };
+  for (const Pas& p : pas) {
+    const std::string lignes = p.lignes;
+    for (std::size_t i = 0; i <= lignes.size();) {
+      const std::size_t fin = std::min(lignes.find(';', i), lignes.size());
+      const bool derniere = fin == lignes.size();
+      EXPECT_EQ(Ligne(lignes.substr(i, fin - i)), !(derniere && p.refusee)) << lignes.substr(i, fin - i);
+      i = fin + 1;
+    }
+    ASSERT_TRUE(Ligne("Objet libre C, paramètres: 0, 0, " + std::to_string(p.zC))) << p.lignes;
+    // B (0, 2, 0), C (0, 0, zC), D (1, 1, 1).
+    const std::array<double, 3> attenduBC{0, 1, p.zC / 2}, obtenuBC = point(p.milieuBC);
+    const std::array<double, 3> attenduCD{0.5, 0.5, (p.zC + 1) / 2};
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(obtenuBC[k], attenduBC[k]) << p.lignes << ", " << k;
+    if (DonneNumeroObjetNomme("J", *f) != 0) {
+      const std::array<double, 3> obtenuCD = point("J");
+      for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(obtenuCD[k], attenduCD[k]) << p.lignes << ", " << k;
+    }
+    Compare(p.lignes);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(DonneNumeroObjetNomme("K", *f), 0) << "a renamed object keeps no old name";
+  EXPECT_EQ(DonneNumeroObjetNomme("I", *f), 0);
+  EXPECT_EQ(LitTexteApresNom(DonneNumeroObjetNomme("C", *f), *f), "sommet");
 }
 
 }  // namespace
