@@ -1,11 +1,14 @@
 // The index of names and the lists of dependants that the figure keeps between lines, across
 // a random walk of figure-text lines: creations, moves of free points, renamings, new labels,
-// deletions, failing lines that undo their changes, rollbacks and resets. After each step
+// deletions, moves of an object to the end, failing lines that undo their changes, rollbacks
+// and resets. After each step
 // every name finds in the figure what it finds in a copy, which has neither, the dependants of
 // each object are those that its antecedents give, and the values are those of a full
 // recomputation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <set>
@@ -15,6 +18,7 @@
 #include "compute/recomputation.h"
 #include "draw/object_dependants.h"
 #include "language/figure_lifecycle.h"
+#include "language/object_order.h"
 #include "language/rollback_stack.h"
 #include "text_figure_fixture.h"
 
@@ -85,7 +89,7 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
 
   Compare("the figure as read");
   for (int etape = 0; etape < 300; ++etape) {
-    const int sorte = tire(12);
+    const int sorte = tire(13);
     const std::vector<std::string> points = Points();
     if (sorte <= 3) {
       cree();
@@ -114,6 +118,18 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
       Ligne("Renommer " + un(Points()) + ": " + nouveauNom());
       Compare("inside a rollback, step " + std::to_string(etape));
       RestaureFigure(*f);
+    } else if (sorte == 12) {
+      // An object that nothing after it is built on goes last, as a redefinition moves it:
+      // its number changes while the count stays.
+      for (unsigned n = f->nbObjets; n > kPremierObjetUtilisateur; --n) {
+        bool libre = true;
+        for (unsigned x = n + 1; x <= f->nbObjets; ++x)
+          libre = libre && !CalculeAntecedents(*f, static_cast<TNumeroObjet>(x)).test(n);
+        if (libre && n < f->nbObjets && tire(3) == 0) {
+          DeplaceObjet(*f, static_cast<TNumeroObjet>(n), f->nbObjets);
+          break;
+        }
+      }
     } else if (tire(6) == 0) {
       ReinitialiseFigure(*f);
       ASSERT_EQ(ExecuteTexteFigure(*f, Utf8ToCp1252(test::kFigureCommandes), 1), 0);
@@ -122,6 +138,53 @@ TEST_F(IndexFigure, EveryLineLeavesTheNamesAndDependantsOfAFigureWithoutIndexes)
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(f->nbObjets, 30u);
+}
+
+// The count of objects goes down and back up with other objects, names and labels change,
+// a refused line is undone: each time the midpoints built on C follow it where it is moved.
+TEST_F(IndexFigure, MidpointsFollowAFreePointAcrossDeletionsRenamingsAndLabels) {
+  struct Pas {
+    const char* lignes;  // run before C is moved, ';' between lines
+    double zC;           // C moved to (0, 0, zC)
+    const char* milieuBC;
+    bool refusee = false;  // the last line is refused
+  };
+  const std::vector<Pas> pas = {
+      {"K milieu du segment [BC]", 5, "K"},
+      // I goes from the middle and J takes the place of the last object: the same count.
+      {"Supprimer I;J milieu du segment [CD]", 7, "K"},
+      {"A la place de C, afficher: sommet;Renommer K: Z", 9, "Z"},
+      {"Z milieu du segment [ZC]", 1, "Z", true},  // Z built on itself: the line is undone
+      {"Supprimer J;J milieu du segment [CD]", -3, "Z"},
+  };
+  auto point = [&](const char* nom) {
+    const TNumeroObjet n = DonneNumeroObjetNomme(nom, *f);
+    EXPECT_NE(n, 0) << nom;
+    return std::array<double, 3>{LitReelObjet1(n, *f), LitReelObjet2(n, *f), LitReelObjet3(n, *f)};
+  };
+  for (const Pas& p : pas) {
+    const std::string lignes = p.lignes;
+    for (std::size_t i = 0; i <= lignes.size();) {
+      const std::size_t fin = std::min(lignes.find(';', i), lignes.size());
+      const bool derniere = fin == lignes.size();
+      EXPECT_EQ(Ligne(lignes.substr(i, fin - i)), !(derniere && p.refusee)) << lignes.substr(i, fin - i);
+      i = fin + 1;
+    }
+    ASSERT_TRUE(Ligne("Objet libre C, paramètres: 0, 0, " + std::to_string(p.zC))) << p.lignes;
+    // B (0, 2, 0), C (0, 0, zC), D (1, 1, 1).
+    const std::array<double, 3> attenduBC{0, 1, p.zC / 2}, obtenuBC = point(p.milieuBC);
+    const std::array<double, 3> attenduCD{0.5, 0.5, (p.zC + 1) / 2};
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(obtenuBC[k], attenduBC[k]) << p.lignes << ", " << k;
+    if (DonneNumeroObjetNomme("J", *f) != 0) {
+      const std::array<double, 3> obtenuCD = point("J");
+      for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(obtenuCD[k], attenduCD[k]) << p.lignes << ", " << k;
+    }
+    Compare(p.lignes);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(DonneNumeroObjetNomme("K", *f), 0) << "a renamed object keeps no old name";
+  EXPECT_EQ(DonneNumeroObjetNomme("I", *f), 0);
+  EXPECT_EQ(LitTexteApresNom(DonneNumeroObjetNomme("C", *f), *f), "sommet");
 }
 
 }  // namespace
