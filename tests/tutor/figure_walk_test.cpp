@@ -15,6 +15,8 @@
 #include "record/figure_record.h"
 #include "record/object_accessors.h"
 #include "record/object_entries.h"
+#include "platform/cp1252.h"
+#include "trigonel/trigonel.h"
 #include "script_figure_window.h"
 #include "stand_in_main_window.h"
 
@@ -32,6 +34,23 @@ QPoint Ecran(const trigonel::TFigure& f, trigonel::TNumeroObjet n) {
   const double e = f.vue.echelleModele;
   return QPoint(static_cast<int>(std::lround(f.vue.origineX + e * (x * r[0] + y * r[1] + z * r[2]))),
                 static_cast<int>(std::lround(f.vue.origineY + e * (x * r[3] + y * r[4] + z * r[5]))));
+}
+
+// Moves the free point `nom` in space to where the view shows it at the client
+// pixel `ou`, in the plane through the origin that faces the viewer (the least model point of
+// the two screen rows), through the figure language, and redraws.
+std::uint16_t Place(trigonel::TFigure& f, const std::string& nom, QPoint ou) {
+  const auto& r = f.vue.lignesEcran;
+  const double e = f.vue.echelleModele;
+  const double dx = (ou.x() - f.vue.origineX) / e, dy = (ou.y() - f.vue.origineY) / e;
+  const double a = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+  const double b = r[0] * r[3] + r[1] * r[4] + r[2] * r[5];
+  const double c = r[3] * r[3] + r[4] * r[4] + r[5] * r[5];
+  const double u = (c * dx - b * dy) / (a * c - b * b), v = (a * dy - b * dx) / (a * c - b * b);
+  std::string ligne = "Objet libre " + nom + ", paramètres: ";
+  for (std::size_t k = 0; k < 3; ++k)
+    ligne += (k ? ", " : "") + std::to_string(u * r[k] + v * r[3 + k]);
+  return trigonel::EXECUTELIGNEFIGUREETREDESSINE(&f, platform::Utf8ToCp1252(ligne), 1);
 }
 
 // Pixels that are clearly red (the script draws its polygon in red).
@@ -78,6 +97,11 @@ TEST_F(FigureWalk, ScriptFigureThenAPointFromTheInputBox) {
   for (int n = 1; n <= figure->nbObjets; ++n)
     if (trigonel::LitNomObjet(static_cast<trigonel::TNumeroObjet>(n), *figure) == "W") w = static_cast<trigonel::TNumeroObjet>(n);
   ASSERT_NE(w, 0);
+  // A new free point starts at random within the view's cube, which may show outside the
+  // window or on the origin: it is put where the drag and the turn below can be seen.
+  const QPoint ou = fenetre->rect().center() + QPoint(-90, -70);
+  ASSERT_EQ(Place(*figure, "W", ou), 0);
+  ASSERT_LE((Ecran(*figure, w) - ou).manhattanLength(), 1);
   fenetre->repaint();
   const QImage apres = fenetre->grab().toImage();
   Garde(exercice->grab().toImage(), "walk_3_point_created.png");
